@@ -1,0 +1,62 @@
+// The puzzle's state: the board size, the cells, and for every row and column the
+// two 16-bit words that mirror which cells are filled and which hold a 1.
+//
+// Invariant for lines 1..gamesize: bit x-1 of rows[y].known and bit y-1 of
+// columns[x].known are set exactly when board[x][y] is not empty, and the same bits
+// of the value words exactly when its digit is also not 0; no bit at gamesize or
+// above is set, and value never has a bit that known lacks. Whoever changes a cell's
+// kind or digit calls updateLineMasks for it at once. rebuildMasksFromGivens is the
+// one operation that makes the words mirror the given cells alone.
+#pragma once
+
+#include <cstdint>
+
+#include "checked.h"
+
+namespace binp_unit {
+
+inline constexpr int maxGameSize = 14;
+
+enum TCellKind : std::uint8_t { ckEmpty = 0, ckGiven = 1, ckUser = 2, ckHint = 3 };
+
+// One cell, four bytes in the order a puzzle file stores them.
+struct TCell {
+    TCellKind kind = ckEmpty;
+    std::uint8_t digit = 0;      // 0 or 1 in a filled cell, 0 in an empty one
+    std::uint8_t link = 0;       // packed position of the cell pushed on the move chain before this one
+    std::uint8_t highlight = 0;  // 1 = placed by the latest hint
+    friend constexpr bool operator==(const TCell&, const TCell&) = default;
+};
+
+// One row or column; bit i stands for cell i + 1 of the line.
+struct TLine {
+    std::uint16_t value = 0;  // set = the cell holds 1
+    std::uint16_t known = 0;  // set = the cell is filled
+    friend constexpr bool operator==(const TLine&, const TLine&) = default;
+};
+
+using TBoardColumn = CheckedArray<TCell, 1, maxGameSize>;
+using TLines = CheckedArray<TLine, 1, maxGameSize>;
+
+extern CheckedArray<TBoardColumn, 1, maxGameSize> board;  // board[x][y]: column x, row y
+extern TLines rows;                                        // rows[y]
+extern TLines columns;                                     // columns[x]
+extern std::uint8_t gamesize;                              // N: 4, 6, 8, 10, 12 or 14
+extern std::uint16_t fullmask;                             // (1 shl N) - 1
+
+// Packed position: 16 * y + x, column in the low four bits; 0 names no cell.
+// Throws RangeError unless 1 <= x, y <= 14.
+std::uint8_t packPosition(int x, int y);
+constexpr int packedColumn(std::uint8_t position) { return position & 15; }
+constexpr int packedRow(std::uint8_t position) { return position >> 4; }
+
+// x and y from 1 to 14; a position outside throws RangeError before anything changes.
+void updateLineMasks(int x, int y);  // rows[y] and columns[x] follow cell (x, y); no cell changes
+void clearCell(int x, int y);        // empties cell (x, y) and updates its two lines; draws nothing
+void clearBoard();                   // empties the N x N cells and lines 1..N; nothing beyond N
+void rebuildMasksFromGivens();       // lines 1..N from the ckGiven cells alone; no cell changes
+
+// Start-up values: gamesize 10, fullmask 1023, every cell and line record zero.
+void resetBoardState();
+
+}  // namespace binp_unit

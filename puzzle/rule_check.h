@@ -1,0 +1,36 @@
+// The rule check: the first rule that the board breaks, read from the line words alone.
+#pragma once
+
+#include <cstdint>
+
+namespace binp_unit {
+
+enum TCheckCode : std::uint8_t {
+    ccThreeZeros = 0,     // "000 detected"
+    ccThreeOnes = 1,      // "111 detected"
+    ccTooManyZeros = 2,   // "too many zeros"
+    ccTooManyOnes = 3,    // "too many ones"
+    ccDuplicateLines = 4  // two complete lines of one orientation are equal
+};
+
+struct TCheckResult {
+    std::uint8_t orientation = 0;  // 0 = row(s), 1 = column(s)
+    std::uint8_t line = 0;         // the line; for code 4 the lower of the two equal lines
+    std::uint8_t line2 = 0;        // code 4 only: the higher of the two; never written otherwise
+    TCheckCode code = ccThreeZeros;
+    friend constexpr bool operator==(const TCheckResult&, const TCheckResult&) = default;
+};
+
+// 0 when the line breaks neither the rule of three nor the counts, else 128 + code 0..3.
+// Reads gamesize. The first run of three met from cell 1 decides; counts are tested
+// only for a line without such a run, zeros before ones.
+std::uint8_t lineCheck(std::uint16_t value, std::uint16_t known);
+
+// True: no rule broken, result untouched. False: result names the first broken rule
+// (row 1, column 1, row 2, ... for codes 0-3; then equal rows; then equal columns).
+bool boardCheck(TCheckResult& result);
+
+// True when every row and every column of the current size is complete.
+bool isComplete();
+
+}  // namespace binp_unit

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian 12 machine:
+#   scripts/dev.sh run    install what is missing, build, start the window
+#   scripts/dev.sh test   install what is missing, build, run every test
+# The packages come from debian-packages.txt and nowhere else.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build"
+
+missing_packages() {
+  local package
+  for package in $(grep -v -E '^\s*(#|$)' "$root/debian-packages.txt"); do
+    dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$' \
+      || printf '%s ' "$package"
+  done
+}
+
+install_missing() {
+  local missing
+  missing=$(missing_packages)
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Tavrel needs Debian packages that are not installed. Run this as root, then try again:"
+    echo "  apt-get install -y $missing"
+    exit 1
+  fi
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
+}
+
+configure_and_build() {
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_WERROR=ON
+  cmake --build "$build" --parallel
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    configure_and_build
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+      echo "Tavrel is built ($build/app/tavrel), but there is no display to show its window on."
+      echo "Start it from a desktop session, or set DISPLAY to a running X server."
+      exit 1
+    fi
+    exec "$build/app/tavrel"
+    ;;
+  test)
+    install_missing
+    configure_and_build
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+    ;;
+  *)
+    echo "usage: scripts/dev.sh run | test" >&2
+    exit 2
+    ;;
+esac
