@@ -29,15 +29,22 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
 }
 
+# configure_and_build FOLDER [CMAKE OPTION...]
 configure_and_build() {
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_WERROR=ON
-  cmake --build "$build" --parallel
+  local folder=$1
+  shift
+  cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_WERROR=ON "$@"
+  cmake --build "$folder" --parallel
+}
+
+run_tests() {
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
 }
 
 case "${1:-}" in
   run)
     install_missing
-    configure_and_build
+    configure_and_build "$build"
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       echo "Tavrel is built ($build/app/tavrel), but there is no display to show its window on."
       echo "Start it from a desktop session, or set DISPLAY to a running X server."
@@ -47,8 +54,12 @@ case "${1:-}" in
     ;;
   test)
     install_missing
-    configure_and_build
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+    configure_and_build "$build"
+    run_tests "$build"
+    # The same suite again under AddressSanitizer and UBSan, in a build of its own.
+    configure_and_build "$root/build-sanitize" -DTAVREL_SANITIZE=ON -DTAVREL_BENCHMARKS=OFF
+    ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      run_tests "$root/build-sanitize"
     ;;
   *)
     echo "usage: scripts/dev.sh run | test" >&2
