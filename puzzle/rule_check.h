@@ -21,9 +21,13 @@ struct TCheckResult {
     friend constexpr bool operator==(const TCheckResult&, const TCheckResult&) = default;
 };
 
-// 0 when the line breaks neither the rule of three nor the counts, else 128 + code 0..3.
-// Reads gamesize. The first run of three met from cell 1 decides; counts are tested
-// only for a line without such a run, zeros before ones.
+// 0 when a line of size cells (0 to 16) breaks neither the rule of three nor the
+// counts, else 128 + code 0..3. An empty cell ends a run; the first run of three met
+// from cell 1 decides, and the counts, over every filled cell, are tested only for a
+// line without such a run, zeros before ones. Bits at size and above are not looked at.
+std::uint8_t lineCheck(std::uint16_t value, std::uint16_t known, int size);
+
+// The same for a line of the current gamesize.
 std::uint8_t lineCheck(std::uint16_t value, std::uint16_t known);
 
 // True: no rule broken, result untouched. False: result names the first broken rule
