@@ -1,1 +1,171 @@
-// placeholder until this file's module is written
+// The puzzle file's layout in both directions. The reader decides on the whole image
+// first and stores only after a success, so a damaged file cannot leave a half-loaded
+// game; it never reads a word past the terminator of the size it found.
+#include "file_image.h"
+
+#include <algorithm>
+
+namespace io_unit {
+
+TFileImage fileimage{};
+std::uint8_t imagecount = 0;
+
+namespace {
+
+using binp_unit::TCell;
+
+constexpr std::uint32_t headerTag = 10;  // byte 7 of every file
+
+std::uint8_t byteOf(std::uint32_t word, int index)
+{
+    return narrow<std::uint8_t>((word >> (8 * index)) & 0xFF);
+}
+
+std::uint8_t lowNibble(std::uint8_t byte)
+{
+    return narrow<std::uint8_t>(byte & 0x0F);
+}
+
+std::uint32_t cellWord(const TCell& cell)
+{
+    return std::uint32_t{cell.kind} | std::uint32_t{cell.digit} << 8 | std::uint32_t{cell.link} << 16 |
+           std::uint32_t{cell.highlight} << 24;
+}
+
+// Kind and digit keep their low four bits only, as every reader of the format does.
+TCell cellOfWord(std::uint32_t word)
+{
+    return {static_cast<binp_unit::TCellKind>(lowNibble(byteOf(word, 0))), lowNibble(byteOf(word, 1)),
+            byteOf(word, 2), byteOf(word, 3)};
+}
+
+bool isGameSize(int size)
+{
+    return size >= 4 && size <= binp_unit::maxGameSize && size % 2 == 0;
+}
+
+bool isSavedCell(const TCell& cell)
+{
+    return cell.kind <= binp_unit::ckHint && cell.digit <= 1 && cell.highlight <= 1;
+}
+
+// Only user and hint cells are ever pushed on the move chain, so a chain position
+// names no cell at all, or a cell of the board that is not a given.
+bool isChainPosition(const TStoredGame& game, std::uint8_t position)
+{
+    if (position == 0) {
+        return true;
+    }
+    const int x = binp_unit::packedColumn(position);
+    const int y = binp_unit::packedRow(position);
+    return x >= 1 && x <= game.size && y >= 1 && y <= game.size && game.cells[x][y].kind != binp_unit::ckGiven;
+}
+
+}  // namespace
+
+void buildImage(std::uint8_t chainHead)
+{
+    fileimage.fill(0);
+    imagecount = 0;
+    const auto put = [](std::uint32_t word) {
+        fileimage[imagecount] = word;
+        imagecount = narrow<std::uint8_t>(imagecount + 1);
+    };
+    const int size = binp_unit::gamesize;
+    put(typeWord);
+    put(std::uint32_t{binp_unit::gamesize} | std::uint32_t{chainHead} << 8 | headerTag << 24);
+    for (int y = 1; y <= size; ++y) {
+        for (int x = 1; x <= size; ++x) {
+            put(cellWord(binp_unit::board[x][y]));
+        }
+    }
+    put(terminatorWord);
+}
+
+std::uint8_t readImage(const TFileImage& image, TStoredGame& game)
+{
+    if (image[0] != typeWord) {
+        return fsWrongType;
+    }
+    TStoredGame read;
+    read.size = lowNibble(byteOf(image[1], 0));
+    read.chainHead = byteOf(image[1], 1);
+    if (!isGameSize(read.size) || image[wordsForSize(read.size) - 1] != terminatorWord) {
+        return fsDamaged;
+    }
+    int index = 2;
+    for (int y = 1; y <= read.size; ++y) {
+        for (int x = 1; x <= read.size; ++x) {
+            const TCell cell = cellOfWord(image[index++]);
+            if (!isSavedCell(cell)) {
+                return fsDamaged;
+            }
+            read.cells[x][y] = cell;
+        }
+    }
+    if (!isChainPosition(read, read.chainHead)) {
+        return fsDamaged;
+    }
+    for (int y = 1; y <= read.size; ++y) {
+        for (int x = 1; x <= read.size; ++x) {
+            if (!isChainPosition(read, read.cells[x][y].link)) {
+                return fsDamaged;
+            }
+        }
+    }
+    game = read;
+    return fsDone;
+}
+
+void parseImage(std::uint8_t& status, std::uint8_t& chainHead)
+{
+    TStoredGame game;
+    status = readImage(fileimage, game);
+    if (status != fsDone) {
+        return;
+    }
+    const auto terminatorIndex = narrow<std::uint8_t>(wordsForSize(game.size) - 1);
+    binp_unit::gamesize = game.size;
+    for (int y = 1; y <= game.size; ++y) {
+        for (int x = 1; x <= game.size; ++x) {
+            binp_unit::board[x][y] = game.cells[x][y];
+        }
+    }
+    imagecount = terminatorIndex;
+    chainHead = game.chainHead;
+}
+
+TFileImage imageFromBytes(std::span<const std::uint8_t> bytes)
+{
+    TFileImage image{};
+    const std::size_t taken = std::min(bytes.size(), maxFileBytes);
+    for (std::size_t i = 0; i < taken; ++i) {
+        image[static_cast<int>(i / 4)] |= std::uint32_t{bytes[i]} << (8 * (i % 4));
+    }
+    return image;
+}
+
+std::uint8_t readBytes(std::span<const std::uint8_t> bytes, TStoredGame& game)
+{
+    return readImage(imageFromBytes(bytes), game);
+}
+
+std::vector<std::uint8_t> imageBytes(const TFileImage& image, int count)
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(narrow<std::size_t>(4 * count));
+    for (int i = 0; i < count; ++i) {
+        for (int b = 0; b < 4; ++b) {
+            bytes.push_back(byteOf(image[i], b));
+        }
+    }
+    return bytes;
+}
+
+void resetFileImage()
+{
+    fileimage.fill(0);
+    imagecount = 0;
+}
+
+}  // namespace io_unit

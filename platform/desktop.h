@@ -13,7 +13,8 @@ namespace platform {
 
 enum class FileDialogKind : unsigned char { open, save };
 
-// One filter entry: "Binary puzzles|BIN_*" is description "Binary puzzles", pattern "BIN_*".
+// One filter entry: "Binary puzzles|BIN_*" is description "Binary puzzles", pattern "BIN_*";
+// the real dialog shows it as "Binary puzzles (BIN_*)".
 struct FileFilter {
     std::string description;
     std::string pattern;
@@ -47,6 +48,7 @@ public:
     FileDialog(FileDialogKind kind, FileFilter filter);
 
     // Shows the dialog; true when a file was chosen, whose path fileName() then gives.
+    // A cancel leaves fileName() as it was.
     bool execute();
     const std::string& fileName() const { return fileName_; }
     const FileFilter& filter() const { return filter_; }

@@ -1,1 +1,89 @@
-// placeholder until this file's module is written
+// The real disk over QFile and QSaveFile, and the switch that lets a test stand in
+// for it. A save goes to a temporary file in the target's folder that is renamed
+// into place only after it is complete and flushed, so a failure never leaves a half
+// file or a stray temporary behind.
+#include "file_access.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+
+namespace platform {
+
+namespace {
+
+QString fileName(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+class DiskFileAccess final : public FileAccess {
+public:
+    std::optional<std::vector<std::uint8_t>> readStart(const std::string& path,
+                                                       std::size_t maxBytes) override
+    {
+        QFile file(fileName(path));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return std::nullopt;
+        }
+        const QByteArray data = file.read(static_cast<qint64>(maxBytes));
+        if (file.error() != QFileDevice::NoError) {
+            return std::nullopt;
+        }
+        return std::vector<std::uint8_t>(data.begin(), data.end());
+    }
+
+    bool replaceWhole(const std::string& path, std::span<const std::uint8_t> bytes) override
+    {
+        QSaveFile file(fileName(path));
+        if (!file.open(QIODevice::WriteOnly)) {
+            return false;
+        }
+        const auto size = static_cast<qint64>(bytes.size());
+        if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+            file.cancelWriting();
+        }
+        // commit() flushes and syncs; after any failure it removes the temporary file.
+        return file.commit();
+    }
+
+    bool exists(const std::string& path) override { return QFileInfo::exists(fileName(path)); }
+};
+
+FileAccess* installed = nullptr;
+
+}  // namespace
+
+FileAccess& diskFileAccess()
+{
+    static DiskFileAccess disk;
+    return disk;
+}
+
+FileAccess& fileAccess()
+{
+    return installed != nullptr ? *installed : diskFileAccess();
+}
+
+void setFileAccess(FileAccess* replacement)
+{
+    installed = replacement;
+}
+
+SplitPath splitAtLastSeparator(const std::string& path)
+{
+    const auto separator = path.rfind('/');
+    if (separator == std::string::npos) {
+        return {std::nullopt, path};
+    }
+    return {path.substr(0, separator), path.substr(separator + 1)};
+}
+
+std::string joinPath(const std::optional<std::string>& folder, const std::string& name)
+{
+    return folder ? *folder + '/' + name : name;
+}
+
+}  // namespace platform

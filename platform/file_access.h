@@ -1,8 +1,9 @@
 // The disk, as the puzzle files need it: read the start of a file, replace a file
 // whole, test whether a file exists, split a path into folder and name.
 //
-// The file layer reaches the disk only through FileAccess, so that a failing disk
-// can be stood in for. Every operation opens and closes its file before it returns.
+// The file layer reaches the disk only through fileAccess(), the real disk by
+// default; a test installs its own to make the disk fail. Every operation opens and
+// closes its file before it returns.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +20,7 @@ public:
     virtual ~FileAccess() = default;
 
     // At most maxBytes from the file's first byte on; nullopt when the file cannot be
-    // opened or read. A shorter file gives fewer bytes.
+    // opened or read (a folder, a missing file). A shorter file gives fewer bytes.
     virtual std::optional<std::vector<std::uint8_t>> readStart(const std::string& path,
                                                                std::size_t maxBytes) = 0;
 
@@ -32,18 +33,24 @@ public:
     virtual bool exists(const std::string& path) = 0;
 };
 
-// The real disk.
+// The real disk. Paths are this system's file names in UTF-8.
 FileAccess& diskFileAccess();
 
+FileAccess& fileAccess();
+
+// nullptr puts the real disk back.
+void setFileAccess(FileAccess* replacement);
+
 struct SplitPath {
-    std::string folder;  // everything before the last '/', empty when there is none
-    std::string name;    // everything behind it
+    std::optional<std::string> folder;  // everything before the last '/'; "" is the root, nullopt = no '/'
+    std::string name;                   // everything behind it, or the whole path
 };
 
 // Splits at the last path separator of this system, '/'.
 SplitPath splitAtLastSeparator(const std::string& path);
 
-// folder + '/' + name, or name alone when folder is empty.
-std::string joinPath(const std::string& folder, const std::string& name);
+// folder + '/' + name, or name alone when there is no folder; joins a split path
+// back into the same path.
+std::string joinPath(const std::optional<std::string>& folder, const std::string& name);
 
 }  // namespace platform

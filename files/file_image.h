@@ -1,0 +1,83 @@
+// The puzzle file in memory: fileimage holds a file's 32-bit words, low byte first,
+// as "BIN_", a header word (size, chain head, 0, 10), the N x N cells row by row as
+// kind, digit, link, highlight, and the terminator 0xFF000000.
+//
+// buildImage turns the game into an image; parseImage turns an image back into the
+// game. The reader checks the whole image before it stores anything: a file that is
+// not a puzzle, or one holding anything a save never writes, leaves the game as it
+// was. The pure functions below do the work on plain values, so the same checks can
+// be driven from raw bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "puzzle/board.h"
+#include "puzzle/checked.h"
+
+namespace io_unit {
+
+// The status of a file command, one byte.
+enum TFileStatus : std::uint8_t {
+    fsDone = 0,
+    fsCancelled = 1,   // the user cancelled a dialog or the overwrite question
+    fsNoAccess = 2,    // the file cannot be created, opened, written or read
+    fsWrongType = 10,  // the file does not begin with "BIN_"
+    fsDamaged = 11     // a puzzle file holding what no save writes, or cut short
+};
+
+inline constexpr int imageWords = 200;
+inline constexpr int maxFileWords = 199;  // a 14 x 14 game
+inline constexpr std::size_t maxFileBytes = 4 * maxFileWords;
+inline constexpr std::uint32_t typeWord = 0x5F4E4942;  // "BIN_", 'B' in the low byte
+inline constexpr std::uint32_t terminatorWord = 0xFF000000;
+
+using TFileImage = CheckedArray<std::uint32_t, 0, imageWords - 1>;
+
+extern TFileImage fileimage;
+extern std::uint8_t imagecount;  // words filled by buildImage; after parseImage the terminator's index
+
+// One game as a file carries it; cells[x][y] for x and y from 1 to size.
+struct TStoredGame {
+    std::uint8_t size = 0;
+    std::uint8_t chainHead = 0;
+    CheckedArray<binp_unit::TBoardColumn, 1, binp_unit::maxGameSize> cells{};
+    friend constexpr bool operator==(const TStoredGame&, const TStoredGame&) = default;
+};
+
+// N * N + 3 words for a game of size N.
+constexpr int wordsForSize(int size) { return size * size + 3; }
+
+// Reads gamesize and the N x N cells of board, with chainHead as the head of the move
+// chain; rewrites all of fileimage and sets imagecount to N * N + 3. Nothing else changes.
+void buildImage(std::uint8_t chainHead);
+
+// status 0: gamesize and the N x N cells are the file's, chainHead is the file's
+// chain head and imagecount the terminator's index. Status 10 or 11: nothing at all
+// changes, chainHead included. The line masks, fullmask and the valid-line table are
+// never touched; the caller brings them up to date after a success.
+void parseImage(std::uint8_t& status, std::uint8_t& chainHead);
+
+// The game in image, or why not: 10 unless word 0 is "BIN_" byte for byte; 11 unless
+// the size (low four bits of byte 4) is 4, 6, 8, 10, 12 or 14, the word after the
+// last cell is the terminator, every kind (low four bits) is 0..3, every digit (low
+// four bits) 0..1, every highlight byte 0..1, and the chain head and every link are
+// 0 or a cell of the board that is not a given. game is written only on status 0.
+std::uint8_t readImage(const TFileImage& image, TStoredGame& game);
+
+// The image of a file whose first bytes are bytes: at most the first 796 are taken,
+// little-endian, and every word they do not reach is 0.
+TFileImage imageFromBytes(std::span<const std::uint8_t> bytes);
+
+// readImage over the image of bytes; takes any bytes at all.
+std::uint8_t readBytes(std::span<const std::uint8_t> bytes, TStoredGame& game);
+
+// The first count words of image as a file's bytes, low byte first.
+std::vector<std::uint8_t> imageBytes(const TFileImage& image, int count);
+
+// Start-up values: an all-zero image, imagecount 0.
+void resetFileImage();
+
+}  // namespace io_unit
