@@ -42,10 +42,13 @@ public:
             return false;
         }
         const auto size = static_cast<qint64>(bytes.size());
-        if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+        const bool written = file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
+        // commit() alone renames a file whose buffered bytes only partly reached the
+        // disk (a full disk, a size limit) and reports success, so the flush is checked
+        // here; a cancelled commit removes the temporary file and leaves the old one.
+        if (!written || !file.flush() || file.error() != QFileDevice::NoError) {
             file.cancelWriting();
         }
-        // commit() flushes and syncs; after any failure it removes the temporary file.
         return file.commit();
     }
 

@@ -1,0 +1,339 @@
+// The save and open commands on the real disk in a temporary folder, with a desktop
+// that answers the dialogs and the overwrite question and records what it was asked.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "files/io_unit.h"
+#include "game_support.h"
+#include "platform/desktop.h"
+#include "platform/file_access.h"
+#include "puzzle/binp_unit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace io_unit;
+using files_test::GameSnapshot;
+using files_test::layOutMixedGame;
+using Bytes = std::vector<std::uint8_t>;
+
+class ScriptedDesktop final : public platform::Desktop {
+public:
+    std::optional<std::string> chosenPath;  // nullopt: the user cancels the dialog
+    bool answerOk = true;
+    std::vector<std::string> questions;
+
+    std::optional<std::string> chooseFile(platform::FileDialogKind, const platform::FileFilter&) override
+    {
+        return chosenPath;
+    }
+    bool confirmOkCancel(const std::string& text) override
+    {
+        questions.push_back(text);
+        return answerOk;
+    }
+    void showError(const std::string&) override {}
+    void openUrl(const std::string&) override {}
+};
+
+// The real disk, except that every write fails.
+class FailingWrites final : public platform::FileAccess {
+public:
+    std::optional<Bytes> readStart(const std::string& path, std::size_t maxBytes) override
+    {
+        return platform::diskFileAccess().readStart(path, maxBytes);
+    }
+    bool replaceWhole(const std::string&, std::span<const std::uint8_t>) override { return false; }
+    bool exists(const std::string& path) override { return platform::diskFileAccess().exists(path); }
+};
+
+Bytes contentOf(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const fs::path& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const Bytes oldContent = {'o', 'l', 'd'};
+
+// Caps the size of every file this process writes while it lives, so that a write
+// fails partway as on a full disk.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit capped = previous_;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeCap()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeCap(const FileSizeCap&) = delete;
+    FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int);
+};
+
+class FileCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        binp_unit::startUp();
+        io_unit::startUp();
+        folder = fs::temp_directory_path() / ("tavrel-files-" + std::to_string(std::random_device{}()));
+        fs::create_directory(folder);
+        platform::setDesktop(&desktop);
+    }
+    void TearDown() override
+    {
+        platform::setDesktop(nullptr);
+        platform::setFileAccess(nullptr);
+        fs::remove_all(folder);
+    }
+
+    std::uint8_t save(const std::string& typed, std::uint8_t chainHead = 0)
+    {
+        desktop.chosenPath = typed.empty() ? std::nullopt : std::optional(in(typed));
+        std::uint8_t status = 0xEE;
+        savePuzzle(saveDialog, chainHead, status);
+        return status;
+    }
+
+    struct Opened {
+        std::uint8_t status;
+        std::uint8_t chainHead;
+    };
+    static constexpr std::uint8_t untouchedHead = 0x77;
+
+    Opened open(const std::optional<std::string>& name)
+    {
+        desktop.chosenPath = name ? std::optional(in(*name)) : std::nullopt;
+        Opened opened{0xEE, untouchedHead};
+        openPuzzle(openDialog, opened.status, opened.chainHead);
+        return opened;
+    }
+
+    std::string in(const std::string& name) const { return (folder / name).string(); }
+
+    fs::path folder;
+    ScriptedDesktop desktop;
+    platform::FileDialog saveDialog{platform::FileDialogKind::save, {"Binary puzzle", "BIN_*"}};
+    platform::FileDialog openDialog{platform::FileDialogKind::open, {"Binary puzzles", "BIN_*"}};
+};
+
+TEST_F(FileCommands, SavesUnderANameThatBeginsWithBin)
+{
+    const struct {
+        const char* typed;
+        const char* file;
+        const char* puzzle;
+    } cases[] = {{"test", "BIN_test", "test"}, {"BIN_test", "BIN_test", "test"}, {"bin_test", "BIN_bin_test", "bin_test"}};
+    layOutMixedGame(8);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(save(c.typed), fsDone);
+        EXPECT_EQ(savepath, in(c.file));
+        EXPECT_EQ(puzzlename, c.puzzle);
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{c.file});
+        EXPECT_EQ(contentOf(folder / c.file).size(), 4u * 8 * 8 + 12);
+        fs::remove(folder / c.file);
+    }
+    EXPECT_TRUE(desktop.questions.empty());
+}
+
+TEST_F(FileCommands, ReplacesAnExistingFileOnlyWhenTheAnswerIsOk)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        writeFile(folder / "BIN_old", oldContent);
+        puzzlename = "before";
+        desktop.answerOk = ok;
+        desktop.questions.clear();
+        EXPECT_EQ(save("old"), ok ? fsDone : fsCancelled);
+        EXPECT_EQ(desktop.questions, std::vector<std::string>{"file exists. Overwrite?"});
+        EXPECT_EQ(contentOf(folder / "BIN_old").size(), ok ? 412u : oldContent.size());
+        EXPECT_EQ(puzzlename, ok ? "old" : "before");
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"BIN_old"});
+    }
+}
+
+TEST_F(FileCommands, CancelledSaveDialogWritesNothingAndKeepsTheName)
+{
+    puzzlename = "before";
+    EXPECT_EQ(save(""), fsCancelled);
+    EXPECT_EQ(puzzlename, "before");
+    EXPECT_TRUE(namesIn(folder).empty());
+    EXPECT_TRUE(desktop.questions.empty());
+}
+
+TEST_F(FileCommands, SaveChangesNeitherTheGameNorItsSize)
+{
+    layOutMixedGame(6);
+    const GameSnapshot before;
+    save("game");
+    EXPECT_EQ(binp_unit::gamesize, before.gamesize);
+    EXPECT_EQ(binp_unit::board, before.board);
+}
+
+// A failed write must not cost the user the file that was there.
+TEST_F(FileCommands, FailedWriteLeavesTheOldFileAsItWas)
+{
+    FailingWrites failing;
+    platform::setFileAccess(&failing);
+    writeFile(folder / "BIN_kept", oldContent);
+    EXPECT_EQ(save("kept"), fsNoAccess);
+    EXPECT_EQ(contentOf(folder / "BIN_kept"), oldContent);
+    EXPECT_EQ(puzzlename, "kept");
+}
+
+TEST_F(FileCommands, WriteThatTheDiskRefusesReportsAWriteErrorAndLeavesNoTrace)
+{
+    // A name of 255 bytes exists, but no temporary file can be named beside it.
+    const std::string longName = "BIN_" + std::string(251, 'x');
+    writeFile(folder / longName, oldContent);
+    EXPECT_EQ(save(longName), fsNoAccess);
+    EXPECT_EQ(contentOf(folder / longName), oldContent);
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{longName});
+
+    EXPECT_EQ(save("missing/BIN_game"), fsNoAccess);
+    EXPECT_EQ(puzzlename, "game");
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{longName});
+}
+
+TEST_F(FileCommands, WriteThatFailsPartwayLeavesTheOldFileAndNoTemporary)
+{
+    writeFile(folder / "BIN_full", oldContent);
+    layOutMixedGame(10);
+    std::uint8_t status = 0xEE;
+    {
+        const FileSizeCap cap(100);
+        status = save("full");
+    }
+    EXPECT_EQ(status, fsNoAccess);
+    EXPECT_EQ(contentOf(folder / "BIN_full"), oldContent);
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"BIN_full"});
+}
+
+TEST_F(FileCommands, OpensASavedGameAsItWasSaved)
+{
+    const std::uint8_t head = layOutMixedGame(6);
+    save("six", head);
+    const GameSnapshot saved;
+    binp_unit::startUp();
+    io_unit::startUp();
+
+    const Opened opened = open("BIN_six");
+    EXPECT_EQ(opened.status, fsDone);
+    EXPECT_EQ(opened.chainHead, head);
+    EXPECT_EQ(binp_unit::gamesize, 6);
+    EXPECT_EQ(binp_unit::board, saved.board);
+    EXPECT_EQ(puzzlename, "six");
+}
+
+TEST_F(FileCommands, FailedOpenLeavesTheGameAndReportsByCause)
+{
+    writeFile(folder / "BIN_notes", {'n', 'o', 't', 'e', 's', '\n'});
+    layOutMixedGame(10);
+    save("cut");
+    Bytes cut = contentOf(folder / "BIN_cut");
+    cut.pop_back();
+    writeFile(folder / "BIN_cut", cut);
+    fs::create_directory(folder / "BIN_folder");
+
+    const struct {
+        const char* what;
+        std::optional<std::string> name;
+        std::uint8_t status;
+        const char* puzzle;
+    } cases[] = {
+        {"dialog cancelled", std::nullopt, fsCancelled, ""},
+        {"missing file", "BIN_missing", fsNoAccess, ""},
+        {"a folder", "BIN_folder", fsNoAccess, ""},
+        {"a text file", "BIN_notes", fsWrongType, "notes"},
+        {"cut short by one byte", "BIN_cut", fsDamaged, "cut"},
+    };
+    layOutMixedGame(4);
+    const GameSnapshot before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        puzzlename = "before";
+        const Opened opened = open(c.name);
+        EXPECT_EQ(opened.status, c.status);
+        EXPECT_EQ(opened.chainHead, untouchedHead);
+        EXPECT_EQ(puzzlename, c.puzzle);
+        EXPECT_EQ(binp_unit::gamesize, before.gamesize);
+        EXPECT_EQ(binp_unit::board, before.board);
+    }
+}
+
+// A short file used to be judged by what the previous save or read left in word 0.
+TEST_F(FileCommands, JudgesAFileTooShortForItsTypeAsWrongTypeWhateverCameBefore)
+{
+    layOutMixedGame(4);
+    save("good");
+    writeFile(folder / "BIN_empty", {});
+    writeFile(folder / "BIN_three", {'B', 'I', 'N'});
+    for (const char* name : {"BIN_empty", "BIN_three"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(open("BIN_good").status, fsDone);
+        EXPECT_EQ(open(name).status, fsWrongType);
+        save("again");
+        EXPECT_EQ(open(name).status, fsWrongType);
+    }
+}
+
+TEST(SplitPath, SplitsAtTheLastSlashAndJoinsBack)
+{
+    const struct {
+        const char* path;
+        std::optional<std::string> folder;
+        const char* name;
+    } cases[] = {
+        {"/home/me/BIN_x", "/home/me", "BIN_x"},
+        {"/BIN_x", "", "BIN_x"},
+        {"BIN_x", std::nullopt, "BIN_x"},
+        {"/home/me/", "/home/me", ""},
+        {"a\\b", std::nullopt, "a\\b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const platform::SplitPath split = platform::splitAtLastSeparator(c.path);
+        EXPECT_EQ(split.folder, c.folder);
+        EXPECT_EQ(split.name, c.name);
+        EXPECT_EQ(platform::joinPath(split.folder, split.name), c.path);
+    }
+}
+
+}  // namespace
