@@ -1,13 +1,22 @@
-// The program's entry: one fixed-size window, run until it is closed.
-#include <QApplication>
-#include <QWidget>
+// Project1, the program's entry: every module takes its start-up values, then the
+// application object, the one window, and the event loop until the window closes.
+// Closing asks nothing and saves nothing.
+#include <QIcon>
+
+#include "platform/application.h"
+#include "puzzle/binp_unit.h"
+#include "window/form1.h"
+#include "window/unit1.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Tavrel: "));
-    window.setFixedSize(706, 704);
+    platform::switchOffDisplayScaling();
+    binp_unit::startUp();
+    Unit1::startUp();
+
+    platform::Application application(argc, argv);
+    platform::Application::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    Unit1::TForm1 window;
     window.show();
-    return QApplication::exec();
+    return platform::Application::exec();
 }

@@ -1,0 +1,121 @@
+// Drawing with the pixel rules of the window: each operation opens a painter on the
+// device, draws without antialiasing (ellipses aside) and closes it again, so a
+// canvas can draw into an image at any time and onto a widget during its paint event.
+#include "canvas.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+QFont textFont(const Font& font)
+{
+    QFont result = toQFont(font);
+    result.setStyleStrategy(QFont::NoAntialias);
+    return result;
+}
+
+// The last pixel of a line from start to end that leaves out end: one step back
+// along the longer axis, the shorter axis following in proportion.
+QPoint lastCoveredPixel(QPoint start, QPoint end)
+{
+    const int dx = end.x() - start.x();
+    const int dy = end.y() - start.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const double back = static_cast<double>(steps - 1) / steps;
+    return {start.x() + static_cast<int>(std::lround(dx * back)), start.y() + static_cast<int>(std::lround(dy * back))};
+}
+
+}  // namespace
+
+void Canvas::setDevice(QPaintDevice* device, std::function<void()> drawn)
+{
+    device_ = device;
+    drawn_ = std::move(drawn);
+}
+
+void Canvas::draw(const std::function<void(QPainter&)>& operation)
+{
+    if (device_ == nullptr) {
+        return;
+    }
+    {
+        QPainter painter(device_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        operation(painter);
+    }
+    if (drawn_) {
+        drawn_();
+    }
+}
+
+void Canvas::fillRect(const Rect& rect)
+{
+    if (rect.right <= rect.left || rect.bottom <= rect.top) {
+        return;
+    }
+    draw([&](QPainter& painter) {
+        painter.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+                         brush.color.toQColor());
+    });
+}
+
+void Canvas::moveTo(int x, int y)
+{
+    penPosition_ = {x, y};
+}
+
+void Canvas::lineTo(int x, int y)
+{
+    const QPoint start = std::exchange(penPosition_, QPoint(x, y));
+    if (start == penPosition_) {
+        return;
+    }
+    const QPoint last = lastCoveredPixel(start, penPosition_);
+    draw([&](QPainter& painter) {
+        QPen line(pen.color.toQColor(), pen.width);
+        line.setCapStyle(Qt::SquareCap);
+        painter.setPen(line);
+        painter.drawLine(start, last);
+    });
+}
+
+void Canvas::ellipse(const Rect& rect)
+{
+    draw([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(pen.color.toQColor(), pen.width));
+        painter.setBrush(brush.style == BrushStyle::hollow ? QBrush(Qt::NoBrush) : QBrush(brush.color.toQColor()));
+        // The pen is centred on the outline: inset it by half its width to keep it inside.
+        const double half = pen.width / 2.0;
+        painter.drawEllipse(QRectF(rect.left + half, rect.top + half, rect.right - rect.left - pen.width,
+                                   rect.bottom - rect.top - pen.width));
+    });
+}
+
+void Canvas::textOut(int x, int y, const std::string& text)
+{
+    draw([&](QPainter& painter) {
+        const QFont face = textFont(font);
+        painter.setFont(face);
+        painter.setPen(font.color.toQColor());
+        painter.drawText(QPoint(x, y + QFontMetrics(face).ascent()), QString::fromStdString(text));
+    });
+}
+
+int Canvas::textWidth(const std::string& text) const
+{
+    return QFontMetrics(textFont(font)).horizontalAdvance(QString::fromStdString(text));
+}
+
+}  // namespace platform

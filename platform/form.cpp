@@ -1,0 +1,126 @@
+// The form watches the whole application for key presses (key preview) and its own
+// native window for exposure, which asks every paint box for a full paint again.
+#include "form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QWindow>
+
+#include "paint_box.h"
+
+namespace platform {
+
+namespace {
+
+constexpr Qt::WindowFlags fixedWindow = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+Form::Form() : QWidget(nullptr, fixedWindow)
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Color::buttonFace().toQColor());
+    setPalette(background);
+    canvas_.setDevice(this);
+    QApplication::instance()->installEventFilter(this);
+}
+
+Form::~Form()
+{
+    QApplication::instance()->removeEventFilter(this);
+}
+
+void Form::setCaption(const std::string& caption)
+{
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+std::string Form::caption() const
+{
+    return windowTitle().toStdString();
+}
+
+void Form::setClientSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
+
+void Form::setOuterPosition(int x, int y)
+{
+    move(x, y);
+}
+
+void Form::setDefaultFont(const Font& font)
+{
+    applyFont(*this, font);
+}
+
+void Form::invalidate()
+{
+    for (PaintBox* box : findChildren<PaintBox*>()) {
+        box->invalidate();
+    }
+    update();
+}
+
+void Form::runCreateEvent()
+{
+    if (onCreate) {
+        onCreate(this);
+    }
+}
+
+void Form::paintEvent(QPaintEvent*)
+{
+    if (onPaint) {
+        onPaint(this);
+    }
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!watchingExposure_ && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+        watchingExposure_ = true;
+    }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        for (PaintBox* box : findChildren<PaintBox*>()) {
+            box->invalidate();
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && keyPreview_) {
+        return previewKey(watched, event);
+    }
+    return false;
+}
+
+// A key travels from the focused control up to the window; the form looks at it
+// once, where it enters: at the focused control, or at the form when none is focused.
+bool Form::previewKey(QObject* receiver, QEvent* event)
+{
+    QWidget* entry = QApplication::focusWidget();
+    if (entry == nullptr || entry->window() != this) {
+        entry = this;
+    }
+    if (receiver != entry) {
+        return false;
+    }
+    const auto* press = static_cast<QKeyEvent*>(event);
+    std::uint16_t key = toVirtualKey(press->key());
+    if (onKeyDown) {
+        onKeyDown(this, key, toShiftState(press->modifiers(), QApplication::mouseButtons()));
+    }
+    return key == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// A top-level window of fixed client size with a single fixed border and no
+// maximise box, a caption, a drawing surface, and create, paint and key events.
+//
+// With key preview on, the key event sees every key pressed in the window before
+// the control it is meant for; a key the handler sets to 0 goes no further.
+// invalidate() repaints the whole window, every paint box in it running its full
+// paint event again.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "canvas.h"
+#include "events.h"
+#include "font.h"
+
+namespace platform {
+
+class Form : public QWidget {
+public:
+    Form();
+    ~Form() override;
+
+    void setCaption(const std::string& caption);
+    std::string caption() const;
+    void setClientSize(int width, int height);
+    // The outer top-left corner, frame included, on the screen.
+    void setOuterPosition(int x, int y);
+    // The font of every control that sets none of its own.
+    void setDefaultFont(const Font& font);
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+
+    Canvas& canvas() { return canvas_; }
+    void invalidate();
+
+    NotifyEvent onCreate;
+    NotifyEvent onPaint;
+    KeyEvent onKeyDown;
+
+protected:
+    // The derived window's constructor calls it last, once every control exists.
+    void runCreateEvent();
+
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool previewKey(QObject* receiver, QEvent* event);
+
+    Canvas canvas_;
+    bool keyPreview_ = false;
+    bool watchingExposure_ = false;
+};
+
+}  // namespace platform

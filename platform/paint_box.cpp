@@ -1,0 +1,63 @@
+// The paint box draws its canvas into an image and shows the image. Its own drawing
+// asks only for the image to be shown again; the flag needsFullPaint_ tells a paint
+// that the platform asked for (which runs the paint event) from one that only shows
+// what was drawn.
+#include "paint_box.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace platform {
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.setDevice(&image_, [this] {
+        if (!inFullPaint_) {
+            update();
+        }
+    });
+}
+
+void PaintBox::invalidate()
+{
+    needsFullPaint_ = true;
+    update();
+}
+
+void PaintBox::paintEvent(QPaintEvent* event)
+{
+    if (needsFullPaint_) {
+        // Cleared first: a paint event that throws is not run again by every repaint.
+        needsFullPaint_ = false;
+        inFullPaint_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{inFullPaint_};
+        if (onPaint) {
+            onPaint(this);
+        }
+    }
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image_, event->rect());
+}
+
+void PaintBox::resizeEvent(QResizeEvent*)
+{
+    image_ = QImage(size(), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    invalidate();
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event)
+{
+    if (onMouseDown) {
+        const QPoint at = event->position().toPoint();
+        onMouseDown(this, toMouseButton(event->button()), toShiftState(event->modifiers(), event->buttons()), at.x(),
+                    at.y());
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// A paint box: a drawing surface on the window with its own canvas, a paint event
+// and a mouse-down event for any button, in pixels of the box.
+//
+// The box keeps an image of its surface and the screen shows that image, so that
+// drawing on the canvas outside the paint event shows at once. The paint event runs
+// only when the platform asks for the whole surface again (first show, a size
+// change, invalidate(), the window exposed); the box's own drawing never runs it,
+// so what was drawn between two full paints stays until the next one.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "canvas.h"
+#include "events.h"
+
+namespace platform {
+
+class PaintBox : public QWidget {
+public:
+    explicit PaintBox(QWidget* parent);
+
+    Canvas& canvas() { return canvas_; }
+    // The next paint runs the paint event over the whole box.
+    void invalidate();
+    const QImage& image() const { return image_; }
+
+    NotifyEvent onPaint;
+    MouseEvent onMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QImage image_;
+    Canvas canvas_;
+    bool needsFullPaint_ = true;
+    bool inFullPaint_ = false;
+};
+
+}  // namespace platform

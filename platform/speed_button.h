@@ -1,0 +1,47 @@
+// A speed button: a push button that never takes the keyboard focus.
+//
+// A click is a press and release of the left button inside it; a mouse-up event
+// runs when any button is released over it. Buttons with the same parent and the
+// same group number above 0 form a group in which at most one is down: a click puts
+// the button down and raises the others, or, when the group allows all buttons up,
+// raises the button that is down. setDown() from code raises the others in the same
+// way and runs no click event.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "events.h"
+
+namespace platform {
+
+class SpeedButton : public QWidget {
+public:
+    explicit SpeedButton(QWidget* parent);
+
+    void setCaption(const std::string& caption);
+    std::string caption() const;
+    void setTag(int tag) { tag_ = tag; }
+    int tag() const { return tag_; }
+    void setGroup(int groupIndex, bool allowAllUp);
+    bool isDown() const { return down_; }
+    void setDown(bool down);
+
+    NotifyEvent onClick;
+    MouseEvent onMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    int tag_ = 0;
+    int groupIndex_ = 0;
+    bool allowAllUp_ = false;
+    bool down_ = false;
+    bool pressed_ = false;  // the left button went down inside and is still held
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+// The fixture of the window tests: every module at its start-up values, a fresh
+// TForm1 as Unit1::Form1, shown on the offscreen platform, and a stand-in desktop
+// that records opened addresses, error texts and questions and answers the file
+// dialogs and the OK/Cancel box from queues the test fills.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "window/form1.h"
+
+class FakeDesktop final : public platform::Desktop {
+public:
+    // Answers for the next file dialogs, first in first out; nullopt or an empty queue cancels.
+    std::deque<std::optional<std::string>> fileAnswers;
+    // Answers for the next OK/Cancel boxes; an empty queue answers Cancel.
+    std::deque<bool> confirmAnswers;
+
+    std::vector<platform::FileDialogKind> dialogsShown;
+    std::vector<std::string> questions;
+    std::vector<std::string> errors;
+    std::vector<std::string> openedUrls;
+
+    std::optional<std::string> chooseFile(platform::FileDialogKind kind, const platform::FileFilter& filter) override;
+    bool confirmOkCancel(const std::string& text) override;
+    void showError(const std::string& text) override;
+    void openUrl(const std::string& url) override;
+
+    std::vector<platform::FileFilter> filtersShown;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Unit1::TForm1& form() { return *form_; }
+
+    // A real press of button at board pixel (X, Y), sent to the paint box.
+    void pressBoard(int X, int Y, Qt::MouseButton button = Qt::LeftButton);
+    // Left press and release in the middle of a button or picture.
+    void click(QWidget* control);
+    // A press and release of button over control.
+    void mouseUp(QWidget* control, Qt::MouseButton button);
+    // A click on entry index of the size list.
+    void clickSizeEntry(int index);
+    // The key as a real key travels: to the focused control, or to the window.
+    void pressKey(Qt::Key key);
+
+    std::string message() const;
+    std::string caption() const;
+
+    // A real grab of the window; pixels in window or in board coordinates.
+    QImage windowImage() const;
+    QColor windowPixel(int x, int y) const;
+    QColor boardPixel(int X, int Y) const;
+
+    void processEvents();
+
+    FakeDesktop desktop;
+
+private:
+    std::unique_ptr<Unit1::TForm1> form_;
+};

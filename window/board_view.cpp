@@ -1,0 +1,131 @@
+// The board view: draws cells, the grid and the ring on gamebox from the board's
+// state. Drawing goes into the paint box's image, so a single cell shows at once.
+#include "board_view.h"
+
+#include <QString>
+#include <string>
+
+#include "colors.h"
+#include "form1.h"
+#include "puzzle/binp_unit.h"
+
+namespace Unit1 {
+
+namespace {
+
+constexpr int digitLeft = 12;
+constexpr int digitTop = 8;
+constexpr int ringInset = 3;
+
+platform::Color digitColour(binp_unit::TCellKind kind)
+{
+    switch (kind) {
+    case binp_unit::ckGiven:
+        return colors::maroon;
+    case binp_unit::ckUser:
+        return colors::black;
+    case binp_unit::ckHint:
+        return colors::lightGrey;
+    default:
+        // Only a damaged puzzle file brings another kind; it shows as filled.
+        return colors::navy;
+    }
+}
+
+// The character 48 + digit: "0" or "1", and beyond for what a damaged file brings.
+std::string digitText(std::uint8_t digit)
+{
+    return QString(QChar(48 + digit)).toStdString();
+}
+
+platform::Canvas& boardCanvas()
+{
+    return Form1->gamebox->canvas();
+}
+
+}  // namespace
+
+platform::Rect cellRect(int x, int y)
+{
+    if (x < 1 || x > binp_unit::maxGameSize || y < 1 || y > binp_unit::maxGameSize) {
+        throw RangeError("cell (" + std::to_string(x) + ", " + std::to_string(y) + ") outside the board");
+    }
+    const int left = (x - 1) * cellPitch + 1;
+    const int top = (y - 1) * cellPitch + 1;
+    return {left, top, left + cellPitch - 1, top + cellPitch - 1};
+}
+
+void drawCell(int x, int y)
+{
+    const platform::Rect r = cellRect(x, y);
+    const binp_unit::TCell c = binp_unit::board[x][y];
+    platform::Canvas& canvas = boardCanvas();
+    canvas.brush = {c.highlight != 0 ? colors::yellow : colors::white, platform::BrushStyle::solid};
+    canvas.fillRect(r);
+    if (c.kind != binp_unit::ckEmpty) {
+        canvas.font.color = digitColour(c.kind);
+        canvas.textOut(r.left + digitLeft, r.top + digitTop, digitText(c.digit));
+    }
+}
+
+void drawRing()
+{
+    if (lastmove == 0) {
+        return;
+    }
+    const platform::Rect r = cellRect(binp_unit::packedColumn(lastmove), binp_unit::packedRow(lastmove));
+    platform::Canvas& canvas = boardCanvas();
+    canvas.pen = {colors::orange, 2};
+    canvas.brush.style = platform::BrushStyle::hollow;
+    canvas.ellipse({r.left + ringInset, r.top + ringInset, r.right - ringInset, r.bottom - ringInset});
+}
+
+void setRing(std::uint8_t pos)
+{
+    if (ringcell != 0) {
+        drawCell(binp_unit::packedColumn(ringcell), binp_unit::packedRow(ringcell));
+        ringcell = 0;
+    }
+    if (pos != 0) {
+        drawCell(binp_unit::packedColumn(pos), binp_unit::packedRow(pos));
+        ringcell = pos;
+        drawRing();
+    }
+}
+
+void dropLastMove()
+{
+    if (lastmove == 0) {
+        return;
+    }
+    drawCell(binp_unit::packedColumn(lastmove), binp_unit::packedRow(lastmove));
+    lastmove = 0;
+}
+
+void drawAllCells()
+{
+    for (int y = 1; y <= binp_unit::gamesize; ++y) {
+        for (int x = 1; x <= binp_unit::gamesize; ++x) {
+            drawCell(x, y);
+        }
+    }
+}
+
+void TForm1::gameboxPaint(QObject*)
+{
+    platform::Canvas& canvas = boardCanvas();
+    const int width = gamebox->width();
+    const int height = gamebox->height();
+    canvas.brush = {colors::white, platform::BrushStyle::solid};
+    canvas.fillRect({0, 0, width, height});
+    canvas.pen = {colors::black, 1};
+    for (int c = 0; c < width; c += cellPitch) {
+        canvas.moveTo(c, 0);
+        canvas.lineTo(c, height);
+        canvas.moveTo(0, c);
+        canvas.lineTo(width, c);
+    }
+    drawAllCells();
+}
+
+}  // namespace Unit1

@@ -1,0 +1,68 @@
+// TForm1, the main window: one member per control, and the fifteen event handlers
+// that its controls are bound to. Each handler is defined in the file of the
+// command it belongs to (main_window.cpp, board_view.cpp, entry_mode.cpp,
+// play_mode.cpp, hint_command.cpp, file_commands.cpp).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/desktop.h"
+#include "platform/form.h"
+#include "platform/input.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/paint_box.h"
+#include "platform/picture.h"
+#include "platform/speed_button.h"
+#include "unit1.h"
+
+namespace Unit1 {
+
+class TForm1 : public platform::Form {
+public:
+    // Becomes Form1, creates every control with its settings, binds the events,
+    // then runs FormCreate.
+    TForm1();
+    ~TForm1() override;
+
+    platform::PaintBox* gamebox;
+    platform::SpeedButton* saveBtn;
+    platform::SpeedButton* openBtn;
+    platform::SpeedButton* newBtn;
+    platform::SpeedButton* playBtn;
+    platform::ListBox* sizebox;
+    platform::Label* Label1;
+    platform::SpeedButton* clearBtn;
+    platform::SpeedButton* orggameBtn;
+    platform::Label* msglabel;
+    platform::FileDialog OpenDialog1;
+    platform::FileDialog SaveDialog1;
+    platform::Label* Label6;
+    platform::Label* Label7;
+    platform::SpeedButton* helpBtn;
+    platform::Picture* hintBtn;
+    platform::SpeedButton* BackBtn;
+    platform::Label* Label2;
+    platform::Label* Label3;
+
+    void FormCreate(QObject* Sender);
+    void FormPaint(QObject* Sender);
+    void FormKeyDown(QObject* Sender, std::uint16_t& Key, platform::ShiftState Shift);
+    void gameboxMouseDown(QObject* Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                          int Y);
+    void gameboxPaint(QObject* Sender);
+    void openBtnMouseUp(QObject* Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                        int Y);
+    void saveBtnMouseUp(QObject* Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                        int Y);
+    void helpBtnClick(QObject* Sender);
+    void playBtnClick(QObject* Sender);
+    void Image1Click(QObject* Sender);
+    void sizeboxClick(QObject* Sender);
+    void clearBtnClick(QObject* Sender);
+    void hintBtnClick(QObject* Sender);
+    void BackBtnClick(QObject* Sender);
+    void orggameBtnClick(QObject* Sender);
+};
+
+}  // namespace Unit1

@@ -1,0 +1,232 @@
+// The main window: its controls and their settings, start-up, the choice of the
+// board size, the frames and the row and column numbers around the board, and the
+// two commands that open web pages.
+//
+// Every control is placed in screen pixels and keeps its place; the board alone
+// changes size, with the size list, through applySize.
+#include <QImage>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board_view.h"
+#include "colors.h"
+#include "form1.h"
+#include "main_window.h"
+#include "puzzle/binp_unit.h"
+
+namespace Unit1 {
+
+namespace {
+
+constexpr int clientWidth = 706;
+constexpr int clientHeight = 704;
+constexpr int outerLeft = 1168;
+constexpr int outerTop = 106;
+constexpr int boardLeft = 32;
+constexpr int boardTop = 80;
+constexpr int largestBoard = cellPitch * binp_unit::maxGameSize + 1;
+
+const std::string webRoot = std::string("https://") + TAVREL_WEB_HOST;
+
+platform::Font arial(int height, platform::FontStyle style, platform::Color color)
+{
+    return {"Arial", height, style, color};
+}
+
+platform::Font buttonFont(platform::Color color)
+{
+    return arial(16, platform::FontStyle::bold, color);
+}
+
+platform::SpeedButton* speedButton(QWidget* parent, int left, int top, int width, const std::string& caption,
+                                   platform::Color color)
+{
+    auto* button = new platform::SpeedButton(parent);
+    button->setGeometry(left, top, width, 25);
+    button->setCaption(caption);
+    platform::applyFont(*button, buttonFont(color));
+    return button;
+}
+
+platform::Label* label(QWidget* parent, int left, int top, const std::string& caption, const platform::Font& font)
+{
+    auto* result = new platform::Label(parent, platform::LabelSize::fitsText);
+    platform::applyFont(*result, font);
+    result->move(left, top);
+    result->setCaption(caption);
+    return result;
+}
+
+platform::Picture* picture(QWidget* parent, int left, int top, const char* resource)
+{
+    auto* result = new platform::Picture(parent, QImage(QString::fromLatin1(resource)));
+    result->move(left, top);
+    result->setCursor(Qt::PointingHandCursor);
+    return result;
+}
+
+}  // namespace
+
+// Form1 names the window from the start of its construction on, since FormCreate
+// and the operations it calls reach the controls through it.
+TForm1::TForm1()
+    : OpenDialog1(platform::FileDialogKind::open, {"Binary puzzles", "BIN_*"}),
+      SaveDialog1(platform::FileDialogKind::save, {"Binary puzzle", "BIN_*"})
+{
+    Form1 = this;
+    setClientSize(clientWidth, clientHeight);
+    setOuterPosition(outerLeft, outerTop);
+    const platform::Font defaultFont = arial(13, platform::FontStyle::regular, colors::windowText);
+    setDefaultFont(defaultFont);
+    setKeyPreview(true);
+
+    openBtn = speedButton(this, 16, 8, 65, "open", colors::blue);
+    saveBtn = speedButton(this, 96, 8, 65, "save", colors::blue);
+    helpBtn = speedButton(this, 176, 8, 65, "help", colors::green);
+    newBtn = speedButton(this, 288, 8, 65, "new", colors::maroon);
+    playBtn = speedButton(this, 368, 8, 65, "play", colors::windowText);
+    for (platform::SpeedButton* button : {openBtn, saveBtn, helpBtn}) {
+        button->setCursor(Qt::PointingHandCursor);
+    }
+    newBtn->setTag(1);
+    newBtn->setGroup(1, true);
+    newBtn->setDown(true);
+    playBtn->setTag(2);
+    playBtn->setGroup(1, true);
+
+    platform::Picture* Image1 = picture(this, 456, 8, ":/pictures/logo.png");
+
+    const platform::Font titleFont = arial(11, platform::FontStyle::bold, colors::windowText);
+    Label6 = label(this, 552, 8, "Tavrel ", titleFont);
+    Label7 = label(this, 552, 25, "version 1.0", titleFont);
+
+    gamebox = new platform::PaintBox(this);
+    gamebox->setGeometry(boardLeft, boardTop, largestBoard, largestBoard);
+    gamebox->canvas().font = {"Courier New", 24, platform::FontStyle::bold, colors::maroon};
+
+    msglabel = new platform::Label(this, platform::LabelSize::fixed);
+    platform::applyFont(*msglabel, arial(16, platform::FontStyle::regular, colors::windowText));
+    msglabel->setGeometry(32, 656, 665, 25);
+
+    const platform::Font newFont = buttonFont(colors::maroon);
+    const platform::Font playFont = buttonFont(colors::black);
+    Label2 = label(this, 608, 80, "new", newFont);
+    Label1 = label(this, 608, 107, "game size", defaultFont);
+
+    sizebox = new platform::ListBox(this, 16);
+    platform::applyFont(*sizebox, {"Courier New", 13, platform::FontStyle::regular, colors::windowText});
+    sizebox->setGeometry(608, 128, 81, 105);
+    sizebox->setItems({" 4 x  4", " 6 x  6", " 8 x  8", "10 x 10", "12 x 12", "14 x 14"});
+
+    clearBtn = speedButton(this, 608, 248, 81, "clear", colors::red);
+    Label3 = label(this, 608, 296, "play", playFont);
+    hintBtn = picture(this, 608, 328, ":/pictures/hint.png");
+    BackBtn = speedButton(this, 608, 384, 81, "back", colors::black);
+    orggameBtn = speedButton(this, 608, 416, 81, "org", colors::maroon);
+
+    onCreate = std::bind_front(&TForm1::FormCreate, this);
+    onPaint = std::bind_front(&TForm1::FormPaint, this);
+    onKeyDown = std::bind_front(&TForm1::FormKeyDown, this);
+    gamebox->onMouseDown = std::bind_front(&TForm1::gameboxMouseDown, this);
+    gamebox->onPaint = std::bind_front(&TForm1::gameboxPaint, this);
+    openBtn->onMouseUp = std::bind_front(&TForm1::openBtnMouseUp, this);
+    saveBtn->onMouseUp = std::bind_front(&TForm1::saveBtnMouseUp, this);
+    helpBtn->onClick = std::bind_front(&TForm1::helpBtnClick, this);
+    newBtn->onClick = std::bind_front(&TForm1::playBtnClick, this);
+    playBtn->onClick = std::bind_front(&TForm1::playBtnClick, this);
+    Image1->onClick = std::bind_front(&TForm1::Image1Click, this);
+    sizebox->onClick = std::bind_front(&TForm1::sizeboxClick, this);
+    clearBtn->onClick = std::bind_front(&TForm1::clearBtnClick, this);
+    hintBtn->onClick = std::bind_front(&TForm1::hintBtnClick, this);
+    BackBtn->onClick = std::bind_front(&TForm1::BackBtnClick, this);
+    orggameBtn->onClick = std::bind_front(&TForm1::orggameBtnClick, this);
+
+    runCreateEvent();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+void TForm1::FormCreate(QObject*)
+{
+    setCaption("Tavrel: ");
+    binp_unit::gamesize = 10;
+    applySize();
+    binp_unit::clearBoard();
+    if (QWidget* focused = focusWidget()) {
+        focused->clearFocus();
+    }
+}
+
+void TForm1::FormPaint(QObject*)
+{
+    drawFrame(*gamebox, 2, colors::black, colors::darkGrey);
+    drawFrame(*hintBtn, 2, colors::black, colors::grey);
+
+    platform::Canvas& surface = canvas();
+    surface.font = {"Arial", 14, platform::FontStyle::regular, colors::black, platform::FontHeight::cell};
+    const int left = gamebox->x();
+    const int top = gamebox->y();
+    for (int n = 1; n <= binp_unit::gamesize; ++n) {
+        const std::string number = std::to_string(n);
+        const int width = surface.textWidth(number);
+        surface.textOut(left - width - 10, top + cellPitch * n - 25, number);
+        surface.textOut(left + cellPitch * n - width - 15, top - 20, number);
+    }
+}
+
+void TForm1::sizeboxClick(QObject*)
+{
+    sizebox->clearFocus();
+    binp_unit::gamesize = narrow<std::uint8_t>(2 * sizebox->itemIndex() + 4);
+    applySize();
+    binp_unit::clearBoard();
+}
+
+void TForm1::helpBtnClick(QObject*)
+{
+    platform::desktop().openUrl(webRoot + "/math/tavrel.html");
+}
+
+void TForm1::Image1Click(QObject*)
+{
+    platform::desktop().openUrl(webRoot + "/math/index.html");
+}
+
+void applySize()
+{
+    const int size = binp_unit::gamesize;
+    Form1->sizebox->setItemIndex((size - 4) / 2);
+    const int pixels = cellPitch * size + 1;
+    Form1->gamebox->resize(pixels, pixels);
+    Form1->invalidate();
+    binp_unit::buildValidLines();
+    binp_unit::fullmask = narrow<std::uint16_t>((1 << size) - 1);
+}
+
+void drawFrame(const QWidget& control, std::uint8_t w, platform::Color colour1, platform::Color colour2)
+{
+    platform::Canvas& surface = Form1->canvas();
+    const int x1 = control.x() - w;
+    const int y1 = control.y() - w;
+    const int x2 = control.x() + control.width() + w - 1;
+    const int y2 = control.y() + control.height() + w - 1;
+    surface.pen.width = 1;
+    for (int i = 0; i < w; ++i) {
+        surface.pen.color = colour1;
+        surface.moveTo(x2 - i, y1 + i);
+        surface.lineTo(x1 + i, y1 + i);
+        surface.lineTo(x1 + i, y2 - i);
+        surface.pen.color = colour2;
+        surface.lineTo(x2 - i, y2 - i);
+        surface.lineTo(x2 - i, y1 + i);
+    }
+}
+
+}  // namespace Unit1
