@@ -1,7 +1,14 @@
 // The two deductions behind a hint, over the line words and the valid-line table.
+//
+// Each is a pure function over plain words (deduceLine, deduceTwin) under a thin
+// procedure that reads the module state and writes the caller's record. Neither reads
+// the cells, allocates or keeps state between calls.
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "board.h"
 
 namespace binp_unit {
 
@@ -14,13 +21,38 @@ struct TDeduction {
     friend constexpr bool operator==(const TDeduction&, const TDeduction&) = default;
 };
 
+// What one pass over a table of complete lines says about one line.
+struct TLineCompletion {
+    std::uint16_t values = 0;  // open cells that every agreeing entry has as 1
+    std::uint16_t mask = 0;    // open cells on which every agreeing entry has one digit
+    bool agreed = false;       // some entry holds the line's digit in every filled cell
+    friend constexpr bool operator==(const TLineCompletion&, const TLineCompletion&) = default;
+};
+
+// value and known within fullmask, value inside known. An open cell is deduced 0 when no
+// agreeing entry has a 1 there and 1 when every agreeing entry has. A complete line gives
+// mask 0; when no entry agrees, mask is every open cell and values 0. The entries may
+// come in any order; bits outside fullmask are not looked at.
+TLineCompletion deduceLine(std::uint16_t value, std::uint16_t known, std::uint16_t fullmask,
+                           std::span<const std::uint16_t> table);
+
 // orientation 'H' (row line) or 'V' (column line); line 1..N. Overwrites values and
 // mask only. Returns false when no valid line agrees with the line's filled cells;
-// result then holds mask = the open cells and values = 0.
+// result then holds mask = the open cells and values = 0. Throws RangeError, with
+// result untouched, for a line outside 1..14 or a validcount beyond the table.
 bool lineDeduction(char orientation, int line, TDeduction& result);
+
+// lines[k] is line k + 1 of one orientation, N = lines.size() lines, at most 14, their
+// words within fullmask = (1 shl N) - 1. The first complete line, in ascending order,
+// that has a partner with exactly N - 2 filled cells agreeing with it, paired with its
+// lowest-numbered partner (which may come before it): values = the complement of the
+// complete line, mask = the partner's open cells. All four fields 0 when there is no
+// such pair. Throws RangeError for more than 14 lines.
+TDeduction deduceTwin(std::span<const TLine> lines, std::uint16_t fullmask);
 
 // orientation 'H' (rows) or 'V' (columns). Overwrites all four fields; line1 = 0
 // when no complete line has a partner with exactly two open cells agreeing with it.
+// Throws RangeError, with result untouched, when gamesize is above 14.
 void twinDeduction(char orientation, TDeduction& result);
 
 }  // namespace binp_unit

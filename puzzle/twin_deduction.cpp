@@ -1,1 +1,70 @@
-// placeholder until this file's module is written
+// Twin-line deduction: no two complete lines of one orientation may be equal, so a line
+// with two open cells that agrees with a complete line takes the opposite digits there.
+//
+// Only a line with exactly N - 2 filled cells can be a partner; which lines those are is
+// worked out once per call, and each complete line visits only those. With the line
+// words inside fullmask, N - 2 filled cells are exactly two set bits in the open cells,
+// told apart without counting: on a plain x86-64 build a bit count is a library call,
+// and a request that finds nothing would pay it for every line twice.
+#include <bit>
+#include <string>
+
+#include "deduction.h"
+
+namespace binp_unit {
+
+namespace {
+
+constexpr bool hasTwoBits(std::uint16_t word)
+{
+    const auto rest = static_cast<std::uint16_t>(word & (word - 1));  // without its lowest bit
+    return rest != 0 && (rest & (rest - 1)) == 0;
+}
+
+}  // namespace
+
+TDeduction deduceTwin(std::span<const TLine> lines, std::uint16_t fullmask)
+{
+    if (lines.size() > TLines::count) {
+        throw RangeError(std::to_string(lines.size()) + " lines, more than a board has");
+    }
+    const auto size = static_cast<int>(lines.size());
+    std::uint16_t twoOpen = 0;  // bit j - 1: line j has exactly two open cells
+    for (int j = 1; j <= size; ++j) {
+        if (hasTwoBits(static_cast<std::uint16_t>(lines[j - 1].known ^ fullmask))) {
+            twoOpen |= static_cast<std::uint16_t>(1u << (j - 1));
+        }
+    }
+    for (int i = 1; i <= size; ++i) {
+        const TLine& complete = lines[i - 1];
+        if (complete.known != fullmask) {
+            continue;
+        }
+        // The partners in ascending order. Having open cells, none is line i itself.
+        for (auto partners = twoOpen; partners != 0; partners &= static_cast<std::uint16_t>(partners - 1)) {
+            const int j = std::countr_zero(partners) + 1;
+            const TLine& partner = lines[j - 1];
+            if (((partner.value ^ complete.value) & partner.known) == 0) {
+                return {
+                    .values = static_cast<std::uint16_t>(complete.value ^ fullmask),
+                    .mask = static_cast<std::uint16_t>(partner.known ^ fullmask),
+                    .line1 = narrow<std::uint8_t>(i),
+                    .line2 = narrow<std::uint8_t>(j),
+                };
+            }
+        }
+    }
+    return {};
+}
+
+void twinDeduction(char orientation, TDeduction& result)
+{
+    const TLines& lines = orientation == 'H' ? rows : columns;
+    if (gamesize > lines.count) {
+        throw RangeError("gamesize " + std::to_string(gamesize) + " beyond the board's " +
+                         std::to_string(lines.count) + " lines");
+    }
+    result = deduceTwin(std::span(lines.data(), gamesize), fullmask);
+}
+
+}  // namespace binp_unit
