@@ -78,13 +78,31 @@ TEST(LineDeduction, EmptyLineYieldsNothingForEverySize)
     }
 }
 
-TEST(LineDeduction, LineOutsideTheBoardThrowsAndLeavesTheResult)
+TEST(LineDeduction, ReadsOnlyTheEntriesOfTheCurrentSize)
+{
+    // Entries beyond validcount still hold lines of 14 cells, some of which agree with
+    // [1 _ _ 1] in their first four bits.
+    startBoard(14);
+    gamesize = 4;
+    fullmask = 15;
+    buildValidLines();
+    clearBoard();
+    fillRow(1, "1__1");
+    TDeduction result;
+    EXPECT_TRUE(lineDeduction('H', 1, result));
+    EXPECT_EQ(result.mask, filled("_00_"));
+    EXPECT_EQ(result.values, 0);
+}
+
+TEST(LineDeduction, OutOfRangeInputThrowsAndLeavesTheResult)
 {
     startBoard(4);
     TDeduction result{.values = 1, .mask = 2, .line1 = 3, .line2 = 4};
     const TDeduction before = result;
     EXPECT_THROW(lineDeduction('H', 0, result), RangeError);
     EXPECT_THROW(lineDeduction('V', 15, result), RangeError);
+    validcount = validLinesCapacity + 1;
+    EXPECT_THROW(lineDeduction('H', 1, result), RangeError);
     EXPECT_EQ(result, before);
 }
 
