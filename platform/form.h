@@ -17,6 +17,8 @@
 namespace platform {
 
 class Form : public QWidget {
+    Q_OBJECT
+
 public:
     Form();
     ~Form() override;

@@ -11,6 +11,8 @@ namespace platform {
 enum class LabelSize : std::uint8_t { fitsText, fixed };
 
 class Label : public QLabel {
+    Q_OBJECT
+
 public:
     Label(QWidget* parent, LabelSize size);
 

@@ -12,6 +12,8 @@
 namespace platform {
 
 class ListBox : public QListWidget {
+    Q_OBJECT
+
 public:
     ListBox(QWidget* parent, int itemHeight);
 

@@ -17,6 +17,8 @@
 namespace platform {
 
 class PaintBox : public QWidget {
+    Q_OBJECT
+
 public:
     explicit PaintBox(QWidget* parent);
 

@@ -11,6 +11,8 @@
 namespace platform {
 
 class Picture : public QWidget {
+    Q_OBJECT
+
 public:
     Picture(QWidget* parent, const QImage& bitmap);
 

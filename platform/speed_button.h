@@ -16,6 +16,8 @@
 namespace platform {
 
 class SpeedButton : public QWidget {
+    Q_OBJECT
+
 public:
     explicit SpeedButton(QWidget* parent);
 
