@@ -1,0 +1,179 @@
+// The line words follow the cells through every kind of change; positions outside the
+// board are refused before anything changes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "puzzle_fixture.h"
+
+using namespace binp_unit;
+
+using LineMasks = PuzzleTest;
+using StartUp = PuzzleTest;
+
+namespace {
+
+// Every line record of the board, rows first.
+std::vector<TLine> allLines()
+{
+    std::vector<TLine> lines(rows.begin(), rows.end());
+    lines.insert(lines.end(), columns.begin(), columns.end());
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(LineMasks, FollowEveryChangeOfKindAndDigit)
+{
+    useSize(4);
+    placeLines({{'H', 3, "1_1_"}});
+    // Cell (2, 3) changes step by step; its neighbours in row 3 keep their bits.
+    struct Step {
+        TCellKind kind;
+        std::uint8_t digit;
+        std::string row3;
+        std::string column2;
+    };
+    const Step steps[] = {
+        {ckGiven, 1, "111_", "__1_"},
+        {ckGiven, 0, "101_", "__0_"},
+        {ckEmpty, 0, "1_1_", "____"},
+        {ckUser, 2, "111_", "__1_"},  // any digit but 0 counts as a 1
+        {ckEmpty, 1, "1_1_", "____"},  // an empty cell is empty whatever its digit
+        {ckHint, 0, "101_", "__0_"},
+        {ckHint, 1, "111_", "__1_"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "kind " << int{step.kind} << ", digit " << int{step.digit});
+        board[2][3].kind = step.kind;
+        board[2][3].digit = step.digit;
+        updateLineMasks(2, 3);
+        EXPECT_EQ(pictureOf(rows[3], 4), step.row3);
+        EXPECT_EQ(pictureOf(columns[2], 4), step.column2);
+        EXPECT_EQ(pictureOf(columns[1], 4), "__1_");
+        EXPECT_EQ(rows[2], TLine{});
+        EXPECT_EQ(rows[4], TLine{});
+    }
+}
+
+TEST_F(LineMasks, CornerOfTheLargestBoardIsBitThirteen)
+{
+    useSize(14);
+    board[14][14] = {ckGiven, 1};
+    updateLineMasks(14, 14);
+    EXPECT_EQ(rows[14], (TLine{8192, 8192}));
+    EXPECT_EQ(columns[14], (TLine{8192, 8192}));
+    placeLines({{'H', 1, "01010101010101"}});
+    EXPECT_EQ(rows[1].known, 16383);
+}
+
+TEST_F(LineMasks, ClearCellEmptiesEveryFieldAndItsTwoBits)
+{
+    useSize(4);
+    placeLines({{'H', 2, "0_1_"}, {'V', 2, "1___"}});
+    board[2][2] = {ckUser, 1, 0x12, 1};
+    updateLineMasks(2, 2);
+    clearCell(2, 2);
+    EXPECT_EQ(board[2][2], TCell{});
+    EXPECT_EQ(pictureOf(rows[2], 4), "0_1_");
+    EXPECT_EQ(pictureOf(columns[2], 4), "1___");
+}
+
+TEST_F(LineMasks, ClearBoardTouchesNothingBeyondTheCurrentSize)
+{
+    useSize(14);
+    for (int y = 1; y <= 14; ++y) {
+        placeLines({{'H', y, "11111111111111"}});
+    }
+    const TCell beyond = board[5][1];
+    const TLine lineBeyond = rows[5];
+    useSize(4);
+    clearBoard();
+    for (int x = 1; x <= 4; ++x) {
+        for (int y = 1; y <= 4; ++y) {
+            EXPECT_EQ(board[x][y], TCell{}) << x << ", " << y;
+        }
+        EXPECT_EQ(rows[x], TLine{});
+        EXPECT_EQ(columns[x], TLine{});
+    }
+    EXPECT_EQ(board[5][1], beyond);
+    EXPECT_EQ(board[1][5], beyond);
+    EXPECT_EQ(board[14][14], beyond);
+    EXPECT_EQ(rows[5], lineBeyond);
+    EXPECT_EQ(columns[5], lineBeyond);
+}
+
+TEST_F(LineMasks, RebuildFromGivensLeavesOutOtherKindsAndLinesBeyondTheSize)
+{
+    useSize(4);
+    board[1][1] = {ckGiven, 1};
+    board[2][1] = {ckUser, 1, 0x11};
+    board[3][1] = {ckHint, 0, 0x21, 1};
+    board[4][1] = {ckGiven, 0};
+    board[1][2] = {TCellKind{7}, 1};  // a kind only a file can bring
+    const auto cells = board;
+    const TLine beyond{5, 7};
+    rows[5] = beyond;
+    columns[14] = beyond;
+    rows[2] = {1, 1};  // stale words are rebuilt, not kept
+    rebuildMasksFromGivens();
+    EXPECT_EQ(board, cells);
+    EXPECT_EQ(rows[1], (TLine{1, 9}));
+    EXPECT_EQ(rows[2], TLine{});
+    EXPECT_EQ(columns[1], (TLine{1, 1}));
+    EXPECT_EQ(columns[2], TLine{});
+    EXPECT_EQ(columns[3], TLine{});
+    EXPECT_EQ(columns[4], (TLine{0, 1}));
+    EXPECT_EQ(rows[5], beyond);
+    EXPECT_EQ(columns[14], beyond);
+}
+
+TEST_F(LineMasks, PositionOutsideTheBoardIsRefusedBeforeAnythingChanges)
+{
+    useSize(14);
+    for (int y = 1; y <= 14; ++y) {
+        placeLines({{'H', y, "10101010101010"}});
+    }
+    rows.fill({0xFFFF, 0xFFFF});  // any masking write would show in these words
+    columns.fill({0xFFFF, 0xFFFF});
+    const auto cells = board;
+    const std::vector<TLine> lines = allLines();
+    const std::pair<int, int> positions[] = {{0, 1}, {1, 0}, {15, 1}, {1, 15}, {15, 15}, {0, 0}};
+    for (const auto& [x, y] : positions) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        EXPECT_THROW(updateLineMasks(x, y), RangeError);
+        EXPECT_THROW(clearCell(x, y), RangeError);
+        EXPECT_THROW(packPosition(x, y), RangeError);
+        EXPECT_EQ(board, cells);
+        EXPECT_EQ(allLines(), lines);
+    }
+}
+
+TEST_F(LineMasks, PackedPositionHoldsTheColumnLowAndTheRowHigh)
+{
+    EXPECT_EQ(packPosition(1, 1), 0x11);
+    EXPECT_EQ(packPosition(2, 3), 0x32);
+    EXPECT_EQ(packPosition(14, 14), 0xEE);
+    for (int y = 1; y <= 14; ++y) {
+        for (int x = 1; x <= 14; ++x) {
+            const std::uint8_t position = packPosition(x, y);
+            EXPECT_EQ(packedColumn(position), x);
+            EXPECT_EQ(packedRow(position), y);
+        }
+    }
+}
+
+TEST_F(StartUp, GivesSizeTenAnEmptyBoardAndAnEmptyTable)
+{
+    useSize(4);
+    placeLines({{'H', 1, "0101"}});
+    startUp();
+    EXPECT_EQ(gamesize, 10);
+    EXPECT_EQ(fullmask, 1023);
+    EXPECT_EQ(board, decltype(board){});
+    EXPECT_EQ(allLines(), std::vector<TLine>(28));
+    EXPECT_EQ(validcount, 0);
+    EXPECT_EQ(validlines, decltype(validlines){});
+}

@@ -1,0 +1,136 @@
+// The rule check: the report code of one line, the order in which the board's broken
+// rules are reported, and what the result record keeps.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "puzzle_fixture.h"
+
+using namespace binp_unit;
+
+using LineCheck = PuzzleTest;
+using BoardCheck = PuzzleTest;
+using Completeness = PuzzleTest;
+
+TEST_F(LineCheck, ReportsTheFirstBrokenRuleOfALine)
+{
+    struct Case {
+        int size;
+        std::string_view line;
+        std::uint8_t expected;
+    };
+    const Case cases[] = {
+        {4, "____", 0},
+        {4, "00_0", 130},  // the empty cell ends the run, but three zeros are too many
+        {4, "111_", 129},
+        {4, "1_11", 131},
+        {6, "000111", 128},  // the first run met from cell 1 decides
+        {6, "111000", 129},
+        {6, "110111", 129},  // a run outranks the count
+        {6, "010010", 130},
+        {6, "00100_", 130},  // counts include an unfinished line's filled cells
+        {6, "011001", 0},
+        {14, "01101001011001", 0},
+        {14, "01101001011000", 128},
+        {14, "11011011______", 0},
+        {4, "10100", 0},  // cells beyond the size are not looked at
+        {4, "1001111", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << ": " << c.line);
+        const TLine line = linePicture(c.line);
+        EXPECT_EQ(lineCheck(line.value, line.known, c.size), c.expected);
+    }
+}
+
+TEST_F(LineCheck, ReadsTheCurrentSize)
+{
+    const TLine line = linePicture("101000");
+    useSize(4);
+    EXPECT_EQ(lineCheck(line.value, line.known), 0);
+    useSize(6);
+    EXPECT_EQ(lineCheck(line.value, line.known), 128);
+}
+
+TEST_F(BoardCheck, ReportsTheFirstBrokenRuleInItsOrder)
+{
+    struct Case {
+        std::string_view name;
+        int size;
+        std::vector<PicturedLine> lines;
+        TCheckResult expected;  // line2 99: left as it was
+    };
+    const Case cases[] = {
+        {"row i before column i", 4, {{'H', 1, "000_"}, {'V', 1, "0111"}}, {0, 1, 99, ccThreeZeros}},
+        {"column i before row i + 1", 4, {{'V', 1, "0100"}, {'H', 2, "111_"}}, {1, 1, 99, ccTooManyZeros}},
+        {"a column's count", 4, {{'V', 3, "1_11"}}, {1, 3, 99, ccTooManyOnes}},
+        {"line rules before equal lines",
+         6,
+         {{'H', 1, "010101"}, {'H', 2, "010101"}, {'H', 6, "111___"}},
+         {0, 6, 99, ccThreeOnes}},
+        {"lowest pair of rows before any column",
+         4,
+         {{'H', 1, "0101"}, {'H', 2, "1010"}, {'H', 3, "1010"}, {'H', 4, "0101"}},
+         {0, 1, 4, ccDuplicateLines}},
+        {"two rows of four", 4, {{'H', 3, "0101"}, {'H', 4, "0101"}}, {0, 3, 4, ccDuplicateLines}},
+        {"two columns of four", 4, {{'V', 3, "0101"}, {'V', 4, "0101"}}, {1, 3, 4, ccDuplicateLines}},
+        {"the last two rows",
+         14,
+         {{'H', 13, "01101001011001"}, {'H', 14, "01101001011001"}},
+         {0, 13, 14, ccDuplicateLines}},
+        {"the last two columns",
+         14,
+         {{'V', 13, "01101001011001"}, {'V', 14, "01101001011001"}},
+         {1, 13, 14, ccDuplicateLines}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startUp();
+        useSize(c.size);
+        placeLines(c.lines);
+        TCheckResult result{9, 9, 99, ccThreeOnes};
+        EXPECT_FALSE(boardCheck(result));
+        EXPECT_EQ(result, c.expected);
+    }
+}
+
+TEST_F(BoardCheck, WritesNothingWhenNoRuleIsBroken)
+{
+    struct Case {
+        std::string_view name;
+        std::vector<PicturedLine> lines;
+    };
+    const Case cases[] = {
+        {"empty board", {}},
+        {"solved board", {{'H', 1, "0101"}, {'H', 2, "1010"}, {'H', 3, "0110"}, {'H', 4, "1001"}}},
+        {"equal in every filled cell, one line open", {{'H', 1, "0101"}, {'H', 2, "01_1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startUp();
+        useSize(4);
+        placeLines(c.lines);
+        const TCheckResult before{9, 9, 99, ccTooManyOnes};
+        TCheckResult result = before;
+        EXPECT_TRUE(boardCheck(result));
+        EXPECT_EQ(result, before);
+    }
+}
+
+TEST_F(Completeness, NeedsEveryRowAndEveryColumnOfTheSizeFull)
+{
+    useSize(4);
+    EXPECT_FALSE(isComplete());
+    placeLines({{'H', 1, "0101"}, {'H', 2, "1010"}, {'H', 3, "0110"}, {'H', 4, "1001"}});
+    EXPECT_TRUE(isComplete());
+    rows[5] = TLine{};  // lines beyond the size do not count
+    EXPECT_TRUE(isComplete());
+    // Both families are read, even where they no longer mirror each other.
+    columns[3].known = 0b0111;
+    EXPECT_FALSE(isComplete());
+    columns[3].known = 0b1111;
+    rows[4].known = 0b1110;
+    EXPECT_FALSE(isComplete());
+}
