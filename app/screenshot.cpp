@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <cstdio>
 
+#include "files/io_unit.h"
 #include "platform/application.h"
 #include "puzzle/binp_unit.h"
 #include "window/board_view.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
     platform::switchOffDisplayScaling();
     binp_unit::startUp();
     Unit1::startUp();
+    io_unit::startUp();
     platform::Application application(argc, argv);
     Unit1::TForm1 window;
     window.show();

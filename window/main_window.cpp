@@ -5,11 +5,10 @@
 // Every control is placed in screen pixels and keeps its place; the board alone
 // changes size, with the size list, through applySize.
 #include <QImage>
-#include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
+#include "assets/picture_paths.h"
 #include "board_view.h"
 #include "colors.h"
 #include "form1.h"
@@ -59,9 +58,9 @@ platform::Label* label(QWidget* parent, int left, int top, const std::string& ca
     return result;
 }
 
-platform::Picture* picture(QWidget* parent, int left, int top, const char* resource)
+platform::Picture* picture(QWidget* parent, int left, int top, const char* path)
 {
-    auto* result = new platform::Picture(parent, QImage(QString::fromLatin1(resource)));
+    auto* result = new platform::Picture(parent, QImage(QString::fromLatin1(path)));
     result->move(left, top);
     result->setCursor(Qt::PointingHandCursor);
     return result;
@@ -96,7 +95,7 @@ TForm1::TForm1()
     playBtn->setTag(2);
     playBtn->setGroup(1, true);
 
-    platform::Picture* Image1 = picture(this, 456, 8, ":/pictures/logo.png");
+    platform::Picture* Image1 = picture(this, 456, 8, pictures::logoPicturePath);
 
     const platform::Font titleFont = arial(11, platform::FontStyle::bold, colors::windowText);
     Label6 = label(this, 552, 8, "Tavrel ", titleFont);
@@ -122,7 +121,7 @@ TForm1::TForm1()
 
     clearBtn = speedButton(this, 608, 248, 81, "clear", colors::red);
     Label3 = label(this, 608, 296, "play", playFont);
-    hintBtn = picture(this, 608, 328, ":/pictures/hint.png");
+    hintBtn = picture(this, 608, 328, pictures::hintPicturePath);
     BackBtn = speedButton(this, 608, 384, 81, "back", colors::black);
     orggameBtn = speedButton(this, 608, 416, 81, "org", colors::maroon);
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "files/io_unit.h"
 #include "puzzle/binp_unit.h"
 #include "window/unit1.h"
 
@@ -45,6 +46,7 @@ void WindowTest::SetUp()
 {
     binp_unit::startUp();
     Unit1::startUp();
+    io_unit::startUp();
     platform::setDesktop(&desktop);
     form_ = std::make_unique<Unit1::TForm1>();
     form_->show();

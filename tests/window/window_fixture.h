@@ -42,7 +42,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    Unit1::TForm1& form() { return *form_; }
+    Unit1::TForm1& form() const { return *form_; }
 
     // A real press of button at board pixel (X, Y), sent to the paint box.
     void pressBoard(int X, int Y, Qt::MouseButton button = Qt::LeftButton);

@@ -1,0 +1,227 @@
+// The board view's pictures: grid, cell grounds and digits, and the ring with what
+// wipes it. Cells are set in the board directly and drawn with the view's operations.
+#include <QApplication>
+#include <algorithm>
+
+#include "pixels.h"
+#include "puzzle/binp_unit.h"
+#include "window/board_view.h"
+#include "window/colors.h"
+#include "window/main_window.h"
+#include "window/unit1.h"
+#include "window_fixture.h"
+
+namespace colors = Unit1::colors;
+using binp_unit::TCell;
+
+namespace {
+
+class BoardView : public WindowTest {
+protected:
+    QImage board() const
+    {
+        return windowImage().copy(form().gamebox->geometry());
+    }
+
+    void useSize(int size)
+    {
+        binp_unit::gamesize = static_cast<std::uint8_t>(size);
+        Unit1::applySize();
+        binp_unit::clearBoard();
+        processEvents();
+    }
+
+    // The interior of cell (x, y) as a QRect of inclusive edges.
+    static QRect interior(int x, int y)
+    {
+        const platform::Rect r = Unit1::cellRect(x, y);
+        return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    }
+
+    static bool isRing(QColor c) { return c.red() > 200 && c.green() < 200 && c.blue() < 100; }
+
+    int ringPixels(int x, int y) const { return countPixels(board(), interior(x, y), isRing); }
+
+    static std::uint8_t at(int x, int y) { return binp_unit::packPosition(x, y); }
+
+    void ring(int x, int y)
+    {
+        Unit1::lastmove = at(x, y);
+        Unit1::setRing(Unit1::lastmove);
+    }
+};
+
+}  // namespace
+
+TEST_F(BoardView, GridLinesLieOnTheFortyPixelPitchAroundWhiteCells)
+{
+    for (const int size : {4, 14}) {
+        SCOPED_TRACE(size);
+        useSize(size);
+        const QImage image = board();
+        ASSERT_EQ(image.size(), QSize(40 * size + 1, 40 * size + 1));
+        const int wrong = countPixels(image, image.rect(), [&, x = 0, y = 0](QColor c) mutable {
+            const bool line = x % 40 == 0 || y % 40 == 0;
+            const bool ok = c == (line ? QColor(Qt::black) : QColor(Qt::white));
+            if (++x == image.width()) {
+                x = 0;
+                ++y;
+            }
+            return !ok;
+        });
+        EXPECT_EQ(wrong, 0);
+    }
+    EXPECT_EQ(interior(14, 14), QRect(QPoint(521, 521), QPoint(559, 559)));
+}
+
+// Each cell shows its ground in every pixel but the digit's, which are all of the
+// kind's colour and start at (left + 12, top + 8).
+TEST_F(BoardView, ACellShowsItsGroundAndItsDigitInTheColourOfItsKind)
+{
+    struct Case {
+        const char* name;
+        TCell cell;
+        platform::Color ground;
+        bool digitShown;
+        platform::Color ink;
+    };
+    const Case cases[] = {
+        {"empty", {binp_unit::ckEmpty, 0, 0, 0}, colors::white, false, colors::white},
+        {"empty, highlighted", {binp_unit::ckEmpty, 0, 0, 1}, colors::yellow, false, colors::yellow},
+        {"given 0", {binp_unit::ckGiven, 0, 0, 0}, colors::white, true, colors::maroon},
+        {"given 1", {binp_unit::ckGiven, 1, 0, 0}, colors::white, true, colors::maroon},
+        {"user 1", {binp_unit::ckUser, 1, 0, 0}, colors::white, true, colors::black},
+        {"hint, highlighted", {binp_unit::ckHint, 0, 0, 1}, colors::yellow, true, colors::lightGrey},
+        {"hint, highlight cleared", {binp_unit::ckHint, 0, 0, 0}, colors::white, true, colors::lightGrey},
+        {"digit 2", {binp_unit::ckGiven, 2, 0, 0}, colors::white, true, colors::maroon},
+        {"unknown kind", {static_cast<binp_unit::TCellKind>(7), 1, 0, 0}, colors::white, true, colors::navy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        binp_unit::board[3][2] = c.cell;
+        Unit1::drawCell(3, 2);
+        const QImage image = board();
+        const QRect cell = interior(3, 2);
+        const int ground = countColour(image, cell, qt(c.ground));
+        const int ink = c.digitShown ? countColour(image, cell, qt(c.ink)) : 0;
+        EXPECT_EQ(ground + ink, 39 * 39);
+        EXPECT_EQ(ink > 0, c.digitShown);
+        const QRect beforeDigit(cell.topLeft(), QPoint(cell.left() + 11, cell.bottom()));
+        const QRect aboveDigit(cell.topLeft(), QPoint(cell.right(), cell.top() + 7));
+        EXPECT_EQ(countColour(image, beforeDigit, qt(c.ground)), beforeDigit.width() * beforeDigit.height());
+        EXPECT_EQ(countColour(image, aboveDigit, qt(c.ground)), aboveDigit.width() * aboveDigit.height());
+        EXPECT_EQ(image.pixelColor(cell.left() - 1, cell.top()), QColor(Qt::black));  // grid untouched
+    }
+}
+
+TEST_F(BoardView, ADigitAboveOneIsDrawnAsTheCharacterFortyEightOn)
+{
+    binp_unit::board[1][1] = {binp_unit::ckGiven, 1};
+    binp_unit::board[2][1] = {binp_unit::ckGiven, 2};
+    Unit1::drawAllCells();
+    const QImage image = board();
+    EXPECT_NE(image.copy(interior(1, 1)), image.copy(interior(2, 1)));
+}
+
+TEST_F(BoardView, TheRingIsAnOrangeCircleInsideItsThirtyThreePixelBox)
+{
+    binp_unit::board[2][3] = {binp_unit::ckUser, 1};
+    ring(2, 3);
+    processEvents();
+    const QImage image = board();
+    const QRect cell = interior(2, 3);
+    const QRect box = cell.adjusted(3, 3, -3, -3);
+    ASSERT_EQ(box.size(), QSize(33, 33));
+    EXPECT_EQ(countPixels(image, cell, isRing), countPixels(image, box, isRing));
+    const QPoint middle = box.center();
+    EXPECT_TRUE(isRing(image.pixelColor(box.left(), middle.y())) || isRing(image.pixelColor(box.left() + 1, middle.y())));
+    EXPECT_GT(countColour(image, box, qt(colors::orange)), 0);
+    EXPECT_EQ(image.pixelColor(box.left() + 5, middle.y()), QColor(Qt::white));  // not filled
+    EXPECT_EQ(Unit1::ringcell, at(2, 3));
+}
+
+TEST_F(BoardView, TheRingStaysUntilSomethingRedrawsItsCell)
+{
+    struct Case {
+        const char* name;
+        void (*act)();
+        bool ringStays;
+        std::uint8_t ringcell;
+        std::uint8_t lastmove;
+    };
+    const std::uint8_t head = binp_unit::packPosition(4, 4);
+    const Case cases[] = {
+        {"events alone", [] {}, true, head, head},
+        {"drawCell", [] { Unit1::drawCell(4, 4); }, false, head, head},
+        {"setRing(0)", [] { Unit1::setRing(0); }, false, 0, head},
+        {"setRing on the same cell", [] { Unit1::setRing(Unit1::lastmove); }, true, head, head},
+        {"dropLastMove", [] { Unit1::dropLastMove(); }, false, head, 0},
+        {"full repaint", [] { Unit1::Form1->invalidate(); }, false, head, head},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        binp_unit::board[4][4] = {binp_unit::ckUser, 0};
+        ring(4, 4);
+        processEvents();
+        const QImage ringed = board();
+        c.act();
+        processEvents();
+        EXPECT_EQ(ringPixels(4, 4) > 0, c.ringStays);
+        if (c.ringStays) {
+            EXPECT_EQ(board(), ringed);  // one ring, not two
+        }
+        EXPECT_EQ(Unit1::ringcell, c.ringcell);
+        EXPECT_EQ(Unit1::lastmove, c.lastmove);
+        EXPECT_GT(countColour(board(), interior(4, 4), qt(colors::black)), 0);  // the digit stays
+    }
+}
+
+TEST_F(BoardView, SetRingMovesTheRingAndShowsTheCellsAsTheyAreNow)
+{
+    binp_unit::board[1][1] = {binp_unit::ckUser, 0};
+    ring(1, 1);
+    binp_unit::board[1][1] = {};  // the caller has just emptied the ringed cell
+    binp_unit::board[2][1] = {binp_unit::ckUser, 1, binp_unit::packPosition(1, 1)};
+    ring(2, 1);
+    processEvents();
+    const QImage image = board();
+    EXPECT_EQ(countColour(image, interior(1, 1), QColor(Qt::white)), 39 * 39);
+    EXPECT_GT(ringPixels(2, 1), 0);
+    EXPECT_EQ(Unit1::ringcell, binp_unit::packPosition(2, 1));
+}
+
+TEST_F(BoardView, DropLastMoveWithAnEmptyChainDrawsNothing)
+{
+    binp_unit::board[5][5] = {binp_unit::ckUser, 1};
+    Unit1::drawCell(5, 5);
+    Unit1::ringcell = binp_unit::packPosition(5, 5);
+    const QImage before = board();
+    Unit1::dropLastMove();
+    processEvents();
+    EXPECT_EQ(board(), before);
+    EXPECT_EQ(Unit1::lastmove, 0);
+    EXPECT_EQ(Unit1::ringcell, binp_unit::packPosition(5, 5));
+}
+
+TEST_F(BoardView, AFullRepaintShowsEveryCellAgainButNoRing)
+{
+    binp_unit::board[1][2] = {binp_unit::ckGiven, 1};
+    binp_unit::board[3][3] = {binp_unit::ckHint, 0, 0, 1};
+    ring(3, 3);
+    Unit1::Form1->invalidate();
+    processEvents();
+    const QImage image = board();
+    EXPECT_GT(countColour(image, interior(1, 2), qt(colors::maroon)), 0);
+    EXPECT_GT(countColour(image, interior(3, 3), qt(colors::yellow)), 0);
+    EXPECT_GT(countColour(image, interior(3, 3), qt(colors::lightGrey)), 0);
+    EXPECT_EQ(ringPixels(3, 3), 0);
+    EXPECT_EQ(Unit1::ringcell, binp_unit::packPosition(3, 3));
+}
+
+TEST_F(BoardView, ACellOutsideTheBoardIsARangeError)
+{
+    EXPECT_THROW(Unit1::cellRect(0, 1), RangeError);
+    EXPECT_THROW(Unit1::cellRect(1, 15), RangeError);
+    Unit1::lastmove = 0x0F;  // column 15, row 0
+    EXPECT_THROW(Unit1::drawRing(), RangeError);
+}
