@@ -1,11 +1,23 @@
-// The application object: the last stop of every exception a handler raises.
+// The application object: the last stop of every exception an event raises.
 #include "application.h"
 
 #include <exception>
 
 #include "desktop.h"
+#include "events.h"
 
 namespace platform {
+
+void showCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        desktop().showError(error.what());
+    } catch (...) {
+        desktop().showError("An unknown error occurred.");
+    }
+}
 
 void switchOffDisplayScaling()
 {
@@ -20,10 +32,8 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        desktop().showError(error.what());
     } catch (...) {
-        desktop().showError("An unknown error occurred.");
+        showCurrentException();
     }
     return true;
 }

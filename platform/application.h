@@ -1,7 +1,8 @@
 // The application object and what must happen before it exists.
 //
-// Any exception that escapes an event handler ends at Application::notify, which
-// shows its text in an error box; the event counts as handled and the program goes on.
+// The controls show their handlers' exceptions themselves (events.h); anything that
+// still escapes an event ends at Application::notify, which shows its text in the
+// error box. The event then counts as handled and the program goes on.
 #pragma once
 
 #include <QApplication>

@@ -1,8 +1,15 @@
-// The shapes of the events that controls raise; the sender is the control itself.
+// The shapes of the events that controls raise, and how a control runs a handler.
+//
+// The sender is the control itself. A handler's exception is shown in the error box
+// right where the control called it: between the control and the event loop lie
+// Qt's own frames, which are built without exception support and cannot pass one on
+// without leaking what they hold.
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <utility>
 
 #include "input.h"
 
@@ -14,5 +21,22 @@ using NotifyEvent = std::function<void(QObject* sender)>;
 using MouseEvent = std::function<void(QObject* sender, MouseButton button, ShiftState shift, int x, int y)>;
 // The handler consumes a key by setting it to 0.
 using KeyEvent = std::function<void(QObject* sender, std::uint16_t& key, ShiftState shift)>;
+
+// Shows the text of the exception being handled in the error box.
+void showCurrentException();
+
+// Runs handler, if one is bound, with the event's arguments.
+template <typename Handler, typename... Args>
+void fire(const Handler& handler, Args&&... args)
+{
+    if (!handler) {
+        return;
+    }
+    try {
+        handler(std::forward<Args>(args)...);
+    } catch (...) {
+        showCurrentException();
+    }
+}
 
 }  // namespace platform

@@ -69,16 +69,12 @@ void Form::invalidate()
 
 void Form::runCreateEvent()
 {
-    if (onCreate) {
-        onCreate(this);
-    }
+    fire(onCreate, this);
 }
 
 void Form::paintEvent(QPaintEvent*)
 {
-    if (onPaint) {
-        onPaint(this);
-    }
+    fire(onPaint, this);
 }
 
 void Form::showEvent(QShowEvent* event)
@@ -117,9 +113,7 @@ bool Form::previewKey(QObject* receiver, QEvent* event)
     }
     const auto* press = static_cast<QKeyEvent*>(event);
     std::uint16_t key = toVirtualKey(press->key());
-    if (onKeyDown) {
-        onKeyDown(this, key, toShiftState(press->modifiers(), QApplication::mouseButtons()));
-    }
+    fire(onKeyDown, this, key, toShiftState(press->modifiers(), QApplication::mouseButtons()));
     return key == 0;
 }
 

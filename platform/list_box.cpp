@@ -30,11 +30,7 @@ ListBox::ListBox(QWidget* parent, int itemHeight) : QListWidget(parent)
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new FixedHeightDelegate(itemHeight, this));
-    connect(this, &QListWidget::itemClicked, this, [this] {
-        if (onClick) {
-            onClick(this);
-        }
-    });
+    connect(this, &QListWidget::itemClicked, this, [this] { fire(onClick, this); });
 }
 
 void ListBox::setItems(const std::vector<std::string>& items)

@@ -29,16 +29,10 @@ void PaintBox::invalidate()
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     if (needsFullPaint_) {
-        // Cleared first: a paint event that throws is not run again by every repaint.
         needsFullPaint_ = false;
         inFullPaint_ = true;
-        struct Done {
-            bool& flag;
-            ~Done() { flag = false; }
-        } done{inFullPaint_};
-        if (onPaint) {
-            onPaint(this);
-        }
+        fire(onPaint, this);
+        inFullPaint_ = false;
     }
     QPainter painter(this);
     painter.drawImage(event->rect(), image_, event->rect());
@@ -53,11 +47,9 @@ void PaintBox::resizeEvent(QResizeEvent*)
 
 void PaintBox::mousePressEvent(QMouseEvent* event)
 {
-    if (onMouseDown) {
-        const QPoint at = event->position().toPoint();
-        onMouseDown(this, toMouseButton(event->button()), toShiftState(event->modifiers(), event->buttons()), at.x(),
-                    at.y());
-    }
+    const QPoint at = event->position().toPoint();
+    fire(onMouseDown, this, toMouseButton(event->button()), toShiftState(event->modifiers(), event->buttons()),
+         at.x(), at.y());
 }
 
 }  // namespace platform

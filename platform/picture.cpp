@@ -51,8 +51,8 @@ void Picture::mouseReleaseEvent(QMouseEvent* event)
     }
     const bool click = pressed_ && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click && onClick) {
-        onClick(this);
+    if (click) {
+        fire(onClick, this);
     }
 }
 

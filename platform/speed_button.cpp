@@ -74,9 +74,9 @@ void SpeedButton::mouseReleaseEvent(QMouseEvent* event)
         pressed_ = false;
         update();
     }
-    if (inside && onMouseUp) {
-        onMouseUp(this, toMouseButton(event->button()), toShiftState(event->modifiers(), event->buttons()), at.x(),
-                  at.y());
+    if (inside) {
+        fire(onMouseUp, this, toMouseButton(event->button()), toShiftState(event->modifiers(), event->buttons()),
+             at.x(), at.y());
     }
     if (!click) {
         return;
@@ -88,9 +88,7 @@ void SpeedButton::mouseReleaseEvent(QMouseEvent* event)
             setDown(false);
         }
     }
-    if (onClick) {
-        onClick(this);
-    }
+    fire(onClick, this);
 }
 
 }  // namespace platform

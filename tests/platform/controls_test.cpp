@@ -261,3 +261,14 @@ TEST_F(Controls, AnExceptionInAHandlerEndsInTheErrorBox)
     EXPECT_EQ(clicks.size(), 2u);
     EXPECT_EQ(desktop.errors, (std::vector<std::string>{"index 15 outside 1..14", "index 15 outside 1..14"}));
 }
+
+TEST_F(Controls, AnExceptionThatReachesTheApplicationIsShownToo)
+{
+    class Failing final : public QObject {
+    public:
+        bool event(QEvent*) override { throw std::runtime_error("no such cell"); }
+    } failing;
+    QEvent event(QEvent::User);
+    EXPECT_TRUE(QApplication::sendEvent(&failing, &event));
+    EXPECT_EQ(desktop.errors, std::vector<std::string>{"no such cell"});
+}
