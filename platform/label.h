@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <cstdint>
 #include <string>
 
 namespace platform {
