@@ -40,6 +40,20 @@ void clearLineWords()
     }
 }
 
+// Lines 1..N anew from the cells that counts takes in.
+template <typename Counts>
+void rebuildMasks(Counts counts)
+{
+    clearLineWords();
+    for (int y = 1; y <= gamesize; ++y) {
+        for (int x = 1; x <= gamesize; ++x) {
+            if (counts(board[x][y])) {
+                updateLineMasks(x, y);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::uint8_t packPosition(int x, int y)
@@ -77,14 +91,14 @@ void clearBoard()
 
 void rebuildMasksFromGivens()
 {
-    clearLineWords();
-    for (int y = 1; y <= gamesize; ++y) {
-        for (int x = 1; x <= gamesize; ++x) {
-            if (board[x][y].kind == ckGiven) {
-                updateLineMasks(x, y);
-            }
-        }
-    }
+    rebuildMasks([](const TCell& cell) { return cell.kind == ckGiven; });
+}
+
+// An empty cell clears bits that clearLineWords has cleared already, so every cell
+// may pass.
+void rebuildMasksFromCells()
+{
+    rebuildMasks([](const TCell&) { return true; });
 }
 
 void resetBoardState()

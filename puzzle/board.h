@@ -6,7 +6,8 @@
 // of the value words exactly when its digit is also not 0; no bit at gamesize or
 // above is set, and value never has a bit that known lacks. Whoever changes a cell's
 // kind or digit calls updateLineMasks for it at once. rebuildMasksFromGivens is the
-// one operation that makes the words mirror the given cells alone.
+// one operation that makes the words mirror the given cells alone;
+// rebuildMasksFromCells restores the invariant from the cells as they stand.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +56,7 @@ void updateLineMasks(int x, int y);  // rows[y] and columns[x] follow cell (x, y
 void clearCell(int x, int y);        // empties cell (x, y) and updates its two lines; draws nothing
 void clearBoard();                   // empties the N x N cells and lines 1..N; nothing beyond N
 void rebuildMasksFromGivens();       // lines 1..N from the ckGiven cells alone; no cell changes
+void rebuildMasksFromCells();        // lines 1..N from every filled cell, whatever its kind; no cell changes
 
 // Start-up values: gamesize 10, fullmask 1023, every cell and line record zero.
 void resetBoardState();

@@ -130,6 +130,32 @@ TEST_F(LineMasks, RebuildFromGivensLeavesOutOtherKindsAndLinesBeyondTheSize)
     EXPECT_EQ(columns[14], beyond);
 }
 
+// A loaded game goes on with its user and hint cells, so they count as much as givens.
+TEST_F(LineMasks, RebuildFromCellsTakesInEveryFilledKindAndLeavesLinesBeyondTheSize)
+{
+    useSize(4);
+    board[1][1] = {ckGiven, 1};
+    board[2][1] = {ckUser, 1, 0x11};
+    board[3][1] = {ckHint, 0, 0x21, 1};
+    board[4][1] = {ckGiven, 0};
+    board[2][3] = {ckEmpty, 1};  // an empty cell stays out whatever its digit
+    const auto cells = board;
+    const TLine beyond{5, 7};
+    rows[5] = beyond;
+    columns[14] = beyond;
+    rows[3] = {2, 2};  // stale words are rebuilt, not kept
+    rebuildMasksFromCells();
+    EXPECT_EQ(board, cells);
+    EXPECT_EQ(pictureOf(rows[1], 4), "1100");
+    EXPECT_EQ(rows[3], TLine{});
+    const char* const columnPictures[] = {"1___", "1___", "0___", "0___"};
+    for (int x = 1; x <= 4; ++x) {
+        EXPECT_EQ(pictureOf(columns[x], 4), columnPictures[x - 1]) << "column " << x;
+    }
+    EXPECT_EQ(rows[5], beyond);
+    EXPECT_EQ(columns[14], beyond);
+}
+
 TEST_F(LineMasks, PositionOutsideTheBoardIsRefusedBeforeAnythingChanges)
 {
     useSize(14);
