@@ -23,6 +23,21 @@ std::vector<TLine> allLines()
     return lines;
 }
 
+// Size 4 with row 1 holding a given 1, a user 1, a hint 0 and a given 0, and words in
+// two lines beyond the size that a rebuild must not touch.
+const TLine wordsBeyond{5, 7};
+
+void layOutRowOfEveryKind()
+{
+    useSize(4);
+    board[1][1] = {ckGiven, 1};
+    board[2][1] = {ckUser, 1, 0x11};
+    board[3][1] = {ckHint, 0, 0x21, 1};
+    board[4][1] = {ckGiven, 0};
+    rows[5] = wordsBeyond;
+    columns[14] = wordsBeyond;
+}
+
 }  // namespace
 
 TEST_F(LineMasks, FollowEveryChangeOfKindAndDigit)
@@ -107,16 +122,9 @@ TEST_F(LineMasks, ClearBoardTouchesNothingBeyondTheCurrentSize)
 
 TEST_F(LineMasks, RebuildFromGivensLeavesOutOtherKindsAndLinesBeyondTheSize)
 {
-    useSize(4);
-    board[1][1] = {ckGiven, 1};
-    board[2][1] = {ckUser, 1, 0x11};
-    board[3][1] = {ckHint, 0, 0x21, 1};
-    board[4][1] = {ckGiven, 0};
+    layOutRowOfEveryKind();
     board[1][2] = {TCellKind{7}, 1};  // a kind only a file can bring
     const auto cells = board;
-    const TLine beyond{5, 7};
-    rows[5] = beyond;
-    columns[14] = beyond;
     rows[2] = {1, 1};  // stale words are rebuilt, not kept
     rebuildMasksFromGivens();
     EXPECT_EQ(board, cells);
@@ -126,23 +134,16 @@ TEST_F(LineMasks, RebuildFromGivensLeavesOutOtherKindsAndLinesBeyondTheSize)
     EXPECT_EQ(columns[2], TLine{});
     EXPECT_EQ(columns[3], TLine{});
     EXPECT_EQ(columns[4], (TLine{0, 1}));
-    EXPECT_EQ(rows[5], beyond);
-    EXPECT_EQ(columns[14], beyond);
+    EXPECT_EQ(rows[5], wordsBeyond);
+    EXPECT_EQ(columns[14], wordsBeyond);
 }
 
 // A loaded game goes on with its user and hint cells, so they count as much as givens.
 TEST_F(LineMasks, RebuildFromCellsTakesInEveryFilledKindAndLeavesLinesBeyondTheSize)
 {
-    useSize(4);
-    board[1][1] = {ckGiven, 1};
-    board[2][1] = {ckUser, 1, 0x11};
-    board[3][1] = {ckHint, 0, 0x21, 1};
-    board[4][1] = {ckGiven, 0};
+    layOutRowOfEveryKind();
     board[2][3] = {ckEmpty, 1};  // an empty cell stays out whatever its digit
     const auto cells = board;
-    const TLine beyond{5, 7};
-    rows[5] = beyond;
-    columns[14] = beyond;
     rows[3] = {2, 2};  // stale words are rebuilt, not kept
     rebuildMasksFromCells();
     EXPECT_EQ(board, cells);
@@ -152,8 +153,8 @@ TEST_F(LineMasks, RebuildFromCellsTakesInEveryFilledKindAndLeavesLinesBeyondTheS
     for (int x = 1; x <= 4; ++x) {
         EXPECT_EQ(pictureOf(columns[x], 4), columnPictures[x - 1]) << "column " << x;
     }
-    EXPECT_EQ(rows[5], beyond);
-    EXPECT_EQ(columns[14], beyond);
+    EXPECT_EQ(rows[5], wordsBeyond);
+    EXPECT_EQ(columns[14], wordsBeyond);
 }
 
 TEST_F(LineMasks, PositionOutsideTheBoardIsRefusedBeforeAnythingChanges)
