@@ -1,0 +1,72 @@
+// The reporting half of the rule check: boardCheck and isComplete decide, the texts
+// here say what they decided.
+#include "check_report.h"
+
+#include <array>
+
+#include "form1.h"
+#include "puzzle/binp_unit.h"
+
+namespace Unit1 {
+
+namespace {
+
+// Indexed by the codes 0 to 3 of TCheckResult.
+constexpr std::array<const char*, 4> ruleTexts{"000 detected", "111 detected", "too many zeros",
+                                               "too many ones"};
+
+int hintCellCount()
+{
+    int count = 0;
+    for (int y = 1; y <= binp_unit::gamesize; ++y) {
+        for (int x = 1; x <= binp_unit::gamesize; ++x) {
+            count += binp_unit::board[x][y].kind == binp_unit::ckHint ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+std::string checkErrorText(binp_unit::TCheckResult result)
+{
+    const bool row = result.orientation == 0;
+    if (result.code == binp_unit::ccDuplicateLines) {
+        return std::string("error: ") + (row ? "duplicate rows " : "duplicate columns ") +
+               std::to_string(result.line) + " , " + std::to_string(result.line2);
+    }
+    return std::string(row ? "error in row " : "error in column ") + std::to_string(result.line) + ": " +
+           ruleTexts.at(result.code);
+}
+
+std::string solvedText(int hintCount)
+{
+    return "Game Solved. " + (hintCount == 0 ? std::string("Congratulations!") : "Hints: " + std::to_string(hintCount));
+}
+
+void showMessage(const std::string& text)
+{
+    Form1->msglabel->setCaption(text);
+}
+
+void showCheckError(binp_unit::TCheckResult result)
+{
+    showMessage(checkErrorText(result));
+}
+
+void showSolved()
+{
+    showMessage(solvedText(hintCellCount()));
+}
+
+void checkAfterChange()
+{
+    binp_unit::TCheckResult broken;
+    if (!binp_unit::boardCheck(broken)) {
+        showCheckError(broken);
+    } else if (binp_unit::isComplete()) {
+        showSolved();
+    }
+}
+
+}  // namespace Unit1
