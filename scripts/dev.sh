@@ -2,6 +2,8 @@
 # One entry point for a fresh Debian 12 machine:
 #   scripts/dev.sh run    install what is missing, build, start the window
 #   scripts/dev.sh test   install what is missing, build, run every test
+#   scripts/dev.sh bench  install what is missing, build Release, run every benchmark
+#                         program and the start-up runner, print the figures
 # The packages come from debian-packages.txt and nowhere else.
 set -euo pipefail
 
@@ -41,6 +43,20 @@ run_tests() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
 }
 
+# run_benchmarks FOLDER: every benchmark program built there, then the start-up runner.
+run_benchmarks() {
+  local program
+  echo "Machine: $(nproc) processors, $(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+  for program in $(find "$1/bench" -type f -executable -name '*_bench' | sort); do
+    echo
+    echo "== ${program#"$1"/}"
+    QT_QPA_PLATFORM=offscreen "$program" 2>/dev/null
+  done
+  echo
+  echo "== bench/startup/tavrel_startup"
+  QT_QPA_PLATFORM=offscreen "$1/bench/startup/tavrel_startup" 21 2>/dev/null
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -61,8 +77,14 @@ case "${1:-}" in
     ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       run_tests "$root/build-sanitize"
     ;;
+  bench)
+    install_missing
+    # Release without debug information, as a user's build would be; a folder of its own.
+    configure_and_build "$root/build-bench" -DCMAKE_BUILD_TYPE=Release
+    run_benchmarks "$root/build-bench"
+    ;;
   *)
-    echo "usage: scripts/dev.sh run | test" >&2
+    echo "usage: scripts/dev.sh run | test | bench" >&2
     exit 2
     ;;
 esac

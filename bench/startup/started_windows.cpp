@@ -1,0 +1,63 @@
+// Tavrel's window is started the way app/project1.cpp starts it; the bare window is
+// what any Qt program of that size needs at least, as the yardstick.
+#include "started_windows.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+
+#include "assets/picture_paths.h"
+#include "files/io_unit.h"
+#include "first_paint.h"
+#include "platform/application.h"
+#include "puzzle/binp_unit.h"
+#include "window/form1.h"
+#include "window/unit1.h"
+
+namespace startup {
+
+int runTavrel(int& argc, char** argv)
+{
+    platform::switchOffDisplayScaling();
+    binp_unit::startUp();
+    Unit1::startUp();
+    io_unit::startUp();
+
+    platform::Application application(argc, argv);
+    platform::Application::setWindowIcon(QIcon(QString::fromLatin1(pictures::windowIconPath)));
+    Unit1::TForm1 window;
+    FirstPaintProbe probe(window);
+    window.show();
+    return platform::Application::exec();
+}
+
+int runBareWindow(int& argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setFixedSize(706, 704);
+    window.setWindowTitle(QStringLiteral("Bare: "));
+    int left = 16;
+    for (const char* caption : {"open", "save", "help", "new", "play"}) {
+        auto* button = new QPushButton(QString::fromLatin1(caption), &window);
+        button->setGeometry(left, 8, 65, 25);
+        left += 80;
+    }
+    auto* board = new QWidget(&window);
+    board->setGeometry(32, 80, 401, 401);
+    board->setAutoFillBackground(true);
+    board->setPalette(QPalette(Qt::white));
+    auto* sizes = new QListWidget(&window);
+    sizes->setGeometry(608, 128, 81, 105);
+    sizes->addItems({" 4 x  4", " 6 x  6", " 8 x  8", "10 x 10", "12 x 12", "14 x 14"});
+    (new QLabel(QStringLiteral("game size"), &window))->move(608, 107);
+    (new QLabel(QStringLiteral("version 1.0"), &window))->move(552, 25);
+    FirstPaintProbe probe(window);
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace startup

@@ -1,0 +1,16 @@
+// The two windows the start-up runner compares, each started as its program starts
+// it, up to the event loop. Each returns the event loop's exit code; the caller has
+// set the platform.
+#pragma once
+
+namespace startup {
+
+// Tavrel's own start-up: every module's start-up values, the application object
+// with the display's scaling off, the window icon, TForm1 shown.
+int runTavrel(int& argc, char** argv);
+
+// A plain QApplication and a QWidget of Tavrel's client size holding a few stock
+// controls: buttons, a list, labels and a white square board area.
+int runBareWindow(int& argc, char** argv);
+
+}  // namespace startup

@@ -1,0 +1,160 @@
+// The start-up runner. Run without a mode it is the parent: it starts itself in
+// turn as Tavrel and as the bare window, ROUNDS times each (11 unless given),
+// alternating which goes first, and prints the median of each figure and how
+// Tavrel compares with the bare window. A sample's wall time runs from just before
+// the child is spawned to the end of the child's first paint, so it covers exec,
+// loading the libraries, the application object and the window.
+//
+// Every child runs on the offscreen platform unless another one is set.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QtGlobal>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "first_paint.h"
+#include "started_windows.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr std::string_view tavrelMode = "--tavrel";
+constexpr std::string_view bareMode = "--bare";
+
+struct Sample {
+    double wallMilliseconds = 0;
+    long long rssAnonKiB = 0;
+};
+
+// Starts this program in mode and reads the child's one line; nullopt if the child
+// fails or says nothing.
+std::optional<Sample> sample(std::string_view mode)
+{
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0) {
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::string self = "/proc/self/exe";
+    std::string modeArgument(mode);
+    std::array<char*, 3> arguments = {self.data(), modeArgument.data(), nullptr};
+
+    const long long started = startup::monotonicNanoseconds();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+        close(pipeEnds[0]);
+        return std::nullopt;
+    }
+    std::string line;
+    std::array<char, 256> chunk{};
+    ssize_t got = 0;
+    while ((got = read(pipeEnds[0], chunk.data(), chunk.size())) > 0) {
+        line.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    long long painted = 0;
+    long long rss = 0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(line.c_str(), "%lld %lld", &painted, &rss) != 2) {
+        return std::nullopt;
+    }
+    return Sample{static_cast<double>(painted - started) / 1e6, rss};
+}
+
+template <typename T>
+T median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Figures {
+    double wallMilliseconds;
+    long long rssAnonKiB;
+};
+
+Figures medians(const std::vector<Sample>& samples)
+{
+    std::vector<double> walls;
+    std::vector<long long> memories;
+    for (const Sample& each : samples) {
+        walls.push_back(each.wallMilliseconds);
+        memories.push_back(each.rssAnonKiB);
+    }
+    return {median(walls), median(memories)};
+}
+
+const char* verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
+
+int compare(int rounds)
+{
+    std::vector<Sample> tavrel;
+    std::vector<Sample> bare;
+    for (int round = 0; round < rounds; ++round) {
+        const bool tavrelFirst = round % 2 == 0;
+        for (const std::string_view mode : {tavrelFirst ? tavrelMode : bareMode, tavrelFirst ? bareMode : tavrelMode}) {
+            const std::optional<Sample> taken = sample(mode);
+            if (!taken) {
+                std::fprintf(stderr, "tavrel_startup: the %s child reported no first paint\n", mode.data());
+                return 1;
+            }
+            (mode == tavrelMode ? tavrel : bare).push_back(*taken);
+        }
+    }
+    const Figures program = medians(tavrel);
+    const Figures yardstick = medians(bare);
+    const double ratio = program.wallMilliseconds / yardstick.wallMilliseconds;
+    const long long extra = program.rssAnonKiB - yardstick.rssAnonKiB;
+
+    std::printf("Start-up to the first painted window (%s platform), median of %d fresh processes each\n",
+                qEnvironmentVariable("QT_QPA_PLATFORM").toLocal8Bit().constData(), rounds);
+    std::printf("  %-16s %10s %14s\n", "", "wall ms", "RssAnon KiB");
+    std::printf("  %-16s %10.1f %14lld\n", "bare Qt window", yardstick.wallMilliseconds, yardstick.rssAnonKiB);
+    std::printf("  %-16s %10.1f %14lld\n", "Tavrel", program.wallMilliseconds, program.rssAnonKiB);
+    std::printf("  %-16s %10.3f %+14lld\n", "Tavrel vs bare", ratio, extra);
+    std::printf("  target: start-up within 10%% of the bare window: %s\n", verdict(ratio <= 1.10));
+    std::printf("  target: RssAnon within 1 MiB of the bare window: %s\n", verdict(extra <= 1024));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == tavrelMode) {
+        return startup::runTavrel(argc, argv);
+    }
+    if (mode == bareMode) {
+        return startup::runBareWindow(argc, argv);
+    }
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 11;
+    if (rounds < 1) {
+        std::fputs("usage: tavrel_startup [ROUNDS]\n", stderr);
+        return 2;
+    }
+    return compare(rounds);
+}
