@@ -14,6 +14,7 @@
 #include "board_view.h"
 #include "check_report.h"
 #include "form1.h"
+#include "hint_command.h"
 #include "puzzle/binp_unit.h"
 
 namespace Unit1 {
@@ -172,6 +173,15 @@ void TForm1::FormKeyDown(QObject*, std::uint16_t& Key, platform::ShiftState)
         if (mode == 1) {
             goBack();
         }
+        break;
+    case platform::vkReturn:
+    case platform::vkSpace:
+        if (mode == 1) {
+            hintCommand();
+        }
+        break;
+    case platform::vkEscape:
+        cancelHint();
         break;
     default:
         break;
