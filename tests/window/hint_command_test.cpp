@@ -22,7 +22,7 @@ namespace {
 
 const std::string next = " <SPACE> for next hint, <ECS> to cancel hint";
 
-// A cell on the move chain as the test expects it.
+// A cell and its digit, as the tests compare cells.
 struct ChainCell {
     int x;
     int y;
