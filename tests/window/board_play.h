@@ -1,0 +1,121 @@
+// Helpers of the entry-mode, play-mode and report tests: boards entered by real
+// presses from little pictures, the board read back as a picture, and what a cell
+// shows on screen.
+//
+// Pictures are rows, cell 1 first: '_' empty, '0' and '1' given digits, 'o' and 'i'
+// user digits, 'O' and 'I' hint digits.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pixels.h"
+#include "puzzle/binp_unit.h"
+#include "window/board_view.h"
+#include "window/colors.h"
+#include "window/form1.h"
+#include "window/unit1.h"
+#include "window_fixture.h"
+
+using Picture = std::vector<std::string_view>;
+
+class BoardTest : public WindowTest {
+protected:
+    void pressCell(int x, int y) { pressBoard((x - 1) * Unit1::cellPitch + 20, (y - 1) * Unit1::cellPitch + 20); }
+
+    // Picks the picture's size in the size list if it is not in force, then gives each
+    // '0' one press and each '1' two, in entry mode.
+    void enterGivens(const Picture& rows)
+    {
+        const int size = static_cast<int>(rows.size());
+        if (size != binp_unit::gamesize) {
+            clickSizeEntry((size - 4) / 2);
+        }
+        ASSERT_EQ(binp_unit::gamesize, size);
+        for (int y = 1; y <= size; ++y) {
+            const std::string_view row = rows[static_cast<std::size_t>(y - 1)];
+            for (int x = 1; x <= size; ++x) {
+                const auto presses = static_cast<int>(std::string_view("_01").find(row[static_cast<std::size_t>(x - 1)]));
+                for (int i = 0; i < presses; ++i) {
+                    pressCell(x, y);
+                }
+            }
+        }
+    }
+
+    void startPlay(const Picture& rows)
+    {
+        enterGivens(rows);
+        click(form().playBtn);
+        ASSERT_EQ(Unit1::mode, 1);
+    }
+
+    static std::vector<std::string> boardPicture()
+    {
+        static constexpr std::string_view marks[] = {"__", "01", "oi", "OI"};
+        std::vector<std::string> rows;
+        for (int y = 1; y <= binp_unit::gamesize; ++y) {
+            std::string row;
+            for (int x = 1; x <= binp_unit::gamesize; ++x) {
+                const binp_unit::TCell& c = binp_unit::board[x][y];
+                row += marks[c.kind][c.digit];
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    static std::vector<std::string> picture(const Picture& rows) { return {rows.begin(), rows.end()}; }
+
+    // A highlighted hint cell pushed on the chain and ringed, as the hint command places one.
+    static void placeHint(int x, int y, std::uint8_t digit)
+    {
+        binp_unit::board[x][y] = {binp_unit::ckHint, digit, Unit1::lastmove, 1};
+        Unit1::lastmove = binp_unit::packPosition(x, y);
+        binp_unit::updateLineMasks(x, y);
+        Unit1::setRing(Unit1::lastmove);
+    }
+
+    static std::uint8_t at(int x, int y) { return binp_unit::packPosition(x, y); }
+
+    QImage boardImage() const { return windowImage().copy(form().gamebox->geometry()); }
+
+    // The cell's interior, as the screen shows it.
+    QImage cellImage(int x, int y) const { return boardImage().copy(interior(x, y)); }
+
+    bool showsColour(int x, int y, platform::Color colour) const
+    {
+        return countColour(boardImage(), interior(x, y), qt(colour)) > 0;
+    }
+
+    // The cells of the current size that show ring pixels, as packed positions.
+    std::vector<std::uint8_t> ringedCells() const
+    {
+        const QImage image = boardImage();
+        std::vector<std::uint8_t> cells;
+        for (int y = 1; y <= binp_unit::gamesize; ++y) {
+            for (int x = 1; x <= binp_unit::gamesize; ++x) {
+                if (countPixels(image, interior(x, y), isRing) > 0) {
+                    cells.push_back(at(x, y));
+                }
+            }
+        }
+        return cells;
+    }
+
+    static std::vector<std::uint8_t> ringOn(int x, int y) { return {at(x, y)}; }
+
+private:
+    static QRect interior(int x, int y)
+    {
+        const platform::Rect r = Unit1::cellRect(x, y);
+        return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    }
+
+    // Orange and what its edges blend into; the yellow ground is too green for it.
+    static bool isRing(QColor c) { return c.red() > 200 && c.green() < 200 && c.blue() < 100; }
+};

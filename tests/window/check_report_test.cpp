@@ -1,0 +1,101 @@
+// The rule reports: the texts from a check result and a hint count, and what the
+// message line reads after a press on a board entered by real presses.
+#include <string>
+
+#include "board_play.h"
+
+class RuleReport : public BoardTest {};
+#include "window/check_report.h"
+
+namespace {
+
+struct ErrorText {
+    binp_unit::TCheckResult result;
+    std::string text;
+};
+
+}  // namespace
+
+TEST(ReportText, ErrorTextNamesTheLinesAndTheRule)
+{
+    using namespace binp_unit;
+    const ErrorText cases[] = {
+        {{0, 3, 0, ccThreeZeros}, "error in row 3: 000 detected"},
+        {{1, 1, 0, ccThreeOnes}, "error in column 1: 111 detected"},
+        {{0, 14, 9, ccTooManyZeros}, "error in row 14: too many zeros"},
+        {{1, 12, 0, ccTooManyOnes}, "error in column 12: too many ones"},
+        {{0, 2, 5, ccDuplicateLines}, "error: duplicate rows 2 , 5"},
+        {{1, 13, 14, ccDuplicateLines}, "error: duplicate columns 13 , 14"},
+    };
+    for (const ErrorText& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Unit1::checkErrorText(c.result), c.text);
+    }
+}
+
+TEST(ReportText, SolvedTextCongratulatesOnlyWithoutHints)
+{
+    const std::pair<int, std::string> cases[] = {
+        {0, "Game Solved. Congratulations!"},
+        {1, "Game Solved. Hints: 1"},
+        {7, "Game Solved. Hints: 7"},
+        {196, "Game Solved. Hints: 196"},
+    };
+    for (const auto& [hints, text] : cases) {
+        EXPECT_EQ(Unit1::solvedText(hints), text);
+    }
+}
+
+namespace {
+
+struct AfterPress {
+    Picture rows;
+    std::string message;
+};
+
+}  // namespace
+
+// The last press of the entry decides the text: the first broken rule in the order
+// row 1, column 1, row 2, ..., then equal rows, then equal columns.
+TEST_F(RuleReport, APressReportsTheFirstBrokenRuleOrTheSolvedBoard)
+{
+    const AfterPress cases[] = {
+        {{"00_0", "____", "____", "____"}, "error in row 1: too many zeros"},
+        {{"____", "111_", "____", "____"}, "error in row 2: 111 detected"},
+        {{"0___", "111_", "0___", "0___"}, "error in column 1: too many zeros"},
+        {{"010101", "010101", "______", "______", "______", "111___"}, "error in row 6: 111 detected"},
+        {{"0101", "1010", "1010", "0101"}, "error: duplicate rows 1 , 4"},
+        {{"____", "____", "0101", "0101"}, "error: duplicate rows 3 , 4"},
+        {{"__00", "__11", "__00", "__11"}, "error: duplicate columns 3 , 4"},
+        {{"0101", "010_", "____", "____"}, ""},
+        {{"0101", "1010", "0110", "1001"}, "Game Solved. Congratulations!"},
+        {{"______________", "______________", "______________", "______________", "______________",
+          "______________", "______________", "______________", "______________", "______________",
+          "______________", "______________", "01101001011001", "01101001011001"},
+         "error: duplicate rows 13 , 14"},
+    };
+    for (const AfterPress& c : cases) {
+        SCOPED_TRACE(c.message);
+        enterGivens(c.rows);
+        EXPECT_EQ(boardPicture(), picture(c.rows));
+        EXPECT_EQ(message(), c.message);
+        click(form().clearBtn);
+    }
+}
+
+// The solved text counts the hint cells on the board.
+TEST_F(RuleReport, SolvedTextCountsTheHintCells)
+{
+    const std::pair<int, std::string> cases[] = {{0, "Game Solved. Congratulations!"}, {3, "Game Solved. Hints: 3"}};
+    for (const auto& [hints, text] : cases) {
+        SCOPED_TRACE(text);
+        startPlay({"_101", "1010", "0110", "1001"});
+        for (int x = 2; x < 2 + hints; ++x) {
+            placeHint(x, 1, binp_unit::board[x][1].digit);
+        }
+        pressCell(1, 1);
+        EXPECT_EQ(message(), text);
+        click(form().newBtn);
+        click(form().clearBtn);
+    }
+}
