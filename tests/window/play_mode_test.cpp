@@ -1,6 +1,7 @@
 // Play mode and the move chain on the real window: "play" and "new", presses on every
 // kind of cell, "back" and Backspace, "org", and keys that never reach a control.
 #include <QApplication>
+#include <QKeySequence>
 #include <QTest>
 #include <string>
 
@@ -263,7 +264,7 @@ TEST_F(PlayMode, NoKeyReachesAControl)
         {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Home, Qt::ShiftModifier},
     };
     for (const auto& [key, modifiers] : keys) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString());
         pressKey(key, modifiers);
         EXPECT_EQ(form().sizebox->itemIndex(), 0);
         EXPECT_EQ(binp_unit::gamesize, 4);
