@@ -25,17 +25,20 @@ using KeyEvent = std::function<void(QObject* sender, std::uint16_t& key, ShiftSt
 // Shows the text of the exception being handled in the error box.
 void showCurrentException();
 
-// Runs handler, if one is bound, with the event's arguments.
+// Runs handler, if one is bound, with the event's arguments. False when the handler
+// raised, so the caller can stop the event there as an unwinding handler would.
 template <typename Handler, typename... Args>
-void fire(const Handler& handler, Args&&... args)
+bool fire(const Handler& handler, Args&&... args)
 {
     if (!handler) {
-        return;
+        return true;
     }
     try {
         handler(std::forward<Args>(args)...);
+        return true;
     } catch (...) {
         showCurrentException();
+        return false;
     }
 }
 

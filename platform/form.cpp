@@ -113,8 +113,9 @@ bool Form::previewKey(QObject* receiver, QEvent* event)
     }
     const auto* press = static_cast<QKeyEvent*>(event);
     std::uint16_t key = toVirtualKey(press->key());
-    fire(onKeyDown, this, key, toShiftState(press->modifiers(), QApplication::mouseButtons()));
-    return key == 0;
+    // A key whose handler failed goes no further either: no control ever sees it.
+    const bool handled = fire(onKeyDown, this, key, toShiftState(press->modifiers(), QApplication::mouseButtons()));
+    return !handled || key == 0;
 }
 
 }  // namespace platform

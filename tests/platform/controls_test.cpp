@@ -262,6 +262,23 @@ TEST_F(Controls, AnExceptionInAHandlerEndsInTheErrorBox)
     EXPECT_EQ(desktop.errors, (std::vector<std::string>{"index 15 outside 1..14", "index 15 outside 1..14"}));
 }
 
+// A key handler that raised used to leave the key unconsumed, so the focused list
+// moved although the window takes every key.
+TEST_F(Controls, AKeyWhoseHandlerRaisedReachesNoControl)
+{
+    auto* list = new platform::ListBox(&form, 16);
+    list->setItems({"a", "b", "c"});
+    form.onKeyDown = [](QObject*, std::uint16_t&, platform::ShiftState) { throw std::range_error("bad key"); };
+    form.setKeyPreview(true);
+    show();
+    list->setFocus();
+    list->setItemIndex(0);
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(list->itemIndex(), 0);
+    EXPECT_EQ(desktop.errors, std::vector<std::string>{"bad key"});
+}
+
 TEST_F(Controls, AnExceptionThatReachesTheApplicationIsShownToo)
 {
     class Failing final : public QObject {
