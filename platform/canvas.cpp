@@ -1,6 +1,8 @@
 // Drawing with the pixel rules of the window: each operation opens a painter on the
 // device, draws without antialiasing (ellipses aside) and closes it again, so a
 // canvas can draw into an image at any time and onto a widget during its paint event.
+// The rectangle each operation reports is generous by a pixel where antialiasing,
+// caps or a glyph's overhang could reach past the shape's own bounds.
 #include "canvas.h"
 
 #include <QFontMetrics>
@@ -24,6 +26,17 @@ QFont textFont(const Font& font)
     return result;
 }
 
+// Two fonts share a face when they differ in colour at most.
+bool sameFace(const Font& a, const Font& b)
+{
+    return a.name == b.name && a.height == b.height && a.style == b.style && a.measure == b.measure;
+}
+
+QRect widened(const QRect& rect, int by)
+{
+    return rect.adjusted(-by, -by, by, by);
+}
+
 // The last pixel of a line from start to end that leaves out end: one step back
 // along the longer axis, the shorter axis following in proportion.
 QPoint lastCoveredPixel(QPoint start, QPoint end)
@@ -37,13 +50,22 @@ QPoint lastCoveredPixel(QPoint start, QPoint end)
 
 }  // namespace
 
-void Canvas::setDevice(QPaintDevice* device, std::function<void()> drawn)
+void Canvas::setDevice(QPaintDevice* device, std::function<void(const QRect&)> drawn)
 {
     device_ = device;
     drawn_ = std::move(drawn);
 }
 
-void Canvas::draw(const std::function<void(QPainter&)>& operation)
+const QFont& Canvas::face() const
+{
+    if (!resolvedFor_ || !sameFace(*resolvedFor_, font)) {
+        resolved_ = textFont(font);
+        resolvedFor_ = font;
+    }
+    return resolved_;
+}
+
+void Canvas::draw(const QRect& touched, const std::function<void(QPainter&)>& operation)
 {
     if (device_ == nullptr) {
         return;
@@ -55,7 +77,7 @@ void Canvas::draw(const std::function<void(QPainter&)>& operation)
         operation(painter);
     }
     if (drawn_) {
-        drawn_();
+        drawn_(touched);
     }
 }
 
@@ -64,10 +86,8 @@ void Canvas::fillRect(const Rect& rect)
     if (rect.right <= rect.left || rect.bottom <= rect.top) {
         return;
     }
-    draw([&](QPainter& painter) {
-        painter.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
-                         brush.color.toQColor());
-    });
+    const QRect area(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    draw(area, [&](QPainter& painter) { painter.fillRect(area, brush.color.toQColor()); });
 }
 
 void Canvas::moveTo(int x, int y)
@@ -82,7 +102,9 @@ void Canvas::lineTo(int x, int y)
         return;
     }
     const QPoint last = lastCoveredPixel(start, penPosition_);
-    draw([&](QPainter& painter) {
+    // A square cap reaches half the pen's width past both ends and to either side; on
+    // a slant its corners reach up to that times the square root of two on each axis.
+    draw(widened(QRect(start, last).normalized(), pen.width + 1), [&](QPainter& painter) {
         QPen line(pen.color.toQColor(), pen.width);
         line.setCapStyle(Qt::SquareCap);
         painter.setPen(line);
@@ -92,7 +114,8 @@ void Canvas::lineTo(int x, int y)
 
 void Canvas::ellipse(const Rect& rect)
 {
-    draw([&](QPainter& painter) {
+    const QRect box = QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top).normalized();
+    draw(widened(box, 1), [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(QPen(pen.color.toQColor(), pen.width));
         painter.setBrush(brush.style == BrushStyle::hollow ? QBrush(Qt::NoBrush) : QBrush(brush.color.toQColor()));
@@ -105,17 +128,23 @@ void Canvas::ellipse(const Rect& rect)
 
 void Canvas::textOut(int x, int y, const std::string& text)
 {
-    draw([&](QPainter& painter) {
-        const QFont face = textFont(font);
-        painter.setFont(face);
+    const QFont& shown = face();
+    const QFontMetrics metrics(shown);
+    const QString characters = QString::fromStdString(text);
+    const QPoint baseline(x, y + metrics.ascent());
+    // The advance box from the top-left corner, and the ink, which may overhang it.
+    const QRect touched = QRect(x, y, metrics.horizontalAdvance(characters), metrics.height())
+                              .united(metrics.boundingRect(characters).translated(baseline));
+    draw(widened(touched, 1), [&](QPainter& painter) {
+        painter.setFont(shown);
         painter.setPen(font.color.toQColor());
-        painter.drawText(QPoint(x, y + QFontMetrics(face).ascent()), QString::fromStdString(text));
+        painter.drawText(baseline, characters);
     });
 }
 
 int Canvas::textWidth(const std::string& text) const
 {
-    return QFontMetrics(textFont(font)).horizontalAdvance(QString::fromStdString(text));
+    return QFontMetrics(face()).horizontalAdvance(QString::fromStdString(text));
 }
 
 }  // namespace platform

@@ -4,11 +4,17 @@
 // and leaves out its end pixel, a rectangle (left, top, right, bottom) covers left
 // to right - 1 and top to bottom - 1, and an ellipse stays inside its rectangle,
 // pen included. Text is drawn without a background box.
+//
+// Every operation names the pixels it may have touched, so that the control that
+// shows the surface repaints that area and no more.
 #pragma once
 
+#include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "color.h"
@@ -57,15 +63,21 @@ public:
     int textWidth(const std::string& text) const;
 
     // The control that owns the canvas names where it draws: a widget during its
-    // paint event, or an image; drawn runs after every drawing operation.
-    void setDevice(QPaintDevice* device, std::function<void()> drawn = {});
+    // paint event, or an image; drawn runs after every drawing operation with a
+    // rectangle that holds every pixel the operation may have changed.
+    void setDevice(QPaintDevice* device, std::function<void(const QRect&)> drawn = {});
 
 private:
-    void draw(const std::function<void(QPainter&)>& operation);
+    void draw(const QRect& touched, const std::function<void(QPainter&)>& operation);
+    // The Qt face of font, resolved once for as long as its face stays the same:
+    // resolving a face costs a font lookup, and a board draws hundreds of digits.
+    const QFont& face() const;
 
     QPaintDevice* device_ = nullptr;
-    std::function<void()> drawn_;
+    std::function<void(const QRect&)> drawn_;
     QPoint penPosition_;
+    mutable std::optional<Font> resolvedFor_;
+    mutable QFont resolved_;
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // The paint box draws its canvas into an image and shows the image. Its own drawing
-// asks only for the image to be shown again; the flag needsFullPaint_ tells a paint
-// that the platform asked for (which runs the paint event) from one that only shows
-// what was drawn.
+// asks only for the drawn area of the image to be shown again; the flag
+// needsFullPaint_ tells a paint that the platform asked for (which runs the paint
+// event) from one that only shows what was drawn.
 #include "paint_box.h"
 
 #include <QMouseEvent>
@@ -13,9 +13,9 @@ namespace platform {
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.setDevice(&image_, [this] {
+    canvas_.setDevice(&image_, [this](const QRect& touched) {
         if (!inFullPaint_) {
-            update();
+            update(touched);
         }
     });
 }

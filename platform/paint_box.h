@@ -2,10 +2,11 @@
 // and a mouse-down event for any button, in pixels of the box.
 //
 // The box keeps an image of its surface and the screen shows that image, so that
-// drawing on the canvas outside the paint event shows at once. The paint event runs
-// only when the platform asks for the whole surface again (first show, a size
-// change, invalidate(), the window exposed); the box's own drawing never runs it,
-// so what was drawn between two full paints stays until the next one.
+// drawing on the canvas outside the paint event shows at once, the screen repainting
+// only the area that the drawing touched. The paint event runs only when the
+// platform asks for the whole surface again (first show, a size change,
+// invalidate(), the window exposed); the box's own drawing never runs it, so what
+// was drawn between two full paints stays until the next one.
 #pragma once
 
 #include <QImage>
