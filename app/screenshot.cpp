@@ -2,14 +2,14 @@
 // filled, to the PNG file named on the command line. Runs on the offscreen platform
 // unless another one is asked for: tavrel_screenshot docs/screenshot.png
 #include <QApplication>
-#include <QIcon>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 
-#include "files/io_unit.h"
-#include "platform/application.h"
+#include "app/startup.h"
 #include "puzzle/binp_unit.h"
 #include "window/board_view.h"
-#include "window/form1.h"
 #include "window/unit1.h"
 
 namespace {
@@ -42,15 +42,14 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    platform::switchOffDisplayScaling();
-    binp_unit::startUp();
-    Unit1::startUp();
-    io_unit::startUp();
-    platform::Application application(argc, argv);
-    Unit1::TForm1 window;
-    window.show();
-    QApplication::processEvents();
-    fillSomeCells();
-    QApplication::processEvents();
-    return window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    const QString file = QString::fromLocal8Bit(argv[1]);
+    // The picture is taken from the event loop, once the shown window has had its first paint.
+    return Project1::run(argc, argv, [&file](QWidget& window) {
+        QTimer::singleShot(0, &window, [&window, &file] {
+            QApplication::processEvents();
+            fillSomeCells();
+            QApplication::processEvents();
+            QApplication::exit(window.grab().save(file, "PNG") ? 0 : 1);
+        });
+    });
 }

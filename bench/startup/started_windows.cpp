@@ -1,37 +1,22 @@
-// Tavrel's window is started the way app/project1.cpp starts it; the bare window is
+// Tavrel's window is started by the program's own start; the bare window is
 // what any Qt program of that size needs at least, as the yardstick.
 #include "started_windows.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
 
-#include "assets/picture_paths.h"
-#include "files/io_unit.h"
+#include "app/startup.h"
 #include "first_paint.h"
-#include "platform/application.h"
-#include "puzzle/binp_unit.h"
-#include "window/form1.h"
-#include "window/unit1.h"
 
 namespace startup {
 
 int runTavrel(int& argc, char** argv)
 {
-    platform::switchOffDisplayScaling();
-    binp_unit::startUp();
-    Unit1::startUp();
-    io_unit::startUp();
-
-    platform::Application application(argc, argv);
-    platform::Application::setWindowIcon(QIcon(QString::fromLatin1(pictures::windowIconPath)));
-    Unit1::TForm1 window;
-    FirstPaintProbe probe(window);
-    window.show();
-    return platform::Application::exec();
+    // The window owns the probe, as Qt's parent rule has it.
+    return Project1::run(argc, argv, [](QWidget& window) { new FirstPaintProbe(window); });
 }
 
 int runBareWindow(int& argc, char** argv)
