@@ -3,6 +3,7 @@
 #include "started_windows.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,16 +20,35 @@ int runTavrel(int& argc, char** argv)
     return Project1::run(argc, argv, [](QWidget& window) { new FirstPaintProbe(window); });
 }
 
-int runBareWindow(int& argc, char** argv)
+namespace {
+
+QFont pixelFont(const char* family, int pixels, bool bold)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+int runBareWindow(int& argc, char** argv, BareFaces faces)
 {
     QApplication application(argc, argv);
+    const bool tavrels = faces == BareFaces::tavrels;
     QWidget window;
     window.setFixedSize(706, 704);
     window.setWindowTitle(QStringLiteral("Bare: "));
+    if (tavrels) {
+        window.setFont(pixelFont("Arial", 13, false));
+    }
     int left = 16;
     for (const char* caption : {"open", "save", "help", "new", "play"}) {
         auto* button = new QPushButton(QString::fromLatin1(caption), &window);
         button->setGeometry(left, 8, 65, 25);
+        if (tavrels) {
+            button->setFont(pixelFont("Arial", 16, true));
+        }
         left += 80;
     }
     auto* board = new QWidget(&window);
@@ -39,7 +59,12 @@ int runBareWindow(int& argc, char** argv)
     sizes->setGeometry(608, 128, 81, 105);
     sizes->addItems({" 4 x  4", " 6 x  6", " 8 x  8", "10 x 10", "12 x 12", "14 x 14"});
     (new QLabel(QStringLiteral("game size"), &window))->move(608, 107);
-    (new QLabel(QStringLiteral("version 1.0"), &window))->move(552, 25);
+    auto* version = new QLabel(QStringLiteral("version 1.0"), &window);
+    version->move(552, 25);
+    if (tavrels) {
+        sizes->setFont(pixelFont("Courier New", 13, false));
+        version->setFont(pixelFont("Arial", 11, true));
+    }
     FirstPaintProbe probe(window);
     window.show();
     return QApplication::exec();

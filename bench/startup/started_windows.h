@@ -9,8 +9,13 @@ namespace startup {
 // with the display's scaling off, the window icon, TForm1 shown.
 int runTavrel(int& argc, char** argv);
 
+// The bare window's fonts: the stock face everywhere, or the faces and pixel sizes
+// that Tavrel's controls show (Arial for the window, its buttons and labels, Courier
+// New for the list), which cost the same font lookups.
+enum class BareFaces : bool { stock, tavrels };
+
 // A plain QApplication and a QWidget of Tavrel's client size holding a few stock
 // controls: buttons, a list, labels and a white square board area.
-int runBareWindow(int& argc, char** argv);
+int runBareWindow(int& argc, char** argv, BareFaces faces);
 
 }  // namespace startup

@@ -1,9 +1,9 @@
 // The start-up runner. Run without a mode it is the parent: it starts itself in
-// turn as Tavrel and as the bare window, ROUNDS times each (11 unless given),
-// alternating which goes first, and prints the median of each figure and how
-// Tavrel compares with the bare window. A sample's wall time runs from just before
-// the child is spawned to the end of the child's first paint, so it covers exec,
-// loading the libraries, the application object and the window.
+// turn as Tavrel and as the bare window in its two kinds of fonts, ROUNDS times
+// each (11 unless given), changing which goes first, and prints the median of each
+// figure and how Tavrel compares with either bare window. A sample's wall time
+// runs from just before the child is spawned to the end of the child's first paint,
+// so it covers exec, loading the libraries, the application object and the window.
 //
 // Every child runs on the offscreen platform unless another one is set.
 #include <spawn.h>
@@ -29,6 +29,7 @@ namespace {
 
 constexpr std::string_view tavrelMode = "--tavrel";
 constexpr std::string_view bareMode = "--bare";
+constexpr std::string_view bareFacesMode = "--bare-tavrel-faces";
 
 struct Sample {
     double wallMilliseconds = 0;
@@ -106,34 +107,56 @@ const char* verdict(bool met)
     return met ? "met" : "MISSED";
 }
 
-int compare(int rounds)
+struct Mode {
+    std::string_view argument;
+    const char* name;
+};
+
+// Tavrel, then the two yardsticks: stock fonts, and the faces Tavrel's controls show.
+constexpr std::array<Mode, 3> modes = {{
+    {tavrelMode, "Tavrel"},
+    {bareMode, "bare, stock font"},
+    {bareFacesMode, "bare, Tavrel's faces"},
+}};
+
+void printComparison(const char* against, const Figures& program, const Figures& yardstick)
 {
-    std::vector<Sample> tavrel;
-    std::vector<Sample> bare;
-    for (int round = 0; round < rounds; ++round) {
-        const bool tavrelFirst = round % 2 == 0;
-        for (const std::string_view mode : {tavrelFirst ? tavrelMode : bareMode, tavrelFirst ? bareMode : tavrelMode}) {
-            const std::optional<Sample> taken = sample(mode);
-            if (!taken) {
-                std::fprintf(stderr, "tavrel_startup: the %s child reported no first paint\n", mode.data());
-                return 1;
-            }
-            (mode == tavrelMode ? tavrel : bare).push_back(*taken);
-        }
-    }
-    const Figures program = medians(tavrel);
-    const Figures yardstick = medians(bare);
     const double ratio = program.wallMilliseconds / yardstick.wallMilliseconds;
     const long long extra = program.rssAnonKiB - yardstick.rssAnonKiB;
+    std::printf("  Tavrel vs %-22s %10.3f %+14lld   start-up within 10%%: %s, RssAnon within 1 MiB: %s\n", against,
+                ratio, extra, verdict(ratio <= 1.10), verdict(extra <= 1024));
+}
+
+int compare(int rounds)
+{
+    std::array<std::vector<Sample>, modes.size()> samples;
+    for (int round = 0; round < rounds; ++round) {
+        // Each round starts with another mode, so that no mode always runs first.
+        for (std::size_t step = 0; step < modes.size(); ++step) {
+            const std::size_t which = (static_cast<std::size_t>(round) + step) % modes.size();
+            const std::optional<Sample> taken = sample(modes[which].argument);
+            if (!taken) {
+                std::fprintf(stderr, "tavrel_startup: the %s child reported no first paint\n",
+                             modes[which].argument.data());
+                return 1;
+            }
+            samples[which].push_back(*taken);
+        }
+    }
+    std::array<Figures, modes.size()> figures{};
+    for (std::size_t which = 0; which < modes.size(); ++which) {
+        figures[which] = medians(samples[which]);
+    }
 
     std::printf("Start-up to the first painted window (%s platform), median of %d fresh processes each\n",
                 qEnvironmentVariable("QT_QPA_PLATFORM").toLocal8Bit().constData(), rounds);
-    std::printf("  %-16s %10s %14s\n", "", "wall ms", "RssAnon KiB");
-    std::printf("  %-16s %10.1f %14lld\n", "bare Qt window", yardstick.wallMilliseconds, yardstick.rssAnonKiB);
-    std::printf("  %-16s %10.1f %14lld\n", "Tavrel", program.wallMilliseconds, program.rssAnonKiB);
-    std::printf("  %-16s %10.3f %+14lld\n", "Tavrel vs bare", ratio, extra);
-    std::printf("  target: start-up within 10%% of the bare window: %s\n", verdict(ratio <= 1.10));
-    std::printf("  target: RssAnon within 1 MiB of the bare window: %s\n", verdict(extra <= 1024));
+    std::printf("  %-32s %10s %14s\n", "", "wall ms", "RssAnon KiB");
+    for (std::size_t which = 0; which < modes.size(); ++which) {
+        std::printf("  %-32s %10.1f %14lld\n", modes[which].name, figures[which].wallMilliseconds,
+                    figures[which].rssAnonKiB);
+    }
+    printComparison(modes[1].name, figures[0], figures[1]);
+    printComparison(modes[2].name, figures[0], figures[2]);
     return 0;
 }
 
@@ -149,7 +172,10 @@ int main(int argc, char* argv[])
         return startup::runTavrel(argc, argv);
     }
     if (mode == bareMode) {
-        return startup::runBareWindow(argc, argv);
+        return startup::runBareWindow(argc, argv, startup::BareFaces::stock);
+    }
+    if (mode == bareFacesMode) {
+        return startup::runBareWindow(argc, argv, startup::BareFaces::tavrels);
     }
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 11;
     if (rounds < 1) {
