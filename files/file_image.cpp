@@ -61,6 +61,25 @@ bool isChainPosition(const TStoredGame& game, std::uint8_t position)
     return x >= 1 && x <= game.size && y >= 1 && y <= game.size && game.cells[x][y].kind != binp_unit::ckGiven;
 }
 
+// The chain from the head runs through user and hint cells only and ends within
+// N * N steps, as every chain a game pushes does. A head on an empty cell would let a
+// press link that cell to itself; a cycle would make the chain endless.
+bool isSoundChain(const TStoredGame& game)
+{
+    int steps = 0;
+    for (std::uint8_t position = game.chainHead; position != 0; ++steps) {
+        if (steps == game.size * game.size || !isChainPosition(game, position)) {
+            return false;
+        }
+        const TCell& cell = game.cells[binp_unit::packedColumn(position)][binp_unit::packedRow(position)];
+        if (cell.kind != binp_unit::ckUser && cell.kind != binp_unit::ckHint) {
+            return false;
+        }
+        position = cell.link;
+    }
+    return true;
+}
+
 }  // namespace
 
 void buildImage(std::uint8_t chainHead)
@@ -103,7 +122,7 @@ std::uint8_t readImage(const TFileImage& image, TStoredGame& game)
             read.cells[x][y] = cell;
         }
     }
-    if (!isChainPosition(read, read.chainHead)) {
+    if (!isSoundChain(read)) {
         return fsDamaged;
     }
     for (int y = 1; y <= read.size; ++y) {

@@ -4,6 +4,8 @@
 #   scripts/dev.sh test   install what is missing, build, run every test
 #   scripts/dev.sh bench  install what is missing, build Release, run every benchmark
 #                         program and the start-up runner, print the figures
+#   scripts/dev.sh fuzz [SECONDS]  build the open-file fuzzer with clang and run it
+#                         (60 seconds unless told); the test run ends with a bounded one
 # The packages come from debian-packages.txt and nowhere else.
 set -euo pipefail
 
@@ -57,6 +59,24 @@ run_benchmarks() {
   QT_QPA_PLATFORM=offscreen "$1/bench/startup/tavrel_startup" 21 2>/dev/null
 }
 
+sanitizer_options() {
+  export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp"
+}
+
+# run_fuzzer SECONDS: the open-file fuzzer in build-fuzz, from the seed files of
+# tests/fuzz/corpus and what earlier runs added to build-fuzz/corpus; a finding is
+# written to build-fuzz/ and fails the run.
+run_fuzzer() {
+  local folder="$root/build-fuzz"
+  configure_and_build "$folder" -DCMAKE_CXX_COMPILER=clang++ -DTAVREL_FUZZ=ON
+  mkdir -p "$folder/corpus"
+  sanitizer_options
+  "$folder/tests/fuzz/open_file_fuzzer" -max_len=1024 -max_total_time="$1" -print_final_stats=1 \
+    -artifact_prefix="$folder/" "$folder/corpus" "$root/tests/fuzz/corpus"
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -74,8 +94,8 @@ case "${1:-}" in
     run_tests "$build"
     # The same suite again under AddressSanitizer and UBSan, in a build of its own.
     configure_and_build "$root/build-sanitize" -DTAVREL_SANITIZE=ON -DTAVREL_BENCHMARKS=OFF
-    ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      run_tests "$root/build-sanitize"
+    (sanitizer_options && run_tests "$root/build-sanitize")
+    run_fuzzer 60
     ;;
   bench)
     install_missing
@@ -83,8 +103,12 @@ case "${1:-}" in
     configure_and_build "$root/build-bench" -DCMAKE_BUILD_TYPE=Release
     run_benchmarks "$root/build-bench"
     ;;
+  fuzz)
+    install_missing
+    run_fuzzer "${2:-60}"
+    ;;
   *)
-    echo "usage: scripts/dev.sh run | test | bench" >&2
+    echo "usage: scripts/dev.sh run | test | bench | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

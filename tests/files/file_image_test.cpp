@@ -154,6 +154,8 @@ TEST_F(FileImage, KeepsTheLowFourBitsOfSizeKindAndDigitAndLinkAndHighlightWhole)
     Bytes file = withByte(withByte(saved, 4, 0x1A), 12, 0x12);
     file = withByte(withByte(file, 13, 0x31), 14, 0xA5);
     file = withByte(file, 15, 0x01);
+    // The chain goes on from (2, 1) to 0xA5, cell (5, 10), which must be a chain cell too.
+    file = withByte(file, 8 + 4 * (9 * 10 + 4), 0x02);
     binp_unit::startUp();
     EXPECT_EQ(readFile(file).status, fsDone);
     EXPECT_EQ(gamesize, 10);

@@ -1,0 +1,74 @@
+// What must hold of the game after any command, as checks that name the first thing
+// broken; an empty text means all holds. The open-file fuzzer and the window's soak
+// test share them, so both judge the game by the same rules.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "puzzle/board.h"
+
+namespace invariants {
+
+inline std::string cellName(int x, int y)
+{
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+// Lines 1..N against the cells of every kind: known where filled, value where a 1.
+inline std::string lineWordsProblem()
+{
+    using namespace binp_unit;
+    for (int line = 1; line <= gamesize; ++line) {
+        TLine row;
+        TLine column;
+        for (int i = 1; i <= gamesize; ++i) {
+            const auto bit = static_cast<std::uint16_t>(1 << (i - 1));
+            for (auto [cell, words] : {std::pair{board[i][line], &row}, std::pair{board[line][i], &column}}) {
+                if (cell.kind != ckEmpty) {
+                    words->known |= bit;
+                    words->value |= cell.digit != 0 ? bit : 0;
+                }
+            }
+        }
+        if (rows[line] != row) {
+            return "the words of row " + std::to_string(line) + " do not mirror its cells";
+        }
+        if (columns[line] != column) {
+            return "the words of column " + std::to_string(line) + " do not mirror its cells";
+        }
+    }
+    return {};
+}
+
+// The chain from head ends within N * N cells, and every cell on it is a filled user
+// or hint cell of the N x N board.
+inline std::string chainProblem(std::uint8_t head)
+{
+    using namespace binp_unit;
+    const int n = gamesize;
+    int steps = 0;
+    for (std::uint8_t position = head; position != 0;) {
+        if (++steps > n * n) {
+            return "the move chain does not end";
+        }
+        const int x = packedColumn(position);
+        const int y = packedRow(position);
+        if (x < 1 || x > n || y < 1 || y > n) {
+            return "the move chain names " + cellName(x, y) + ", outside the board";
+        }
+        const TCell& cell = board[x][y];
+        if (cell.kind != ckUser && cell.kind != ckHint) {
+            return "the move chain names " + cellName(x, y) + ", which is neither a user nor a hint cell";
+        }
+        position = cell.link;
+    }
+    return {};
+}
+
+inline bool isGameSize(int size)
+{
+    return size >= 4 && size <= binp_unit::maxGameSize && size % 2 == 0;
+}
+
+}  // namespace invariants

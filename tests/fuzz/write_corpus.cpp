@@ -1,0 +1,99 @@
+// Writes the fuzzer's seed files into the folder named on the command line: a game in
+// progress of each size, with givens, user and hint cells and a chain, as the
+// program's own image writer lays it out, and damaged files made from the 10 x 10 one.
+//   write_corpus tests/fuzz/corpus
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "files/file_image.h"
+#include "puzzle/binp_unit.h"
+#include "tests/fuzz/game_layout.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Givens, user and hint cells spread over the board; the digits of a checkerboard
+// never put three equal digits side by side.
+Bytes gameOfSize(int size)
+{
+    using namespace binp_unit;
+    resetBoardState();
+    gamesize = narrow<std::uint8_t>(size);
+    for (int y = 1; y <= size; ++y) {
+        for (int x = 1; x <= size; ++x) {
+            static constexpr TCellKind kinds[] = {ckGiven, ckEmpty, ckUser, ckEmpty, ckHint, ckEmpty, ckEmpty};
+            const TCellKind kind = kinds[(3 * x + 5 * y) % 7];
+            board[x][y] = {kind, static_cast<std::uint8_t>(kind == ckEmpty ? 0 : (x + y) % 2), 0, 0};
+        }
+    }
+    io_unit::buildImage(game_layout::pushOnChain());
+    return io_unit::imageBytes(io_unit::fileimage, io_unit::imagecount);
+}
+
+Bytes withByte(Bytes bytes, std::size_t offset, std::uint8_t value)
+{
+    bytes.at(offset) = value;
+    return bytes;
+}
+
+Bytes cutTo(Bytes bytes, std::size_t size)
+{
+    bytes.resize(size);
+    return bytes;
+}
+
+// Offset of cell (x, y)'s first byte in a 10 x 10 file.
+constexpr std::size_t cellOffset(int x, int y)
+{
+    return static_cast<std::size_t>(8 + 4 * ((y - 1) * 10 + (x - 1)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: write_corpus FOLDER\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::vector<std::pair<std::string, Bytes>> files;
+    for (int size = 4; size <= binp_unit::maxGameSize; size += 2) {
+        files.emplace_back("game_" + std::to_string(size), gameOfSize(size));
+    }
+    // In the 10 x 10 game, (1, 1) is empty, (3, 1) a given and (6, 1) a user cell.
+    const Bytes game = gameOfSize(10);
+    files.insert(files.end(), {
+        {"cut_by_one_byte", cutTo(game, game.size() - 1)},
+        {"cut_after_header", cutTo(game, 8)},
+        {"empty", {}},
+        {"wrong_type", withByte(game, 0, 'b')},
+        {"size_9", withByte(game, 4, 9)},
+        {"size_15", withByte(game, 4, 15)},
+        {"size_8_of_10", withByte(game, 4, 8)},
+        {"kind_4", withByte(game, cellOffset(6, 1), 4)},
+        {"digit_2", withByte(game, cellOffset(6, 1) + 1, 2)},
+        {"highlight_2", withByte(game, cellOffset(6, 1) + 3, 2)},
+        {"link_past_the_board", withByte(game, cellOffset(6, 1) + 2, 0xBB)},
+        {"link_on_a_given", withByte(game, cellOffset(6, 1) + 2, 0x13)},
+        {"head_on_a_given", withByte(game, 5, 0x13)},
+        {"head_on_an_empty_cell", withByte(game, 5, 0x11)},
+        {"head_in_column_0", withByte(game, 5, 0x30)},
+        {"terminator_changed", withByte(game, game.size() - 1, 0xFE)},
+    });
+    for (const auto& [name, bytes] : files) {
+        std::ofstream file(folder / name, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!file) {
+            std::fprintf(stderr, "write_corpus: cannot write %s\n", (folder / name).c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
