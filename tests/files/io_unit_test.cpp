@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "failing_writes.h"
 #include "files/io_unit.h"
 #include "game_support.h"
 #include "platform/desktop.h"
@@ -47,17 +48,6 @@ public:
     }
     void showError(const std::string&) override {}
     void openUrl(const std::string&) override {}
-};
-
-// The real disk, except that every write fails.
-class FailingWrites final : public platform::FileAccess {
-public:
-    std::optional<Bytes> readStart(const std::string& path, std::size_t maxBytes) override
-    {
-        return platform::diskFileAccess().readStart(path, maxBytes);
-    }
-    bool replaceWhole(const std::string&, std::span<const std::uint8_t>) override { return false; }
-    bool exists(const std::string& path) override { return platform::diskFileAccess().exists(path); }
 };
 
 Bytes contentOf(const fs::path& path)

@@ -32,10 +32,7 @@ protected:
     void enterGivens(const Picture& rows)
     {
         const int size = static_cast<int>(rows.size());
-        if (size != binp_unit::gamesize) {
-            clickSizeEntry((size - 4) / 2);
-        }
-        ASSERT_EQ(binp_unit::gamesize, size);
+        chooseSize(size);
         for (int y = 1; y <= size; ++y) {
             const std::string_view row = rows[static_cast<std::size_t>(y - 1)];
             for (int x = 1; x <= size; ++x) {
@@ -108,14 +105,4 @@ protected:
     }
 
     static std::vector<std::uint8_t> ringOn(int x, int y) { return {at(x, y)}; }
-
-private:
-    static QRect interior(int x, int y)
-    {
-        const platform::Rect r = Unit1::cellRect(x, y);
-        return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-    }
-
-    // Orange and what its edges blend into; the yellow ground is too green for it.
-    static bool isRing(QColor c) { return c.red() > 200 && c.green() < 200 && c.blue() < 100; }
 };

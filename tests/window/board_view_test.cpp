@@ -31,15 +31,6 @@ protected:
         processEvents();
     }
 
-    // The interior of cell (x, y) as a QRect of inclusive edges.
-    static QRect interior(int x, int y)
-    {
-        const platform::Rect r = Unit1::cellRect(x, y);
-        return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-    }
-
-    static bool isRing(QColor c) { return c.red() > 200 && c.green() < 200 && c.blue() < 100; }
-
     int ringPixels(int x, int y) const { return countPixels(board(), interior(x, y), isRing); }
 
     static std::uint8_t at(int x, int y) { return binp_unit::packPosition(x, y); }

@@ -21,6 +21,7 @@
 #include "pixels.h"
 #include "platform/file_access.h"
 #include "puzzle/binp_unit.h"
+#include "tests/files/failing_writes.h"
 #include "window/board_view.h"
 #include "window/colors.h"
 #include "window/unit1.h"
@@ -95,17 +96,6 @@ std::string pictureOf(const binp_unit::TLine& line, int size)
     return picture;
 }
 
-// The real disk, except that every write fails and changes nothing.
-class FailingWrites final : public platform::FileAccess {
-public:
-    std::optional<Bytes> readStart(const std::string& path, std::size_t maxBytes) override
-    {
-        return platform::diskFileAccess().readStart(path, maxBytes);
-    }
-    bool replaceWhole(const std::string&, std::span<const std::uint8_t>) override { return false; }
-    bool exists(const std::string& path) override { return platform::diskFileAccess().exists(path); }
-};
-
 // Everything a failed command must leave as it was, the screen included.
 struct GameState {
     std::uint8_t gamesize;
@@ -140,18 +130,6 @@ void expectSameGame(const GameState& before, const GameState& after)
     EXPECT_EQ(after.newDown, before.newDown);
     EXPECT_EQ(after.playDown, before.playDown);
     EXPECT_TRUE(after.screen == before.screen);
-}
-
-// The interior of cell (x, y) as a QRect of inclusive edges, in board pixels.
-QRect interior(int x, int y)
-{
-    const platform::Rect r = Unit1::cellRect(x, y);
-    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-}
-
-bool isRing(QColor c)
-{
-    return c.red() > 200 && c.green() < 200 && c.blue() < 100;
 }
 
 class FileButtons : public WindowTest {

@@ -43,10 +43,7 @@ protected:
     void enterGivens(const std::vector<std::string_view>& rows)
     {
         const int size = static_cast<int>(rows.size());
-        if (size != binp_unit::gamesize) {
-            clickSizeEntry((size - 4) / 2);
-        }
-        ASSERT_EQ(binp_unit::gamesize, size);
+        chooseSize(size);
         for (int y = 1; y <= size; ++y) {
             deduction_pictures::fillRow(y, rows[static_cast<std::size_t>(y - 1)]);
         }
@@ -113,14 +110,6 @@ protected:
     {
         return cellsWhere([](const binp_unit::TCell& c) { return c.highlight != 0; });
     }
-
-    static QRect interior(int x, int y)
-    {
-        const platform::Rect r = Unit1::cellRect(x, y);
-        return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-    }
-
-    static bool isRing(QColor c) { return c.red() > 200 && c.green() < 200 && c.blue() < 100; }
 
     // What cell (x, y) shows: its ground at a corner, grey digit pixels, ring pixels.
     struct Look {

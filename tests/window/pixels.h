@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/color.h"
+#include "window/board_view.h"
 
 inline QColor qt(platform::Color color)
 {
@@ -28,4 +29,18 @@ inline int countPixels(const QImage& image, const QRect& rect, const std::functi
 inline int countColour(const QImage& image, const QRect& rect, QColor colour)
 {
     return countPixels(image, rect, [&](QColor pixel) { return pixel == colour; });
+}
+
+// The interior of cell (x, y) as a QRect of inclusive edges, in board pixels.
+inline QRect interior(int x, int y)
+{
+    const platform::Rect r = Unit1::cellRect(x, y);
+    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
+
+// The ring's orange and what its antialiased edges blend into; the yellow ground of a
+// highlighted cell is too green to pass.
+inline bool isRing(QColor c)
+{
+    return c.red() > 200 && c.green() < 200 && c.blue() < 100;
 }

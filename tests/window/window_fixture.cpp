@@ -86,6 +86,14 @@ void WindowTest::clickSizeEntry(int index)
     processEvents();
 }
 
+void WindowTest::chooseSize(int size)
+{
+    if (size != binp_unit::gamesize) {
+        clickSizeEntry((size - 4) / 2);
+    }
+    ASSERT_EQ(binp_unit::gamesize, size);
+}
+
 void WindowTest::pressKey(Qt::Key key)
 {
     QTest::keyClick(form_->windowHandle(), key);

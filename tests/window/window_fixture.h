@@ -52,6 +52,8 @@ protected:
     void mouseUp(QWidget* control, Qt::MouseButton button);
     // A click on entry index of the size list.
     void clickSizeEntry(int index);
+    // Clicks the size list's entry for size unless that size is already in force.
+    void chooseSize(int size);
     // The key as a real key travels: to the focused control, or to the window.
     void pressKey(Qt::Key key);
 
