@@ -59,7 +59,8 @@ void enterPlayMode()
     mode = 1;
     Form1->sizebox->setEnabled(false);
     Form1->hintBtn->setEnabled(true);
-    lastmove = 0;
+    // "play" pressed again in play mode cuts the chain; its head must not keep the ring.
+    dropLastMove();
 }
 
 void enterEntryMode()

@@ -8,7 +8,7 @@
 namespace Unit1 {
 
 // Play mode with an empty chain: the size list disabled, the hint picture enabled.
-// Redraws nothing, so a ring from before stays until the next setRing.
+// A head from before is redrawn without its ring.
 void enterPlayMode();
 
 // Entry mode: every user and hint cell stripped and the chain emptied (as

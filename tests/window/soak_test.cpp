@@ -1,0 +1,346 @@
+// A seeded random driver of the real window: presses on and beside the board with any
+// button, every button and picture, the keys, hints, and saves and opens in a folder
+// of its own, with damaged files, cancelled dialogs and overwrite questions answered
+// both ways. After every step the game must still be sound: line words mirror the
+// cells, the chain ends on filled user and hint cells, only the latest hint is
+// highlighted, entry mode holds givens alone, the message line holds one of the
+// program's texts, and ring pixels lie only in the head cell.
+//
+// TAVREL_SOAK_STEPS sets the steps per seed; TAVREL_SOAK_SEED replays one seed.
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board_play.h"
+#include "files/io_unit.h"
+#include "platform/picture.h"
+#include "tests/fuzz/game_invariants.h"
+
+namespace {
+
+using Positions = std::set<std::uint8_t>;
+
+int fromEnvironment(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
+}
+
+// Every text the program writes into the message line.
+bool isProgramText(const std::string& text)
+{
+    static const std::regex texts(
+        "|error in (row|column) [0-9]+: (000 detected|111 detected|too many zeros|too many ones|no valid completion)"
+        "|error: duplicate (rows|columns) [0-9]+ , [0-9]+"
+        "|Game Solved\\. (Congratulations!|Hints: [0-9]+)"
+        "|Hint found (in (row|column) [0-9]+|comparing (rows|columns) [0-9]+, [0-9]+)"
+        " <SPACE> for next hint, <ECS> to cancel hint"
+        "|No hints\\.|use <BACK> button\\.|cannot change hint|select PLAY for game saving"
+        "|puzzle saved|Save cancelled|write error|game loaded|Load cancelled|read error|wrong filetype|data error");
+    return std::regex_match(text, texts);
+}
+
+Positions cellsWhere(bool (*picks)(const binp_unit::TCell&))
+{
+    Positions cells;
+    for (int y = 1; y <= binp_unit::gamesize; ++y) {
+        for (int x = 1; x <= binp_unit::gamesize; ++x) {
+            if (picks(binp_unit::board[x][y])) {
+                cells.insert(binp_unit::packPosition(x, y));
+            }
+        }
+    }
+    return cells;
+}
+
+Positions highlighted()
+{
+    return cellsWhere([](const binp_unit::TCell& c) { return c.highlight != 0; });
+}
+
+Positions hintCells()
+{
+    return cellsWhere([](const binp_unit::TCell& c) { return c.kind == binp_unit::ckHint; });
+}
+
+// A saved game as the soak remembers it, to compare with what an open brings back.
+struct SavedGame {
+    std::uint8_t size;
+    decltype(binp_unit::board) board;
+    std::uint8_t lastmove;
+    Positions latestHint;
+};
+
+class Soak : public BoardTest, public ::testing::WithParamInterface<int> {
+protected:
+    void run(unsigned seed, int steps)
+    {
+        random_.seed(seed);
+        logo_ = logoPicture();
+        ASSERT_NE(logo_, nullptr);
+        for (int step = 0; step < steps; ++step) {
+            const std::string action = takeStep();
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step) + " (" + action +
+                         "); replay with TAVREL_SOAK_SEED=" + std::to_string(seed) +
+                         " TAVREL_SOAK_STEPS=" + std::to_string(step + 1));
+            checkGame();
+            if (HasFailure()) {
+                return;
+            }
+        }
+    }
+
+private:
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    platform::Picture* logoPicture()
+    {
+        for (platform::Picture* picture : form().findChildren<platform::Picture*>()) {
+            if (picture != form().hintBtn) {
+                return picture;
+            }
+        }
+        return nullptr;
+    }
+
+    Qt::MouseButton anyButton()
+    {
+        static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                                      Qt::MiddleButton};
+        return buttons[below(4)];
+    }
+
+    std::string path(const std::string& name) const { return folder_.filePath(QString::fromStdString(name)).toStdString(); }
+
+    std::string takeStep()
+    {
+        const int n = binp_unit::gamesize;
+        const int edge = Unit1::cellPitch * n;
+        switch (below(20)) {
+        case 0: {
+            // Anywhere near the board, the closing grid lines and the ground beside it included.
+            const int X = below(edge + 40) - 20;
+            const int Y = below(edge + 40) - 20;
+            pressBoard(X, Y, anyButton());
+            return "press at " + std::to_string(X) + ", " + std::to_string(Y);
+        }
+        case 1:
+            pressBoard(edge, below(edge + 1), anyButton());
+            return "press on the closing grid line";
+        case 2:
+        case 3:
+        case 4:
+        case 5: {
+            const int x = below(n) + 1;
+            const int y = below(n) + 1;
+            pressBoard((x - 1) * Unit1::cellPitch + 1 + below(39), (y - 1) * Unit1::cellPitch + 1 + below(39),
+                       anyButton());
+            return "press on cell " + invariants::cellName(x, y);
+        }
+        case 6:
+            return askForHint();
+        case 7: {
+            static constexpr Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Up,
+                                               Qt::Key_Right,  Qt::Key_Down,      Qt::Key_A,    Qt::Key_Q,
+                                               Qt::Key_Tab,    Qt::Key_Backspace};
+            const Qt::Key key = keys[below(10)];
+            pressKey(key);
+            if (key == Qt::Key_Escape) {
+                latestHint_.clear();
+            }
+            return "key " + std::to_string(key);
+        }
+        case 8:
+            click(form().BackBtn);
+            return "back";
+        case 9: {
+            platform::SpeedButton* buttons[] = {form().newBtn, form().playBtn, form().clearBtn, form().orggameBtn};
+            platform::SpeedButton* button = buttons[below(4)];
+            click(button);
+            return button->caption();
+        }
+        case 10:
+            clickSizeEntry(below(6));
+            return "size list";
+        case 11:
+            click(below(2) == 0 ? static_cast<QWidget*>(form().helpBtn) : logo_);
+            return "help or logo";
+        case 12:
+        case 13:
+            return save();
+        case 14:
+        case 15:
+            return open();
+        case 16:
+            return damageAFile();
+        default:
+            click(form().playBtn);
+            return "play";
+        }
+    }
+
+    std::string askForHint()
+    {
+        const Positions before = hintCells();
+        const bool picture = below(2) == 0;
+        if (picture) {
+            click(form().hintBtn);
+        } else {
+            pressKey(below(2) == 0 ? Qt::Key_Return : Qt::Key_Space);
+        }
+        const std::string text = message();
+        if (text.starts_with("Hint found")) {
+            latestHint_.clear();
+            for (std::uint8_t cell : hintCells()) {
+                if (!before.contains(cell)) {
+                    latestHint_.insert(cell);
+                }
+            }
+        } else if (text == "No hints." || text.ends_with("no valid completion")) {
+            latestHint_.clear();
+        }
+        return picture ? "hint picture" : "hint key";
+    }
+
+    std::string save()
+    {
+        static const char* names[] = {"BIN_a", "b", "BIN_c", "missing/BIN_d"};
+        const int choice = below(5);
+        desktop.fileAnswers = {choice == 4 ? std::nullopt : std::optional(path(names[choice]))};
+        desktop.confirmAnswers = {below(2) == 0};
+        mouseUp(form().saveBtn, anyButton());
+        if (message() == "puzzle saved") {
+            saved_[io_unit::savepath] = {binp_unit::gamesize, binp_unit::board, Unit1::lastmove, latestHint_};
+        }
+        desktop.fileAnswers.clear();
+        desktop.confirmAnswers.clear();
+        return choice == 4 ? "save cancelled" : std::string("save as ") + names[choice];
+    }
+
+    std::string open()
+    {
+        std::vector<std::string> choices = {path("BIN_none"), folder_.path().toStdString()};
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path().toStdString())) {
+            choices.push_back(entry.path().string());
+        }
+        const int choice = below(static_cast<int>(choices.size()) + 1);
+        const std::optional<std::string> chosen =
+            choice == 0 ? std::nullopt : std::optional(choices[static_cast<std::size_t>(choice - 1)]);
+        desktop.fileAnswers = {chosen};
+        mouseUp(form().openBtn, anyButton());
+        desktop.fileAnswers.clear();
+        if (message() == "game loaded") {
+            const auto remembered = saved_.find(*chosen);
+            if (remembered == saved_.end()) {
+                latestHint_ = highlighted();
+            } else {
+                expectSameGame(remembered->second);
+                latestHint_ = remembered->second.latestHint;
+            }
+        }
+        return chosen ? "open " + *chosen : "open cancelled";
+    }
+
+    // A saved game comes back as it was, cell for cell, with its chain head.
+    void expectSameGame(const SavedGame& game)
+    {
+        EXPECT_EQ(binp_unit::gamesize, game.size);
+        EXPECT_EQ(Unit1::lastmove, game.lastmove);
+        for (int x = 1; x <= game.size; ++x) {
+            for (int y = 1; y <= game.size; ++y) {
+                EXPECT_EQ(binp_unit::board[x][y], game.board[x][y]) << invariants::cellName(x, y);
+            }
+        }
+    }
+
+    // A copy of a saved file cut short, with a byte changed, or a text file.
+    std::string damageAFile()
+    {
+        if (saved_.empty() || below(4) == 0) {
+            std::ofstream(path("BIN_notes")) << "not a puzzle\n";
+            return "write a text file";
+        }
+        auto source = saved_.begin();
+        std::advance(source, below(static_cast<int>(saved_.size())));
+        std::ifstream in(source->first, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (bytes.empty()) {
+            return "nothing to damage";
+        }
+        if (below(2) == 0) {
+            bytes.resize(static_cast<std::size_t>(below(static_cast<int>(bytes.size()))));
+        } else {
+            bytes[static_cast<std::size_t>(below(static_cast<int>(bytes.size())))] = static_cast<char>(below(256));
+        }
+        std::ofstream(path("BIN_damaged" + std::to_string(below(3))), std::ios::binary) << bytes;
+        return "damage " + source->first;
+    }
+
+    void checkGame()
+    {
+        EXPECT_EQ(invariants::lineWordsProblem(), "");
+        EXPECT_EQ(invariants::chainProblem(Unit1::lastmove), "");
+        // Only the cells that the latest hint placed, and no cell a later command emptied.
+        std::erase_if(latestHint_, [](std::uint8_t cell) {
+            return binp_unit::board[binp_unit::packedColumn(cell)][binp_unit::packedRow(cell)].kind !=
+                   binp_unit::ckHint;
+        });
+        EXPECT_EQ(highlighted(), latestHint_);
+        if (Unit1::mode == 0) {
+            EXPECT_EQ(cellsWhere([](const binp_unit::TCell& c) { return c.kind > binp_unit::ckGiven; }), Positions{});
+        }
+        EXPECT_TRUE(isProgramText(message())) << message();
+        const std::vector<std::uint8_t> ringed = ringedCells();
+        for (std::uint8_t cell : ringed) {
+            EXPECT_EQ(cell, Unit1::lastmove) << "ring pixels in " << int{cell};
+        }
+        EXPECT_TRUE(desktop.errors.empty()) << desktop.errors.front();
+    }
+
+    std::mt19937 random_;
+    QTemporaryDir folder_;
+    platform::Picture* logo_ = nullptr;
+    Positions latestHint_;
+    std::map<std::string, SavedGame> saved_;
+};
+
+TEST_P(Soak, KeepsTheGameSoundUnderLongRandomUse)
+{
+    const int replay = fromEnvironment("TAVREL_SOAK_SEED", -1);
+    if (replay >= 0 && GetParam() != 1) {
+        GTEST_SKIP() << "replaying seed " << replay << " in the first instance only";
+    }
+    run(static_cast<unsigned>(replay >= 0 ? replay : GetParam()), fromEnvironment("TAVREL_SOAK_STEPS", 1000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Values(1, 2, 3, 4));
+
+}  // namespace
+
+namespace {
+
+class SoakRegression : public BoardTest {};
+
+// Found by the soak: "play" pressed in play mode cut the chain but left the ring on
+// the old head, a cell that no press or "back" could change any more.
+TEST_F(SoakRegression, PlayPressedAgainTakesTheRingOffTheCutChain)
+{
+    startPlay({"____", "____", "____", "____"});
+    pressCell(2, 3);
+    ASSERT_EQ(ringedCells(), ringOn(2, 3));
+    click(form().playBtn);
+    EXPECT_EQ(Unit1::lastmove, 0);
+    EXPECT_EQ(ringedCells(), std::vector<std::uint8_t>{});
+}
+
+}  // namespace
