@@ -9,6 +9,7 @@
 // TAVREL_SOAK_STEPS sets the steps per seed; TAVREL_SOAK_SEED replays one seed.
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,7 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <regex>
+#include <string_view>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,18 +37,49 @@ int fromEnvironment(const char* name, int fallback)
     return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
 }
 
+// True when text is pattern with each '#' standing for a decimal number.
+bool matches(std::string_view text, std::string_view pattern)
+{
+    std::size_t t = 0;
+    for (const char p : pattern) {
+        if (p != '#') {
+            if (t == text.size() || text[t++] != p) {
+                return false;
+            }
+            continue;
+        }
+        const std::size_t start = t;
+        while (t < text.size() && text[t] >= '0' && text[t] <= '9') {
+            ++t;
+        }
+        if (t == start) {
+            return false;
+        }
+    }
+    return t == text.size();
+}
+
 // Every text the program writes into the message line.
 bool isProgramText(const std::string& text)
 {
-    static const std::regex texts(
-        "|error in (row|column) [0-9]+: (000 detected|111 detected|too many zeros|too many ones|no valid completion)"
-        "|error: duplicate (rows|columns) [0-9]+ , [0-9]+"
-        "|Game Solved\\. (Congratulations!|Hints: [0-9]+)"
-        "|Hint found (in (row|column) [0-9]+|comparing (rows|columns) [0-9]+, [0-9]+)"
-        " <SPACE> for next hint, <ECS> to cancel hint"
-        "|No hints\\.|use <BACK> button\\.|cannot change hint|select PLAY for game saving"
-        "|puzzle saved|Save cancelled|write error|game loaded|Load cancelled|read error|wrong filetype|data error");
-    return std::regex_match(text, texts);
+    static const std::vector<std::string> patterns = [] {
+        std::vector<std::string> all = {"", "Game Solved. Congratulations!", "Game Solved. Hints: #", "No hints.",
+                                        "use <BACK> button.", "cannot change hint", "select PLAY for game saving",
+                                        "puzzle saved", "Save cancelled", "write error", "game loaded",
+                                        "Load cancelled", "read error", "wrong filetype", "data error"};
+        const std::string next = " <SPACE> for next hint, <ECS> to cancel hint";
+        for (const std::string line : {"row", "column"}) {
+            for (const char* rule : {"000 detected", "111 detected", "too many zeros", "too many ones",
+                                     "no valid completion"}) {
+                all.push_back("error in " + line + " #: " + rule);
+            }
+            all.push_back("error: duplicate " + line + "s # , #");
+            all.push_back("Hint found in " + line + " #" + next);
+            all.push_back("Hint found comparing " + line + "s #, #" + next);
+        }
+        return all;
+    }();
+    return std::any_of(patterns.begin(), patterns.end(), [&](const std::string& p) { return matches(text, p); });
 }
 
 Positions cellsWhere(bool (*picks)(const binp_unit::TCell&))
@@ -290,10 +322,11 @@ private:
     {
         EXPECT_EQ(invariants::lineWordsProblem(), "");
         EXPECT_EQ(invariants::chainProblem(Unit1::lastmove), "");
-        // Only the cells that the latest hint placed, and no cell a later command emptied.
+        // Only the cells that the latest hint placed (or an opened file marked), and no
+        // cell a later command emptied.
         std::erase_if(latestHint_, [](std::uint8_t cell) {
-            return binp_unit::board[binp_unit::packedColumn(cell)][binp_unit::packedRow(cell)].kind !=
-                   binp_unit::ckHint;
+            return binp_unit::board[binp_unit::packedColumn(cell)][binp_unit::packedRow(cell)].kind ==
+                   binp_unit::ckEmpty;
         });
         EXPECT_EQ(highlighted(), latestHint_);
         if (Unit1::mode == 0) {
