@@ -3,6 +3,7 @@
 #include "app/startup.h"
 
 #include <QIcon>
+#include <QPixmap>
 
 #include "assets/picture_paths.h"
 #include "files/io_unit.h"
@@ -21,7 +22,9 @@ int run(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow)
     io_unit::startUp();
 
     platform::Application application(argc, argv);
-    platform::Application::setWindowIcon(QIcon(QString::fromLatin1(pictures::windowIconPath)));
+    // From the picture itself: a QIcon made from a file name reads it through the
+    // reader's format detection.
+    platform::Application::setWindowIcon(QIcon(QPixmap::fromImage(pictures::loadPicture(pictures::windowIconPath))));
     Unit1::TForm1 window;
     if (beforeShow) {
         beforeShow(window);

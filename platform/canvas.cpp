@@ -1,6 +1,9 @@
-// Drawing with the pixel rules of the window: each operation opens a painter on the
-// device, draws without antialiasing (ellipses aside) and closes it again, so a
-// canvas can draw into an image at any time and onto a widget during its paint event.
+// Drawing with the pixel rules of the window: each operation draws without
+// antialiasing (ellipses aside), through the painter of the pass in progress or else
+// through one it opens on the device and closes again, so a canvas can draw into an
+// image at any time and onto a widget during its paint event. Opening a painter costs
+// far more than a line or a number, hence the pass. Every operation sets the pen,
+// brush, font and hints it draws with, so none depends on what the one before left.
 // The rectangle each operation reports is generous by a pixel where antialiasing,
 // caps or a glyph's overhang could reach past the shape's own bounds.
 #include "canvas.h"
@@ -50,6 +53,19 @@ QPoint lastCoveredPixel(QPoint start, QPoint end)
 
 }  // namespace
 
+Canvas::Pass::Pass(Canvas& canvas) : canvas_(canvas)
+{
+    // A painter that cannot begin leaves every operation to open its own.
+    if (canvas_.device_ != nullptr && painter_.begin(canvas_.device_)) {
+        canvas_.passPainter_ = &painter_;
+    }
+}
+
+Canvas::Pass::~Pass()
+{
+    canvas_.passPainter_ = nullptr;
+}
+
 void Canvas::setDevice(QPaintDevice* device, std::function<void(const QRect&)> drawn)
 {
     device_ = device;
@@ -70,11 +86,16 @@ void Canvas::draw(const QRect& touched, const std::function<void(QPainter&)>& op
     if (device_ == nullptr) {
         return;
     }
-    {
-        QPainter painter(device_);
+    const auto drawWith = [&operation](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         operation(painter);
+    };
+    if (passPainter_ != nullptr) {
+        drawWith(*passPainter_);
+    } else {
+        QPainter painter(device_);
+        drawWith(painter);
     }
     if (drawn_) {
         drawn_(touched);

@@ -7,9 +7,13 @@
 //
 // Every operation names the pixels it may have touched, so that the control that
 // shows the surface repaints that area and no more.
+//
+// Each operation opens a painter of its own on the device, unless a Canvas::Pass
+// holds one open for a whole paint pass: then every operation draws through that.
 #pragma once
 
 #include <QFont>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
@@ -21,7 +25,6 @@
 #include "font.h"
 
 class QPaintDevice;
-class QPainter;
 
 namespace platform {
 
@@ -47,6 +50,20 @@ struct Brush {
 
 class Canvas {
 public:
+    // One painter open on the canvas's device for as long as the pass lives, for a
+    // widget's paint event or a whole repaint of an image; passes do not nest.
+    class Pass {
+    public:
+        explicit Pass(Canvas& canvas);
+        ~Pass();
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+    private:
+        Canvas& canvas_;
+        QPainter painter_;
+    };
+
     Pen pen;
     Brush brush;
     Font font;
@@ -74,6 +91,7 @@ private:
     const QFont& face() const;
 
     QPaintDevice* device_ = nullptr;
+    QPainter* passPainter_ = nullptr;
     std::function<void(const QRect&)> drawn_;
     QPoint penPosition_;
     mutable std::optional<Font> resolvedFor_;

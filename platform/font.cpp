@@ -1,12 +1,22 @@
 // Pixel-sized fonts. A cell height is turned into an em size through the face's own
-// proportion of ascent plus descent to em, measured once at a large size.
+// proportion of ascent plus descent to em, measured at a large size so that the
+// rounding of the metrics to whole pixels hardly shows in it.
+//
+// Loading a face at a size of its own costs a fontconfig query for its rendering
+// settings; a copy of a face the program has already loaded, made at another size,
+// costs none and measures the same. So each face remembers the first font asked of it
+// at a character height (the controls load those anyway), measures through a copy of
+// that, and keeps the proportion for the rest of the run. One GUI thread uses them.
 #include "font.h"
 
-#include <QFontMetricsF>
 #include <QPalette>
+#include <QRawFont>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -14,24 +24,61 @@ namespace {
 
 constexpr int probePixels = 1000;
 
-int emPixels(const QFont& face, const Font& font)
+using FaceKey = std::pair<std::string, FontStyle>;
+
+struct FaceRecord {
+    std::optional<QFont> loaded;      // the first font of the face at a character height
+    std::optional<double> probeCell;  // ascent plus descent at probePixels, once measured
+};
+
+std::map<FaceKey, FaceRecord>& faces()
+{
+    static std::map<FaceKey, FaceRecord> records;
+    return records;
+}
+
+QFont face(const Font& font)
+{
+    QFont result(QString::fromStdString(font.name));
+    result.setBold(font.style == FontStyle::bold);
+    return result;
+}
+
+double probeCell(const Font& font)
+{
+    FaceRecord& record = faces()[{font.name, font.style}];
+    if (!record.probeCell) {
+        QFont base = record.loaded.value_or(face(font));
+        if (!record.loaded) {
+            base.setPixelSize(font.height);
+        }
+        QRawFont probe = QRawFont::fromFont(base);
+        probe.setPixelSize(probePixels);
+        record.probeCell = probe.ascent() + probe.descent();
+    }
+    return *record.probeCell;
+}
+
+int emPixels(const Font& font)
 {
     if (font.measure == FontHeight::character) {
         return font.height;
     }
-    QFont probe(face);
-    probe.setPixelSize(probePixels);
-    const QFontMetricsF metrics(probe);
-    return std::max(1, qRound(font.height * probePixels / (metrics.ascent() + metrics.descent())));
+    return std::max(1, qRound(font.height * probePixels / probeCell(font)));
 }
 
 }  // namespace
 
 QFont toQFont(const Font& font)
 {
-    QFont result(QString::fromStdString(font.name));
-    result.setBold(font.style == FontStyle::bold);
-    result.setPixelSize(emPixels(result, font));
+    QFont result = face(font);
+    result.setPixelSize(emPixels(font));
+    if (font.measure == FontHeight::character) {
+        FaceRecord& record = faces()[{font.name, font.style}];
+        if (!record.loaded) {
+            record.loaded = result;
+        }
+    }
     return result;
 }
 

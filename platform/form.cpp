@@ -1,5 +1,6 @@
 // The form watches the whole application for key presses (key preview) and its own
-// native window for exposure, which asks every paint box for a full paint again.
+// native window for exposure, which asks every paint box for a full paint again. Its
+// paint event draws through one painter from start to end.
 #include "form.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ void Form::runCreateEvent()
 
 void Form::paintEvent(QPaintEvent*)
 {
+    const Canvas::Pass pass(canvas_);
     fire(onPaint, this);
 }
 

@@ -1,7 +1,8 @@
 // The paint box draws its canvas into an image and shows the image. Its own drawing
 // asks only for the drawn area of the image to be shown again; the flag
 // needsFullPaint_ tells a paint that the platform asked for (which runs the paint
-// event) from one that only shows what was drawn.
+// event, drawing into the image through one painter) from one that only shows what
+// was drawn.
 #include "paint_box.h"
 
 #include <QMouseEvent>
@@ -31,7 +32,10 @@ void PaintBox::paintEvent(QPaintEvent* event)
     if (needsFullPaint_) {
         needsFullPaint_ = false;
         inFullPaint_ = true;
-        fire(onPaint, this);
+        {
+            const Canvas::Pass pass(canvas_);
+            fire(onPaint, this);
+        }
         inFullPaint_ = false;
     }
     QPainter painter(this);

@@ -60,7 +60,7 @@ platform::Label* label(QWidget* parent, int left, int top, const std::string& ca
 
 platform::Picture* picture(QWidget* parent, int left, int top, const char* path)
 {
-    auto* result = new platform::Picture(parent, QImage(QString::fromLatin1(path)));
+    auto* result = new platform::Picture(parent, pictures::loadPicture(path));
     result->move(left, top);
     result->setCursor(Qt::PointingHandCursor);
     return result;
