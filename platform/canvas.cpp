@@ -123,6 +123,14 @@ void Canvas::lineTo(int x, int y)
         return;
     }
     const QPoint last = lastCoveredPixel(start, penPosition_);
+    // A thin line along an axis covers just the pixels from start to last: filling them
+    // is exact and spares the line rasteriser its span per pixel of a vertical line.
+    if (pen.width == 1 && (start.x() == last.x() || start.y() == last.y())) {
+        const QRect covered(QPoint(std::min(start.x(), last.x()), std::min(start.y(), last.y())),
+                            QPoint(std::max(start.x(), last.x()), std::max(start.y(), last.y())));
+        draw(covered, [&](QPainter& painter) { painter.fillRect(covered, pen.color.toQColor()); });
+        return;
+    }
     // A square cap reaches half the pen's width past both ends and to either side; on
     // a slant its corners reach up to that times the square root of two on each axis.
     draw(widened(QRect(start, last).normalized(), pen.width + 1), [&](QPainter& painter) {
