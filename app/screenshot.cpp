@@ -1,18 +1,87 @@
-// Saves a picture of the window, as it stands after start-up with a few cells
-// filled, to the PNG file named on the command line. Runs on the offscreen platform
-// unless another one is asked for: tavrel_screenshot docs/screenshot.png
+// Saves a picture of the window to the PNG file named on the command line. Runs on
+// the offscreen platform unless another one is asked for.
+//
+//   tavrel_screenshot FILE.png          a puzzle in play with a hint shown
+//   tavrel_screenshot --entry FILE.png  entry mode with a few cells of every kind set
+//
+// The play picture is made the way a user makes it: the givens entered by presses on
+// the board in entry mode, "play", a few cells filled by presses, then the hint
+// picture clicked, so that the message line, the hint cells and the ring are the
+// window's own.
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPointF>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <cstdio>
+#include <string_view>
 
 #include "app/startup.h"
 #include "puzzle/binp_unit.h"
 #include "window/board_view.h"
+#include "window/form1.h"
 #include "window/unit1.h"
 
 namespace {
+
+// A 10 x 10 puzzle of our own with one solution; '0' and '1' are givens.
+constexpr std::array<std::string_view, 10> givens = {
+    "1__1___1__", "____1__1_0", "_1___1____", "1_1_____0_", "___1_0___1",
+    "_0____1___", "0___1___0_", "_1____1__1", "__0_0____0", "___0__1___",
+};
+
+struct UserCell {
+    int x;
+    int y;
+    int digit;
+};
+
+// Cells the solver has filled by hand before asking for a hint, the last one ringed.
+constexpr std::array<UserCell, 4> filledByHand = {{{2, 1, 0}, {3, 1, 0}, {2, 4, 0}, {10, 1, 1}}};
+
+// A press and release of the left button at (x, y) of the control.
+void click(QWidget& control, int x, int y)
+{
+    const QPointF at(x, y);
+    const QPointF onScreen = control.mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, at, onScreen, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&control, &event);
+    }
+}
+
+void clickCentre(QWidget& control)
+{
+    click(control, control.width() / 2, control.height() / 2);
+}
+
+void pressCell(int x, int y, int presses)
+{
+    for (int i = 0; i < presses; ++i) {
+        click(*Unit1::Form1->gamebox, (x - 1) * Unit1::cellPitch + 20, (y - 1) * Unit1::cellPitch + 20);
+    }
+}
+
+// In entry mode a press moves a cell through 0, 1 and empty; in play mode a press on
+// an empty cell writes 0 and a second press on it makes that 1.
+void playWithAHint()
+{
+    Unit1::TForm1& form = *Unit1::Form1;
+    for (int y = 1; y <= binp_unit::gamesize; ++y) {
+        for (int x = 1; x <= binp_unit::gamesize; ++x) {
+            const char mark = givens[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
+            pressCell(x, y, mark == '_' ? 0 : mark - '0' + 1);
+        }
+    }
+    clickCentre(*form.playBtn);
+    for (const UserCell& cell : filledByHand) {
+        pressCell(cell.x, cell.y, cell.digit + 1);
+    }
+    clickCentre(*form.hintBtn);
+}
 
 // A few givens, a user cell with the ring and a highlighted hint, so that the
 // picture shows every colour of the board.
@@ -35,19 +104,24 @@ void fillSomeCells()
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fputs("usage: tavrel_screenshot FILE.png\n", stderr);
+    const bool entry = argc == 3 && std::string_view(argv[1]) == "--entry";
+    if (argc != 2 && !entry) {
+        std::fputs("usage: tavrel_screenshot [--entry] FILE.png\n", stderr);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    const QString file = QString::fromLocal8Bit(argv[1]);
+    const QString file = QString::fromLocal8Bit(argv[argc - 1]);
     // The picture is taken from the event loop, once the shown window has had its first paint.
-    return Project1::run(argc, argv, [&file](QWidget& window) {
-        QTimer::singleShot(0, &window, [&window, &file] {
+    return Project1::run(argc, argv, [&file, entry](QWidget& window) {
+        QTimer::singleShot(0, &window, [&window, &file, entry] {
             QApplication::processEvents();
-            fillSomeCells();
+            if (entry) {
+                fillSomeCells();
+            } else {
+                playWithAHint();
+            }
             QApplication::processEvents();
             QApplication::exit(window.grab().save(file, "PNG") ? 0 : 1);
         });
