@@ -322,11 +322,11 @@ private:
     {
         EXPECT_EQ(invariants::lineWordsProblem(), "");
         EXPECT_EQ(invariants::chainProblem(Unit1::lastmove), "");
-        // Only the cells that the latest hint placed (or an opened file marked), and no
-        // cell a later command emptied.
+        // Only the cells that the latest hint placed (or an opened file marked, whatever
+        // their kind), less those a later command emptied.
         std::erase_if(latestHint_, [](std::uint8_t cell) {
-            return binp_unit::board[binp_unit::packedColumn(cell)][binp_unit::packedRow(cell)].kind ==
-                   binp_unit::ckEmpty;
+            const binp_unit::TCell& c = binp_unit::board[binp_unit::packedColumn(cell)][binp_unit::packedRow(cell)];
+            return c.kind == binp_unit::ckEmpty && c.highlight == 0;
         });
         EXPECT_EQ(highlighted(), latestHint_);
         if (Unit1::mode == 0) {
