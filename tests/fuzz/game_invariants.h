@@ -10,9 +10,13 @@
 
 namespace invariants {
 
+// Appended piece by piece: GCC 12 at -O3 warns falsely of an overlapping copy in
+// "(" + std::to_string(x).
 inline std::string cellName(int x, int y)
 {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    std::string name = "(";
+    name.append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
+    return name;
 }
 
 // Lines 1..N against the cells of every kind: known where filled, value where a 1.
