@@ -92,10 +92,11 @@ case "${1:-}" in
     install_missing
     configure_and_build "$build"
     run_tests "$build"
-    # The same suite again under AddressSanitizer and UBSan, in a build of its own.
+    run_fuzzer 60
+    # The same suite again under AddressSanitizer and UBSan, in a build of its own;
+    # last, so that the run closes with the test summary.
     configure_and_build "$root/build-sanitize" -DTAVREL_SANITIZE=ON -DTAVREL_BENCHMARKS=OFF
     (sanitizer_options && run_tests "$root/build-sanitize")
-    run_fuzzer 60
     ;;
   bench)
     install_missing
