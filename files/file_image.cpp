@@ -61,23 +61,24 @@ bool isChainPosition(const TStoredGame& game, std::uint8_t position)
     return x >= 1 && x <= game.size && y >= 1 && y <= game.size && game.cells[x][y].kind != binp_unit::ckGiven;
 }
 
-// The chain from the head runs through user and hint cells only and ends within
-// N * N steps, as every chain a game pushes does. A head on an empty cell would let a
-// press link that cell to itself; a cycle would make the chain endless.
-bool isSoundChain(const TStoredGame& game)
+// Ends the chain at the first link that names an empty cell or a cell already on the
+// chain, so that it runs through user and hint cells only and ends. Such links come
+// from a game whose "org" left the head on a cell it had emptied, and were saved with
+// it; the cells themselves are all kept. Left as they were, a press on that empty cell
+// would link the new cell to itself, and a cycle would keep "back" going round.
+void endChainWhereItBreaks(TStoredGame& game)
 {
-    int steps = 0;
-    for (std::uint8_t position = game.chainHead; position != 0; ++steps) {
-        if (steps == game.size * game.size || !isChainPosition(game, position)) {
-            return false;
+    CheckedArray<bool, 0, 255> onChain{};
+    std::uint8_t* link = &game.chainHead;
+    while (*link != 0) {
+        TCell& cell = game.cells[binp_unit::packedColumn(*link)][binp_unit::packedRow(*link)];
+        if (onChain[*link] || (cell.kind != binp_unit::ckUser && cell.kind != binp_unit::ckHint)) {
+            *link = 0;
+            return;
         }
-        const TCell& cell = game.cells[binp_unit::packedColumn(position)][binp_unit::packedRow(position)];
-        if (cell.kind != binp_unit::ckUser && cell.kind != binp_unit::ckHint) {
-            return false;
-        }
-        position = cell.link;
+        onChain[*link] = true;
+        link = &cell.link;
     }
-    return true;
 }
 
 }  // namespace
@@ -122,7 +123,7 @@ std::uint8_t readImage(const TFileImage& image, TStoredGame& game)
             read.cells[x][y] = cell;
         }
     }
-    if (!isSoundChain(read)) {
+    if (!isChainPosition(read, read.chainHead)) {
         return fsDamaged;
     }
     for (int y = 1; y <= read.size; ++y) {
@@ -132,6 +133,7 @@ std::uint8_t readImage(const TFileImage& image, TStoredGame& game)
             }
         }
     }
+    endChainWhereItBreaks(read);
     game = read;
     return fsDone;
 }
