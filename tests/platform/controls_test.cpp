@@ -6,6 +6,7 @@
 #include <QTest>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop.h"
@@ -54,6 +55,20 @@ protected:
         result->setGroup(group, true);
         result->onClick = [&clicks, name](QObject*) { clicks.push_back(name); };
         return result;
+    }
+
+    // A list of three entries holding the focus, its first entry selected, on the shown
+    // form with key preview on and onKeyDown as its key handler.
+    platform::ListBox* focusedList(platform::KeyEvent onKeyDown)
+    {
+        auto* list = new platform::ListBox(&form, 16);
+        list->setItems({"a", "b", "c"});
+        form.onKeyDown = std::move(onKeyDown);
+        form.setKeyPreview(true);
+        show();
+        list->setFocus();
+        list->setItemIndex(0);
+        return list;
     }
 
     static void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton)
@@ -220,20 +235,14 @@ TEST_F(Controls, APaintBoxShowsItsDrawingAtOnceAndPaintsInFullOnlyWhenAsked)
 
 TEST_F(Controls, KeyPreviewSeesEveryKeyOnceBeforeTheFocusedControl)
 {
-    auto* list = new platform::ListBox(&form, 16);
-    list->setItems({"a", "b", "c"});
     std::vector<std::uint16_t> seen;
     bool consume = true;
-    form.onKeyDown = [&](QObject*, std::uint16_t& key, platform::ShiftState) {
+    platform::ListBox* list = focusedList([&](QObject*, std::uint16_t& key, platform::ShiftState) {
         seen.push_back(key);
         if (consume) {
             key = 0;
         }
-    };
-    form.setKeyPreview(true);
-    show();
-    list->setFocus();
-    list->setItemIndex(0);
+    });
 
     QTest::keyClick(form.windowHandle(), Qt::Key_Down);
     EXPECT_EQ(list->itemIndex(), 0);
@@ -266,13 +275,8 @@ TEST_F(Controls, AnExceptionInAHandlerEndsInTheErrorBox)
 // moved although the window takes every key.
 TEST_F(Controls, AKeyWhoseHandlerRaisedReachesNoControl)
 {
-    auto* list = new platform::ListBox(&form, 16);
-    list->setItems({"a", "b", "c"});
-    form.onKeyDown = [](QObject*, std::uint16_t&, platform::ShiftState) { throw std::range_error("bad key"); };
-    form.setKeyPreview(true);
-    show();
-    list->setFocus();
-    list->setItemIndex(0);
+    platform::ListBox* list =
+        focusedList([](QObject*, std::uint16_t&, platform::ShiftState) { throw std::range_error("bad key"); });
 
     QTest::keyClick(form.windowHandle(), Qt::Key_Down);
     EXPECT_EQ(list->itemIndex(), 0);
