@@ -4,8 +4,10 @@
 // image at any time and onto a widget during its paint event. Opening a painter costs
 // far more than a line or a number, hence the pass. Every operation sets the pen,
 // brush, font and hints it draws with, so none depends on what the one before left.
+//
 // The rectangle each operation reports is generous by a pixel where antialiasing,
-// caps or a glyph's overhang could reach past the shape's own bounds.
+// caps or a glyph's overhang could reach past the shape's own bounds. Nothing is
+// reported during a pass, so text is measured for its rectangle only outside one.
 #include "canvas.h"
 
 #include <QFontMetrics>
@@ -55,6 +57,7 @@ QPoint lastCoveredPixel(QPoint start, QPoint end)
 
 Canvas::Pass::Pass(Canvas& canvas) : canvas_(canvas)
 {
+    canvas_.inPass_ = true;
     // A painter that cannot begin leaves every operation to open its own.
     if (canvas_.device_ != nullptr && painter_.begin(canvas_.device_)) {
         canvas_.passPainter_ = &painter_;
@@ -64,6 +67,7 @@ Canvas::Pass::Pass(Canvas& canvas) : canvas_(canvas)
 Canvas::Pass::~Pass()
 {
     canvas_.passPainter_ = nullptr;
+    canvas_.inPass_ = false;
 }
 
 void Canvas::setDevice(QPaintDevice* device, std::function<void(const QRect&)> drawn)
@@ -81,7 +85,7 @@ const QFont& Canvas::face() const
     return resolved_;
 }
 
-void Canvas::draw(const QRect& touched, const std::function<void(QPainter&)>& operation)
+void Canvas::draw(const std::function<QRect()>& touched, const std::function<void(QPainter&)>& operation)
 {
     if (device_ == nullptr) {
         return;
@@ -97,8 +101,8 @@ void Canvas::draw(const QRect& touched, const std::function<void(QPainter&)>& op
         QPainter painter(device_);
         drawWith(painter);
     }
-    if (drawn_) {
-        drawn_(touched);
+    if (drawn_ && !inPass_) {
+        drawn_(touched());
     }
 }
 
@@ -108,7 +112,7 @@ void Canvas::fillRect(const Rect& rect)
         return;
     }
     const QRect area(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    draw(area, [&](QPainter& painter) { painter.fillRect(area, brush.color.toQColor()); });
+    draw([&] { return area; }, [&](QPainter& painter) { painter.fillRect(area, brush.color.toQColor()); });
 }
 
 void Canvas::moveTo(int x, int y)
@@ -128,12 +132,12 @@ void Canvas::lineTo(int x, int y)
     if (pen.width == 1 && (start.x() == last.x() || start.y() == last.y())) {
         const QRect covered(QPoint(std::min(start.x(), last.x()), std::min(start.y(), last.y())),
                             QPoint(std::max(start.x(), last.x()), std::max(start.y(), last.y())));
-        draw(covered, [&](QPainter& painter) { painter.fillRect(covered, pen.color.toQColor()); });
+        draw([&] { return covered; }, [&](QPainter& painter) { painter.fillRect(covered, pen.color.toQColor()); });
         return;
     }
     // A square cap reaches half the pen's width past both ends and to either side; on
     // a slant its corners reach up to that times the square root of two on each axis.
-    draw(widened(QRect(start, last).normalized(), pen.width + 1), [&](QPainter& painter) {
+    draw([&] { return widened(QRect(start, last).normalized(), pen.width + 1); }, [&](QPainter& painter) {
         QPen line(pen.color.toQColor(), pen.width);
         line.setCapStyle(Qt::SquareCap);
         painter.setPen(line);
@@ -144,7 +148,7 @@ void Canvas::lineTo(int x, int y)
 void Canvas::ellipse(const Rect& rect)
 {
     const QRect box = QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top).normalized();
-    draw(widened(box, 1), [&](QPainter& painter) {
+    draw([&] { return widened(box, 1); }, [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(QPen(pen.color.toQColor(), pen.width));
         painter.setBrush(brush.style == BrushStyle::hollow ? QBrush(Qt::NoBrush) : QBrush(brush.color.toQColor()));
@@ -162,9 +166,12 @@ void Canvas::textOut(int x, int y, const std::string& text)
     const QString characters = QString::fromStdString(text);
     const QPoint baseline(x, y + metrics.ascent());
     // The advance box from the top-left corner, and the ink, which may overhang it.
-    const QRect touched = QRect(x, y, metrics.horizontalAdvance(characters), metrics.height())
-                              .united(metrics.boundingRect(characters).translated(baseline));
-    draw(widened(touched, 1), [&](QPainter& painter) {
+    const auto touched = [&] {
+        return widened(QRect(x, y, metrics.horizontalAdvance(characters), metrics.height())
+                           .united(metrics.boundingRect(characters).translated(baseline)),
+                       1);
+    };
+    draw(touched, [&](QPainter& painter) {
         painter.setFont(shown);
         painter.setPen(font.color.toQColor());
         painter.drawText(baseline, characters);

@@ -5,8 +5,8 @@
 // to right - 1 and top to bottom - 1, and an ellipse stays inside its rectangle,
 // pen included. Text is drawn without a background box.
 //
-// Every operation names the pixels it may have touched, so that the control that
-// shows the surface repaints that area and no more.
+// Every operation outside a pass names the pixels it may have touched, so that the
+// control that shows the surface repaints that area and no more.
 //
 // Each operation opens a painter of its own on the device, unless a Canvas::Pass
 // holds one open for a whole paint pass: then every operation draws through that.
@@ -80,18 +80,21 @@ public:
     int textWidth(const std::string& text) const;
 
     // The control that owns the canvas names where it draws: a widget during its
-    // paint event, or an image; drawn runs after every drawing operation with a
-    // rectangle that holds every pixel the operation may have changed.
+    // paint event, or an image; drawn runs after every drawing operation outside a
+    // pass with a rectangle that holds every pixel the operation may have changed. A
+    // pass draws the whole surface, which its owner shows afterwards in one piece.
     void setDevice(QPaintDevice* device, std::function<void(const QRect&)> drawn = {});
 
 private:
-    void draw(const QRect& touched, const std::function<void(QPainter&)>& operation);
+    // touched is asked for only when drawn is to hear of the operation.
+    void draw(const std::function<QRect()>& touched, const std::function<void(QPainter&)>& operation);
     // The Qt face of font, resolved once for as long as its face stays the same:
     // resolving a face costs a font lookup, and a board draws hundreds of digits.
     const QFont& face() const;
 
     QPaintDevice* device_ = nullptr;
     QPainter* passPainter_ = nullptr;
+    bool inPass_ = false;
     std::function<void(const QRect&)> drawn_;
     QPoint penPosition_;
     mutable std::optional<Font> resolvedFor_;

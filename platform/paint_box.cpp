@@ -1,5 +1,6 @@
 // The paint box draws its canvas into an image and shows the image. Its own drawing
-// asks only for the drawn area of the image to be shown again; the flag
+// asks only for the drawn area of the image to be shown again; the paint event draws
+// in a pass, which reports nothing, and the whole box is shown after it. The flag
 // needsFullPaint_ tells a paint that the platform asked for (which runs the paint
 // event, drawing into the image through one painter) from one that only shows what
 // was drawn.
@@ -14,11 +15,7 @@ namespace platform {
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.setDevice(&image_, [this](const QRect& touched) {
-        if (!inFullPaint_) {
-            update(touched);
-        }
-    });
+    canvas_.setDevice(&image_, [this](const QRect& touched) { update(touched); });
 }
 
 void PaintBox::invalidate()
@@ -31,12 +28,9 @@ void PaintBox::paintEvent(QPaintEvent* event)
 {
     if (needsFullPaint_) {
         needsFullPaint_ = false;
-        inFullPaint_ = true;
-        {
-            const Canvas::Pass pass(canvas_);
-            fire(onPaint, this);
-        }
-        inFullPaint_ = false;
+        // The pass ends, and its painter lets go of the image, before the image is shown.
+        const Canvas::Pass pass(canvas_);
+        fire(onPaint, this);
     }
     QPainter painter(this);
     painter.drawImage(event->rect(), image_, event->rect());

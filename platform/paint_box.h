@@ -40,7 +40,6 @@ private:
     QImage image_;
     Canvas canvas_;
     bool needsFullPaint_ = true;
-    bool inFullPaint_ = false;
 };
 
 }  // namespace platform
