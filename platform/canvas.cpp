@@ -11,6 +11,7 @@
 #include "canvas.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -23,13 +24,6 @@
 namespace platform {
 
 namespace {
-
-QFont textFont(const Font& font)
-{
-    QFont result = toQFont(font);
-    result.setStyleStrategy(QFont::NoAntialias);
-    return result;
-}
 
 // Two fonts share a face when they differ in colour at most.
 bool sameFace(const Font& a, const Font& b)
@@ -79,8 +73,9 @@ void Canvas::setDevice(QPaintDevice* device, std::function<void(const QRect&)> d
 const QFont& Canvas::face() const
 {
     if (!resolvedFor_ || !sameFace(*resolvedFor_, font)) {
-        resolved_ = textFont(font);
+        resolved_ = toQFont(font);
         resolvedFor_ = font;
+        stencils_.clear();
     }
     return resolved_;
 }
@@ -159,23 +154,41 @@ void Canvas::ellipse(const Rect& rect)
     });
 }
 
-void Canvas::textOut(int x, int y, const std::string& text)
+const Canvas::Stencil& Canvas::stencil(const std::string& text) const
 {
     const QFont& shown = face();
+    const std::pair<std::string, QRgb> key(text, font.color.toQColor().rgba());
+    if (const auto found = stencils_.find(key); found != stencils_.end()) {
+        return found->second;
+    }
     const QFontMetrics metrics(shown);
     const QString characters = QString::fromStdString(text);
-    const QPoint baseline(x, y + metrics.ascent());
-    // The advance box from the top-left corner, and the ink, which may overhang it.
-    const auto touched = [&] {
-        return widened(QRect(x, y, metrics.horizontalAdvance(characters), metrics.height())
-                           .united(metrics.boundingRect(characters).translated(baseline)),
-                       1);
-    };
-    draw(touched, [&](QPainter& painter) {
+    // The ink from the text's top-left corner, which may overhang the advance box, and
+    // a pixel more for the rounding of a glyph's outline to whole pixels.
+    const QRect ink = widened(metrics.boundingRect(characters).translated(0, metrics.ascent()), 1);
+    // Drawn on one bit per pixel, text comes out in the very pixels that the face
+    // without antialiasing gives, from the face as the controls load it.
+    QImage bits(ink.size(), QImage::Format_MonoLSB);
+    bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    bits.fill(0);
+    {
+        QPainter painter(&bits);
         painter.setFont(shown);
-        painter.setPen(font.color.toQColor());
-        painter.drawText(baseline, characters);
-    });
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(0, metrics.ascent()) - ink.topLeft(), characters);
+    }
+    bits.setColorTable({qRgba(0, 0, 0, 0), key.second});
+    return stencils_[key] = {ink.topLeft(), bits.convertToFormat(QImage::Format_ARGB32_Premultiplied)};
+}
+
+void Canvas::textOut(int x, int y, const std::string& text)
+{
+    if (text.empty()) {
+        return;
+    }
+    const Stencil& shown = stencil(text);
+    const QRect touched(QPoint(x, y) + shown.offset, shown.image.size());
+    draw([&] { return touched; }, [&](QPainter& painter) { painter.drawImage(touched.topLeft(), shown.image); });
 }
 
 int Canvas::textWidth(const std::string& text) const

@@ -13,13 +13,16 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "color.h"
 #include "font.h"
@@ -92,6 +95,15 @@ private:
     // resolving a face costs a font lookup, and a board draws hundreds of digits.
     const QFont& face() const;
 
+    // The pixels of a text in the face and colour of font, and where they lie from the
+    // text's top-left corner; made once per text and colour for as long as the face
+    // stays the same, since a board shows the same few digits over and over.
+    struct Stencil {
+        QPoint offset;
+        QImage image;
+    };
+    const Stencil& stencil(const std::string& text) const;
+
     QPaintDevice* device_ = nullptr;
     QPainter* passPainter_ = nullptr;
     bool inPass_ = false;
@@ -99,6 +111,7 @@ private:
     QPoint penPosition_;
     mutable std::optional<Font> resolvedFor_;
     mutable QFont resolved_;
+    mutable std::map<std::pair<std::string, QRgb>, Stencil> stencils_;
 };
 
 }  // namespace platform
