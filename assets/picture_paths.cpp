@@ -1,9 +1,11 @@
 // The resource paths of the pictures, under the "/pictures" prefix that
-// assets/CMakeLists.txt gives them.
+// assets/CMakeLists.txt gives them, and their pixels from the table decoded at build
+// time: a QImage over that table costs no decoding and no copy until it is changed.
 #include "assets/picture_paths.h"
 
-#include <QImageReader>
-#include <QString>
+#include <cstring>
+
+#include "assets/embedded_pictures.h"
 
 namespace pictures {
 
@@ -13,9 +15,13 @@ const char windowIconPath[] = ":/pictures/icon.png";
 
 QImage loadPicture(const char* path)
 {
-    QImageReader reader(QString::fromLatin1(path), "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    for (const EmbeddedPicture& picture : embeddedPictures()) {
+        if (std::strcmp(picture.path, path) == 0) {
+            return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
+                          picture.width * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_ARGB32);
+        }
+    }
+    return {};
 }
 
 } // namespace pictures

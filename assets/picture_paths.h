@@ -11,10 +11,10 @@ extern const char hintPicturePath[];  // 80 x 41; bottom-left pixel is the trans
 extern const char logoPicturePath[];  // 79 x 19; bottom-left pixel is the transparent key
 extern const char windowIconPath[];   // 133 x 136, 16 colours
 
-// The PNG picture at path, read by Qt's own PNG reader; a null image if it cannot be
-// read. Naming the format and leaving detection off spares the reader from loading
-// every image-format plugin to ask it about the file, which costs more than the
-// pictures themselves.
+// The picture at path, one of the three above, with the pixels its PNG decodes to; a
+// null image for any other path. The pixels were decoded when the program was built:
+// reading a PNG at start-up costs the image reader's plugin scan and the decoding,
+// more than the window's own drawing of them.
 QImage loadPicture(const char* path);
 
 } // namespace pictures
