@@ -7,7 +7,7 @@
 //
 // The rectangle each operation reports is generous by a pixel where antialiasing,
 // caps or a glyph's overhang could reach past the shape's own bounds. Nothing is
-// reported during a pass, so text is measured for its rectangle only outside one.
+// reported during a pass: its owner shows the whole surface once the pass is over.
 #include "canvas.h"
 
 #include <QFontMetrics>
