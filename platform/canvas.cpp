@@ -10,7 +10,6 @@
 // reported during a pass: its owner shows the whole surface once the pass is over.
 #include "canvas.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -70,14 +69,14 @@ void Canvas::setDevice(QPaintDevice* device, std::function<void(const QRect&)> d
     drawn_ = std::move(drawn);
 }
 
-const QFont& Canvas::face() const
+const BitmapFace& Canvas::face() const
 {
     if (!resolvedFor_ || !sameFace(*resolvedFor_, font)) {
-        resolved_ = toQFont(font);
+        resolved_ = &BitmapFace::of(faceOf(font));
         resolvedFor_ = font;
         stencils_.clear();
     }
-    return resolved_;
+    return *resolved_;
 }
 
 void Canvas::draw(const std::function<QRect()>& touched, const std::function<void(QPainter&)>& operation)
@@ -154,31 +153,14 @@ void Canvas::ellipse(const Rect& rect)
     });
 }
 
-const Canvas::Stencil& Canvas::stencil(const std::string& text) const
+const TextPixels& Canvas::stencil(const std::string& text) const
 {
-    const QFont& shown = face();
+    const BitmapFace& shown = face();
     const std::pair<std::string, QRgb> key(text, font.color.toQColor().rgba());
     if (const auto found = stencils_.find(key); found != stencils_.end()) {
         return found->second;
     }
-    const QFontMetrics metrics(shown);
-    const QString characters = QString::fromStdString(text);
-    // The ink from the text's top-left corner, which may overhang the advance box, and
-    // a pixel more for the rounding of a glyph's outline to whole pixels.
-    const QRect ink = widened(metrics.boundingRect(characters).translated(0, metrics.ascent()), 1);
-    // Drawn on one bit per pixel, text comes out in the very pixels that the face
-    // without antialiasing gives, from the face as the controls load it.
-    QImage bits(ink.size(), QImage::Format_MonoLSB);
-    bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    bits.fill(0);
-    {
-        QPainter painter(&bits);
-        painter.setFont(shown);
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(0, metrics.ascent()) - ink.topLeft(), characters);
-    }
-    bits.setColorTable({qRgba(0, 0, 0, 0), key.second});
-    return stencils_[key] = {ink.topLeft(), bits.convertToFormat(QImage::Format_ARGB32_Premultiplied)};
+    return stencils_[key] = shown.pixels(QString::fromStdString(text), font.color.toQColor());
 }
 
 void Canvas::textOut(int x, int y, const std::string& text)
@@ -186,14 +168,17 @@ void Canvas::textOut(int x, int y, const std::string& text)
     if (text.empty()) {
         return;
     }
-    const Stencil& shown = stencil(text);
+    const TextPixels& shown = stencil(text);
+    if (shown.image.isNull()) {
+        return;
+    }
     const QRect touched(QPoint(x, y) + shown.offset, shown.image.size());
     draw([&] { return touched; }, [&](QPainter& painter) { painter.drawImage(touched.topLeft(), shown.image); });
 }
 
 int Canvas::textWidth(const std::string& text) const
 {
-    return QFontMetrics(face()).horizontalAdvance(QString::fromStdString(text));
+    return face().width(QString::fromStdString(text));
 }
 
 }  // namespace platform

@@ -12,7 +12,6 @@
 // holds one open for a whole paint pass: then every operation draws through that.
 #pragma once
 
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -24,6 +23,7 @@
 #include <string>
 #include <utility>
 
+#include "bitmap_face.h"
 #include "color.h"
 #include "font.h"
 
@@ -91,18 +91,14 @@ public:
 private:
     // touched is asked for only when drawn is to hear of the operation.
     void draw(const std::function<QRect()>& touched, const std::function<void(QPainter&)>& operation);
-    // The Qt face of font, resolved once for as long as its face stays the same:
-    // resolving a face costs a font lookup, and a board draws hundreds of digits.
-    const QFont& face() const;
+    // The face of font, looked up once for as long as it stays the same: a board
+    // draws hundreds of digits.
+    const BitmapFace& face() const;
 
-    // The pixels of a text in the face and colour of font, and where they lie from the
-    // text's top-left corner; made once per text and colour for as long as the face
-    // stays the same, since a board shows the same few digits over and over.
-    struct Stencil {
-        QPoint offset;
-        QImage image;
-    };
-    const Stencil& stencil(const std::string& text) const;
+    // The pixels of a text in the face and colour of font, made once per text and
+    // colour for as long as the face stays the same, since a board shows the same few
+    // digits over and over.
+    const TextPixels& stencil(const std::string& text) const;
 
     QPaintDevice* device_ = nullptr;
     QPainter* passPainter_ = nullptr;
@@ -110,8 +106,8 @@ private:
     std::function<void(const QRect&)> drawn_;
     QPoint penPosition_;
     mutable std::optional<Font> resolvedFor_;
-    mutable QFont resolved_;
-    mutable std::map<std::pair<std::string, QRgb>, Stencil> stencils_;
+    mutable const BitmapFace* resolved_ = nullptr;
+    mutable std::map<std::pair<std::string, QRgb>, TextPixels> stencils_;
 };
 
 }  // namespace platform

@@ -1,21 +1,16 @@
 // Pixel-sized fonts. A cell height is turned into an em size through the face's own
-// proportion of ascent plus descent to em, measured at a large size so that the
-// rounding of the metrics to whole pixels hardly shows in it.
-//
-// Loading a face at a size of its own costs a fontconfig query for its rendering
-// settings; a copy of a face the program has already loaded, made at another size,
-// costs none and measures the same. So each face remembers the first font asked of it
-// at a character height (the controls load those anyway), measures through a copy of
-// that, and keeps the proportion for the rest of the run. One GUI thread uses them.
+// proportion of ascent plus descent to em, measured once per face at a large size so
+// that the rounding of the metrics to whole pixels hardly shows in it. One GUI thread
+// uses them.
 #include "font.h"
 
+#include <QFontInfo>
 #include <QPalette>
 #include <QRawFont>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <utility>
 
 namespace platform {
@@ -26,37 +21,29 @@ constexpr int probePixels = 1000;
 
 using FaceKey = std::pair<std::string, FontStyle>;
 
-struct FaceRecord {
-    std::optional<QFont> loaded;      // the first font of the face at a character height
-    std::optional<double> probeCell;  // ascent plus descent at probePixels, once measured
-};
-
-std::map<FaceKey, FaceRecord>& faces()
-{
-    static std::map<FaceKey, FaceRecord> records;
-    return records;
-}
 
 QFont face(const Font& font)
 {
     QFont result(QString::fromStdString(font.name));
     result.setBold(font.style == FontStyle::bold);
+    result.setKerning(false);
+    result.setHintingPreference(QFont::PreferFullHinting);
     return result;
 }
 
+// Ascent plus descent at probePixels.
 double probeCell(const Font& font)
 {
-    FaceRecord& record = faces()[{font.name, font.style}];
-    if (!record.probeCell) {
-        QFont base = record.loaded.value_or(face(font));
-        if (!record.loaded) {
-            base.setPixelSize(font.height);
-        }
+    static std::map<FaceKey, double> measured;
+    const auto [entry, added] = measured.try_emplace({font.name, font.style});
+    if (added) {
+        QFont base = face(font);
+        base.setPixelSize(font.height);
         QRawFont probe = QRawFont::fromFont(base);
         probe.setPixelSize(probePixels);
-        record.probeCell = probe.ascent() + probe.descent();
+        entry->second = probe.ascent() + probe.descent();
     }
-    return *record.probeCell;
+    return entry->second;
 }
 
 int emPixels(const Font& font)
@@ -69,16 +56,28 @@ int emPixels(const Font& font)
 
 }  // namespace
 
+Face faceOf(const Font& font)
+{
+    return {font.name, font.height, font.style, font.measure, Smoothing::none};
+}
+
+Font fontOf(const Face& face, Color color)
+{
+    return {face.name, face.height, face.style, color, face.measure};
+}
+
+Face faceOf(const QFont& font)
+{
+    // A font that no applyFont gave is sized in points; its pixel size needs it loaded.
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    return {font.family().toStdString(), pixels, font.bold() ? FontStyle::bold : FontStyle::regular,
+            FontHeight::character, Smoothing::antialiased};
+}
+
 QFont toQFont(const Font& font)
 {
     QFont result = face(font);
     result.setPixelSize(emPixels(font));
-    if (font.measure == FontHeight::character) {
-        FaceRecord& record = faces()[{font.name, font.style}];
-        if (!record.loaded) {
-            record.loaded = result;
-        }
-    }
     return result;
 }
 

@@ -2,9 +2,13 @@
 //
 // A height counts the character height (the em height, without internal leading)
 // unless it is marked as a cell height, which includes the internal leading.
+//
+// Text is laid out as the form library lays it out: whole-pixel advances from full
+// hinting, and no kerning.
 #pragma once
 
 #include <QFont>
+#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +29,26 @@ struct Font {
     FontHeight measure = FontHeight::character;
     friend bool operator==(const Font&, const Font&) = default;
 };
+
+// Canvases draw text without antialiasing, so that every pixel of a digit has the
+// digit's colour; controls draw it smoothed.
+enum class Smoothing : std::uint8_t { none, antialiased };
+
+// A font without its colour, as it is shown: what decides the pixels of its text.
+struct Face {
+    std::string name = "Arial";
+    int height = 13;
+    FontStyle style = FontStyle::regular;
+    FontHeight measure = FontHeight::character;
+    Smoothing smoothing = Smoothing::none;
+    friend auto operator<=>(const Face&, const Face&) = default;
+};
+
+// The face of a canvas's font.
+Face faceOf(const Font& font);
+// The face of a control's Qt font, as applyFont gave it.
+Face faceOf(const QFont& font);
+Font fontOf(const Face& face, Color color);
 
 // The Qt font of the same face, style and pixel size. A cell height becomes the
 // em size whose ascent plus descent comes nearest to it.

@@ -1,28 +1,54 @@
-// Labels never read their text as markup: the game's texts hold "<" and ">".
+// Labels draw their text in the pixels of their face themselves: no markup (the
+// game's texts hold "<" and ">"), and no font to load.
 #include "label.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include "bitmap_face.h"
 
 namespace platform {
 
-Label::Label(QWidget* parent, LabelSize size) : QLabel(parent), size_(size)
-{
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setWordWrap(false);
-    setMargin(0);
-    setIndent(0);
-}
+Label::Label(QWidget* parent, LabelSize size) : QWidget(parent), size_(size) {}
 
 void Label::setCaption(const std::string& caption)
 {
-    setText(QString::fromStdString(caption));
-    if (size_ == LabelSize::fitsText) {
-        adjustSize();
-    }
+    caption_ = QString::fromStdString(caption);
+    fitText();
+    update();
 }
 
 std::string Label::caption() const
 {
-    return text().toStdString();
+    return caption_.toStdString();
+}
+
+QSize Label::sizeHint() const
+{
+    const BitmapFace& face = BitmapFace::of(faceOf(font()));
+    return {face.width(caption_), face.height()};
+}
+
+void Label::fitText()
+{
+    if (size_ == LabelSize::fitsText) {
+        resize(sizeHint());
+    }
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        fitText();
+    }
+    QWidget::changeEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    drawText(painter, {0, 0}, BitmapFace::of(faceOf(font())), caption_, palette().color(group, QPalette::WindowText));
 }
 
 }  // namespace platform

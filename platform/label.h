@@ -3,7 +3,8 @@
 // the text off at its right edge, without an ellipsis.
 #pragma once
 
-#include <QLabel>
+#include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <string>
 
@@ -11,7 +12,7 @@ namespace platform {
 
 enum class LabelSize : std::uint8_t { fitsText, fixed };
 
-class Label : public QLabel {
+class Label : public QWidget {
     Q_OBJECT
 
 public:
@@ -19,9 +20,18 @@ public:
 
     void setCaption(const std::string& caption);
     std::string caption() const;
+    // The size of the text in the label's face.
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void fitText();
+
     LabelSize size_;
+    QString caption_;
 };
 
 }  // namespace platform

@@ -1,8 +1,16 @@
-// The list box over QListWidget, its rows held to one height by its delegate.
+// The list box over QListWidget. Its delegate holds the rows to one height and draws
+// their text in the pixels of the list's face, where the style would have laid it out,
+// so that no font is loaded for it; the style draws each row's background and focus
+// frame.
 #include "list_box.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <stdexcept>
+
+#include "bitmap_face.h"
 
 namespace platform {
 
@@ -14,10 +22,58 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+        const QString text = index.data(Qt::DisplayRole).toString();
+        return {2 * textMargin(option) + BitmapFace::of(faceOf(option.font)).width(text), height_};
+    }
+
+    // The row's background, text and focus frame, as the style's own item drawing
+    // has them; that drawing measures the text with the live font even with no text.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QStyle* style = row.widget != nullptr ? row.widget->style() : QApplication::style();
+        const BitmapFace& face = BitmapFace::of(faceOf(row.font));
+        const int margin = textMargin(row);
+        painter->save();
+        painter->setClipRect(row.rect, Qt::IntersectClip);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &row, painter, row.widget);
+        const QPoint topLeft(row.rect.left() + margin, row.rect.top() + (row.rect.height() - face.height()) / 2);
+        drawText(*painter, topLeft, face, row.text, row.palette.color(colorGroup(row), textRole(row)));
+        if (row.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(row);
+            focus.rect = QRect(row.rect.topLeft(),
+                               QSize(std::min(row.rect.width(), 2 * margin + face.width(row.text)), row.rect.height()));
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            const bool selected = row.state & QStyle::State_Selected;
+            focus.backgroundColor = row.palette.color(colorGroup(row), selected ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, row.widget);
+        }
+        painter->restore();
     }
 
 private:
+    // As the style sets a row's text in from either side.
+    static int textMargin(const QStyleOptionViewItem& option)
+    {
+        const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
+        return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    }
+
+    static QPalette::ColorGroup colorGroup(const QStyleOptionViewItem& option)
+    {
+        if (!(option.state & QStyle::State_Enabled)) {
+            return QPalette::Disabled;
+        }
+        return option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    }
+
+    static QPalette::ColorRole textRole(const QStyleOptionViewItem& option)
+    {
+        return option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+    }
+
     int height_;
 };
 

@@ -1,10 +1,14 @@
 // Speed buttons drawn by the desktop's style: sunken while down or while the left
-// button is held inside.
+// button is held inside. The style draws the bevel; the caption is drawn in the
+// pixels of the button's face, centred as the style centres it, so that no font is
+// loaded for it.
 #include "speed_button.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include "bitmap_face.h"
 
 namespace platform {
 
@@ -49,12 +53,23 @@ void SpeedButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     option.initFrom(this);
-    option.text = caption_;
-    option.state |= (down_ || pressed_) ? QStyle::State_Sunken : QStyle::State_Raised;
+    const bool sunken = down_ || pressed_;
+    option.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
     if (down_) {
         option.state |= QStyle::State_On;
     }
-    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const BitmapFace& face = BitmapFace::of(faceOf(font()));
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    QPoint topLeft(area.left() + (area.width() - face.width(caption_)) / 2,
+                   area.top() + (area.height() - face.height()) / 2);
+    if (sunken) {
+        topLeft += {style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this)};
+    }
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    drawText(painter, topLeft, face, caption_, palette().color(group, QPalette::ButtonText));
 }
 
 void SpeedButton::mousePressEvent(QMouseEvent* event)

@@ -51,16 +51,13 @@ TEST(CanvasPass, DrawsTheSamePixelsAsAPainterPerOperation)
     EXPECT_EQ(drawn(true), drawn(false));
 }
 
-// The proportion of a cell height to its em size is measured once per face, on a
-// copy of a face already loaded; it must give the em size that measuring the face
-// loaded afresh at the large size gives.
+// The proportion of a cell height to its em size is measured once per face; it must
+// give the em size that measuring the face at the large size itself gives.
 TEST(Font, ACellHeightGivesTheEmSizeOfAFreshMeasurement)
 {
     constexpr int probePixels = 1000;
     for (const char* name : {"Arial", "Courier New"}) {
         for (const platform::FontStyle style : {platform::FontStyle::regular, platform::FontStyle::bold}) {
-            // A character height first, as the controls ask, so that the face is remembered.
-            platform::toQFont({name, 13, style});
             QFont fresh(QString::fromLatin1(name));
             fresh.setBold(style == platform::FontStyle::bold);
             fresh.setPixelSize(probePixels);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/font.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
@@ -193,11 +194,13 @@ TEST_F(Controls, LabelsShowTheirTextAsItStands)
     auto* fitting = new platform::Label(&form, platform::LabelSize::fitsText);
     auto* fixed = new platform::Label(&form, platform::LabelSize::fixed);
     fixed->setGeometry(0, 50, 60, 25);
+    platform::applyFont(*fitting, {"Arial", 16, platform::FontStyle::regular});
     fitting->setCaption("use <BACK> button.");
     fixed->setCaption(std::string(80, 'w'));
     show();
-    EXPECT_EQ(fitting->textFormat(), Qt::PlainText);
-    EXPECT_EQ(fitting->width(), fitting->fontMetrics().horizontalAdvance("use <BACK> button."));
+    EXPECT_EQ(fitting->caption(), "use <BACK> button.");
+    EXPECT_EQ(fitting->size(), QSize(fitting->fontMetrics().horizontalAdvance("use <BACK> button."),
+                                     fitting->fontMetrics().height()));
     EXPECT_EQ(fixed->size(), QSize(60, 25));
 }
 
