@@ -9,11 +9,13 @@
 #include <string>
 
 #include "assets/picture_paths.h"
+#include "baked_faces.h"
 #include "board_view.h"
 #include "colors.h"
 #include "form1.h"
 #include "main_window.h"
 #include "puzzle/binp_unit.h"
+#include "window_faces.h"
 
 namespace Unit1 {
 
@@ -29,23 +31,13 @@ constexpr int largestBoard = cellPitch * binp_unit::maxGameSize + 1;
 
 const std::string webRoot = std::string("https://") + TAVREL_WEB_HOST;
 
-platform::Font arial(int height, platform::FontStyle style, platform::Color color)
-{
-    return {"Arial", height, style, color};
-}
-
-platform::Font buttonFont(platform::Color color)
-{
-    return arial(16, platform::FontStyle::bold, color);
-}
-
 platform::SpeedButton* speedButton(QWidget* parent, int left, int top, int width, const std::string& caption,
                                    platform::Color color)
 {
     auto* button = new platform::SpeedButton(parent);
     button->setGeometry(left, top, width, 25);
     button->setCaption(caption);
-    platform::applyFont(*button, buttonFont(color));
+    platform::applyFont(*button, platform::fontOf(faces::button, color));
     return button;
 }
 
@@ -77,7 +69,8 @@ TForm1::TForm1()
     Form1 = this;
     setClientSize(clientWidth, clientHeight);
     setOuterPosition(outerLeft, outerTop);
-    const platform::Font defaultFont = arial(13, platform::FontStyle::regular, colors::windowText);
+    platform::addBakedFaces(bakedFaces());
+    const platform::Font defaultFont = platform::fontOf(faces::text, colors::windowText);
     setDefaultFont(defaultFont);
     setKeyPreview(true);
 
@@ -97,25 +90,25 @@ TForm1::TForm1()
 
     platform::Picture* Image1 = picture(this, 456, 8, pictures::logoPicturePath);
 
-    const platform::Font titleFont = arial(11, platform::FontStyle::bold, colors::windowText);
+    const platform::Font titleFont = platform::fontOf(faces::title, colors::windowText);
     Label6 = label(this, 552, 8, "Tavrel ", titleFont);
     Label7 = label(this, 552, 25, "version 1.0", titleFont);
 
     gamebox = new platform::PaintBox(this);
     gamebox->setGeometry(boardLeft, boardTop, largestBoard, largestBoard);
-    gamebox->canvas().font = {"Courier New", 24, platform::FontStyle::bold, colors::maroon};
+    gamebox->canvas().font = platform::fontOf(faces::digits, colors::maroon);
 
     msglabel = new platform::Label(this, platform::LabelSize::fixed);
-    platform::applyFont(*msglabel, arial(16, platform::FontStyle::regular, colors::windowText));
+    platform::applyFont(*msglabel, platform::fontOf(faces::message, colors::windowText));
     msglabel->setGeometry(32, 656, 665, 25);
 
-    const platform::Font newFont = buttonFont(colors::maroon);
-    const platform::Font playFont = buttonFont(colors::black);
+    const platform::Font newFont = platform::fontOf(faces::button, colors::maroon);
+    const platform::Font playFont = platform::fontOf(faces::button, colors::black);
     Label2 = label(this, 608, 80, "new", newFont);
     Label1 = label(this, 608, 107, "game size", defaultFont);
 
     sizebox = new platform::ListBox(this, 16);
-    platform::applyFont(*sizebox, {"Courier New", 13, platform::FontStyle::regular, colors::windowText});
+    platform::applyFont(*sizebox, platform::fontOf(faces::sizeList, colors::windowText));
     sizebox->setGeometry(608, 128, 81, 105);
     sizebox->setItems({" 4 x  4", " 6 x  6", " 8 x  8", "10 x 10", "12 x 12", "14 x 14"});
 
@@ -169,7 +162,7 @@ void TForm1::FormPaint(QObject*)
     drawFrame(*hintBtn, 2, colors::black, colors::grey);
 
     platform::Canvas& surface = canvas();
-    surface.font = {"Arial", 14, platform::FontStyle::regular, colors::black, platform::FontHeight::cell};
+    surface.font = platform::fontOf(faces::numbers, colors::black);
     const int left = gamebox->x();
     const int top = gamebox->y();
     for (int n = 1; n <= binp_unit::gamesize; ++n) {
