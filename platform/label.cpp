@@ -13,7 +13,13 @@ Label::Label(QWidget* parent, LabelSize size) : QWidget(parent), size_(size) {}
 
 void Label::setCaption(const std::string& caption)
 {
-    caption_ = QString::fromStdString(caption);
+    // The same text again leaves the label, and the window behind it, unpainted: every
+    // press on the board empties the message line.
+    const QString text = QString::fromStdString(caption);
+    if (text == caption_) {
+        return;
+    }
+    caption_ = text;
     fitText();
     update();
 }
