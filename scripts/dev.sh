@@ -46,13 +46,16 @@ run_tests() {
 }
 
 # run_benchmarks FOLDER: every benchmark program built there, then the start-up runner.
+# Each program runs on one processor and reports the median (and spread) of five
+# repetitions: on a shared machine the other work moves a single run by half again.
 run_benchmarks() {
   local program
   echo "Machine: $(nproc) processors, $(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
   for program in $(find "$1/bench" -type f -executable -name '*_bench' | sort); do
     echo
     echo "== ${program#"$1"/}"
-    QT_QPA_PLATFORM=offscreen "$program" 2>/dev/null
+    QT_QPA_PLATFORM=offscreen taskset -c "$(($(nproc) - 1))" "$program" \
+      --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null
   done
   echo
   echo "== bench/startup/tavrel_startup"
