@@ -32,7 +32,7 @@ public:
     {
         QStyleOptionViewItem row = option;
         initStyleOption(&row, index);
-        const QStyle* style = row.widget != nullptr ? row.widget->style() : QApplication::style();
+        const QStyle* style = styleOf(row);
         const BitmapFace& face = BitmapFace::of(faceOf(row.font));
         const int margin = textMargin(row);
         painter->save();
@@ -54,11 +54,15 @@ public:
     }
 
 private:
+    static const QStyle* styleOf(const QStyleOptionViewItem& option)
+    {
+        return option.widget != nullptr ? option.widget->style() : QApplication::style();
+    }
+
     // As the style sets a row's text in from either side.
     static int textMargin(const QStyleOptionViewItem& option)
     {
-        const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
-        return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+        return styleOf(option)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
     }
 
     static QPalette::ColorGroup colorGroup(const QStyleOptionViewItem& option)
