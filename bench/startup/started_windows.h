@@ -11,7 +11,7 @@ int runTavrel(int& argc, char** argv);
 
 // The bare window's fonts: the stock face everywhere, or the faces and pixel sizes
 // that Tavrel's controls show (Arial for the window, its buttons and labels, Courier
-// New for the list), which cost the same font lookups.
+// New for the list), whose font lookups a Qt window showing them pays.
 enum class BareFaces : bool { stock, tavrels };
 
 // A plain QApplication and a QWidget of Tavrel's client size holding a few stock

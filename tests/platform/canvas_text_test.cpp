@@ -1,6 +1,6 @@
-// The canvas's text: the pixels of its face without antialiasing, although it draws
-// from the face as the controls load it, and the colour of the moment even where the
-// same text was drawn before in another.
+// The canvas's text: the pixels of its face without antialiasing, where the text's
+// top-left corner is put, and the colour of the moment even where the same text was
+// drawn before in another.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
