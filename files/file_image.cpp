@@ -83,23 +83,30 @@ void endChainWhereItBreaks(TStoredGame& game)
 
 }  // namespace
 
-void buildImage(std::uint8_t chainHead)
+TFileImage gameImage(const TStoredGame& game)
 {
-    fileimage.fill(0);
-    imagecount = 0;
-    const auto put = [](std::uint32_t word) {
-        fileimage[imagecount] = word;
-        imagecount = narrow<std::uint8_t>(imagecount + 1);
-    };
-    const int size = binp_unit::gamesize;
+    TFileImage image{};
+    int count = 0;
+    const auto put = [&](std::uint32_t word) { image[count++] = word; };
     put(typeWord);
-    put(std::uint32_t{binp_unit::gamesize} | std::uint32_t{chainHead} << 8 | headerTag << 24);
-    for (int y = 1; y <= size; ++y) {
-        for (int x = 1; x <= size; ++x) {
-            put(cellWord(binp_unit::board[x][y]));
+    put(std::uint32_t{game.size} | std::uint32_t{game.chainHead} << 8 | headerTag << 24);
+    for (int y = 1; y <= game.size; ++y) {
+        for (int x = 1; x <= game.size; ++x) {
+            put(cellWord(game.cells[x][y]));
         }
     }
     put(terminatorWord);
+    return image;
+}
+
+void buildImage(std::uint8_t chainHead)
+{
+    TStoredGame game;
+    game.size = binp_unit::gamesize;
+    game.chainHead = chainHead;
+    game.cells = binp_unit::board;
+    fileimage = gameImage(game);
+    imagecount = narrow<std::uint8_t>(wordsForSize(game.size));
 }
 
 std::uint8_t readImage(const TFileImage& image, TStoredGame& game)

@@ -50,6 +50,10 @@ struct TStoredGame {
 // N * N + 3 words for a game of size N.
 constexpr int wordsForSize(int size) { return size * size + 3; }
 
+// The image of game, a size from 4 to 14: its first N * N + 3 words as buildImage
+// writes them, every other word 0. Touches no module state.
+TFileImage gameImage(const TStoredGame& game);
+
 // Reads gamesize and the N x N cells of board, with chainHead as the head of the move
 // chain; rewrites all of fileimage and sets imagecount to N * N + 3. Nothing else changes.
 void buildImage(std::uint8_t chainHead);

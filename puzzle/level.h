@@ -1,0 +1,30 @@
+// The level of a puzzle, told by what the program's own hint strategies can do with it:
+//   easy     repeated line-completion deductions alone fill the board;
+//   medium   line completion and the twin-line deduction together fill it, the twin-line
+//            deduction needed at least once;
+//   hard     the two get stuck, but fill it once one-cell trials are added: a cell whose
+//            one digit leads, by the two strategies, to a broken rule or a line without a
+//            valid completion, takes the other digit;
+//   extreme  only search finishes it (trials inside trials).
+// Pure: no module state.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "grid.h"
+
+namespace binp_unit {
+
+enum class Level : std::uint8_t { easy = 0, medium = 1, hard = 2, extreme = 3 };
+
+// "easy", "medium", "hard", "extreme".
+std::string_view levelName(Level level);
+std::optional<Level> levelFromName(std::string_view name);
+
+// The level of a puzzle with exactly one solution (countSolutions says so); for any
+// other puzzle the answer means nothing.
+Level puzzleLevel(const Grid& puzzle);
+
+}  // namespace binp_unit

@@ -1,0 +1,24 @@
+// Counting the solutions of a puzzle: the complete grids that keep every filled cell
+// and all three rules (no three equal digits side by side, N/2 of each digit in every
+// line, no two equal rows and no two equal columns). Pure: no module state.
+#pragma once
+
+#include <cstdint>
+
+#include "grid.h"
+
+namespace binp_unit {
+
+struct SolutionCount {
+    std::uint64_t count = 0;  // solutions found; equal to the limit when the limit stopped the count
+    bool decided = true;      // false: the work budget ran out first, and count is a lower bound
+    Grid solution{};          // one of the solutions, when count is at least 1
+};
+
+// Counts up to limit solutions (0 = all of them). workBudget, when not 0, bounds the
+// search in steps of the search, so the same puzzle and budget give the same answer
+// on every machine; the caller picks a budget that fits its time. A grid that breaks
+// a rule, or whose filled cells cannot be completed, has 0 solutions.
+SolutionCount countSolutions(const Grid& puzzle, std::uint64_t limit, std::uint64_t workBudget = 0);
+
+}  // namespace binp_unit
