@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QScreen>
 #include <QWindow>
 
 #include "paint_box.h"
+#include "screen_placement.h"
 
 namespace platform {
 
@@ -52,7 +54,20 @@ void Form::setClientSize(int width, int height)
 
 void Form::setOuterPosition(int x, int y)
 {
-    move(x, y);
+    wantedPosition_ = {x, y};
+    keepOnScreen();
+}
+
+// Called before the window is shown, when no window manager has framed it yet: the
+// frame is then the client area, the title bar not counted.
+void Form::keepOnScreen()
+{
+    const QScreen* screen = QGuiApplication::screenAt(wantedPosition_);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    move(screen == nullptr ? wantedPosition_
+                           : placeOnScreen(screen->availableGeometry(), frameGeometry().size(), wantedPosition_));
 }
 
 void Form::setDefaultFont(const Font& font)

@@ -26,7 +26,9 @@ public:
     void setCaption(const std::string& caption);
     std::string caption() const;
     void setClientSize(int width, int height);
-    // The outer top-left corner, frame included, on the screen.
+    // The outer top-left corner, frame included, on the screen: (x, y) when the whole
+    // window fits on the free area of the screen there (of the primary screen when no
+    // screen holds the point), else the nearest place where it fits (placeOnScreen).
     void setOuterPosition(int x, int y);
     // The font of every control that sets none of its own.
     void setDefaultFont(const Font& font);
@@ -49,10 +51,12 @@ protected:
 
 private:
     bool previewKey(QObject* receiver, QEvent* event);
+    void keepOnScreen();
 
     Canvas canvas_;
     bool keyPreview_ = false;
     bool watchingExposure_ = false;
+    QPoint wantedPosition_;
 };
 
 }  // namespace platform

@@ -1,13 +1,16 @@
 // The main of the Qt test programs: the application object on the offscreen
-// platform unless another one is asked for, with the display's scaling off.
+// platform unless another one is asked for, with the display's scaling off. The
+// offscreen platform gets one 1920 x 1080 screen, as a common desktop has, so that
+// the window opens where it asks to open; its own screen is too small for that.
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TAVREL_OFFSCREEN_SCREENS);
     }
     platform::switchOffDisplayScaling();
     platform::Application application(argc, argv);
