@@ -19,10 +19,11 @@ void showCurrentException()
     }
 }
 
+// QT_SCREEN_SCALE_FACTORS goes too: desktop sessions set it for every program on
+// their own, so it says nothing of what the user asked of this one.
 void switchOffDisplayScaling()
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qputenv("QT_SCALE_FACTOR", "1");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
 }
 

@@ -9,8 +9,10 @@
 
 namespace platform {
 
-// Positions, sizes and fonts are screen pixels: the display's scaling is switched
-// off. Call before the application object is created.
+// Positions, sizes and fonts are screen pixels: the display's automatic scaling is
+// switched off. A scale factor that the user set in QT_SCALE_FACTOR stays in force,
+// every pixel of the window then drawn as a square of that many. Call before the
+// application object is created.
 void switchOffDisplayScaling();
 
 class Application : public QApplication {
