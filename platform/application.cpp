@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "accessibility.h"
 #include "desktop.h"
 #include "events.h"
 
@@ -27,7 +28,10 @@ void switchOffDisplayScaling()
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    installAccessibility();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -1,5 +1,8 @@
 // The application object and what must happen before it exists.
 //
+// It registers how our own controls describe themselves to assistive technology
+// (accessibility.h) before any control is asked.
+//
 // The controls show their handlers' exceptions themselves (events.h); anything that
 // still escapes an event ends at Application::notify, which shows its text in the
 // error box. The event then counts as handled and the program goes on.

@@ -2,6 +2,7 @@
 // game's texts hold "<" and ">"), and no font to load.
 #include "label.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
@@ -22,6 +23,10 @@ void Label::setCaption(const std::string& caption)
     caption_ = text;
     fitText();
     update();
+    // The message line is the program's one way of telling the user anything, so a
+    // screen reader hears of every new text.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 std::string Label::caption() const

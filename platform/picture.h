@@ -3,6 +3,7 @@
 // button on it; a disabled picture looks the same and reports no click.
 #pragma once
 
+#include <QAccessible>
 #include <QPixmap>
 #include <QWidget>
 
@@ -16,6 +17,10 @@ class Picture : public QWidget {
 public:
     Picture(QWidget* parent, const QImage& bitmap);
 
+    // What the picture stands for to assistive technology; a graphic unless set.
+    void setAccessibleRole(QAccessible::Role role) { role_ = role; }
+    QAccessible::Role accessibleRole() const { return role_; }
+
     NotifyEvent onClick;
 
 protected:
@@ -25,6 +30,7 @@ protected:
 
 private:
     QPixmap shown_;
+    QAccessible::Role role_ = QAccessible::Graphic;
     bool pressed_ = false;
 };
 

@@ -4,6 +4,7 @@
 // loaded for it.
 #include "speed_button.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -39,13 +40,24 @@ void SpeedButton::setDown(bool down)
     if (down && groupIndex_ > 0 && parentWidget() != nullptr) {
         for (SpeedButton* other : parentWidget()->findChildren<SpeedButton*>(Qt::FindDirectChildrenOnly)) {
             if (other != this && other->groupIndex_ == groupIndex_ && other->down_) {
-                other->down_ = false;
-                other->update();
+                other->showDown(false);
             }
         }
     }
+    showDown(down);
+}
+
+void SpeedButton::showDown(bool down)
+{
+    const bool changed = down != down_;
     down_ = down;
     update();
+    if (changed) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent event(this, checked);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void SpeedButton::paintEvent(QPaintEvent*)

@@ -26,6 +26,8 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }
     void setGroup(int groupIndex, bool allowAllUp);
+    // 0 for a button of no group.
+    int group() const { return groupIndex_; }
     bool isDown() const { return down_; }
     void setDown(bool down);
 
@@ -38,6 +40,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Tells assistive technology too, for which a grouped button is checked while down.
+    void showDown(bool down);
+
     QString caption_;
     int tag_ = 0;
     int groupIndex_ = 0;

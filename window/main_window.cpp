@@ -8,11 +8,13 @@
 #include <functional>
 #include <string>
 
+#include "accessible_names.h"
 #include "assets/picture_paths.h"
 #include "baked_faces.h"
 #include "board_view.h"
 #include "colors.h"
 #include "form1.h"
+#include "help_pages.h"
 #include "main_window.h"
 #include "puzzle/binp_unit.h"
 #include "window_faces.h"
@@ -28,8 +30,6 @@ constexpr int outerTop = 106;
 constexpr int boardLeft = 32;
 constexpr int boardTop = 80;
 constexpr int largestBoard = cellPitch * binp_unit::maxGameSize + 1;
-
-const std::string webRoot = std::string("https://") + TAVREL_WEB_HOST;
 
 platform::SpeedButton* speedButton(QWidget* parent, int left, int top, int width, const std::string& caption,
                                    platform::Color color)
@@ -134,6 +134,7 @@ TForm1::TForm1()
     hintBtn->onClick = std::bind_front(&TForm1::hintBtnClick, this);
     BackBtn->onClick = std::bind_front(&TForm1::BackBtnClick, this);
     orggameBtn->onClick = std::bind_front(&TForm1::orggameBtnClick, this);
+    nameUncaptionedControls(*this, *Image1);
 
     runCreateEvent();
 }
@@ -183,12 +184,12 @@ void TForm1::sizeboxClick(QObject*)
 
 void TForm1::helpBtnClick(QObject*)
 {
-    platform::desktop().openUrl(webRoot + "/math/tavrel.html");
+    openHelpPage(HelpPage::help);
 }
 
 void TForm1::Image1Click(QObject*)
 {
-    platform::desktop().openUrl(webRoot + "/math/index.html");
+    openHelpPage(HelpPage::about);
 }
 
 void applySize()
@@ -197,6 +198,7 @@ void applySize()
     Form1->sizebox->setItemIndex((size - 4) / 2);
     const int pixels = cellPitch * size + 1;
     Form1->gamebox->resize(pixels, pixels);
+    nameBoard();
     Form1->invalidate();
     binp_unit::buildValidLines();
     binp_unit::fullmask = narrow<std::uint16_t>((1 << size) - 1);

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "pixels.h"
 #include "puzzle/binp_unit.h"
@@ -282,6 +283,9 @@ TEST_F(WindowTest, NewAndPlayAreOneGroupThatAllowsBothUp)
 
 TEST_F(WindowTest, HelpAndLogoOpenTheirPagesOnTheWebHost)
 {
+    if (std::string_view(TAVREL_WEB_HOST).empty()) {
+        GTEST_SKIP() << "a build without a web host opens the manual (HelpPages)";
+    }
     const std::string host = std::string("https://") + TAVREL_WEB_HOST;
     click(form().helpBtn);
     click(logoPicture(form()));
@@ -305,6 +309,7 @@ TEST_F(WindowTest, AnErrorInAHandlerIsShownInAnErrorBoxAndTheProgramGoesOn)
     processEvents();
     EXPECT_EQ(desktop.errors.size(), 1u);
     EXPECT_EQ(boardPixel(20, 20), QColor(Qt::white));
-    click(form().helpBtn);
-    EXPECT_EQ(desktop.openedUrls.size(), 1u);
+    mouseUp(form().openBtn, Qt::LeftButton);
+    EXPECT_EQ(desktop.dialogsShown.size(), 1u);
+    EXPECT_EQ(message(), "Load cancelled");
 }

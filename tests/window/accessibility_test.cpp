@@ -1,0 +1,187 @@
+// What a screen reader learns of the window through Qt's accessibility: every
+// control's role and name, the state of "new" and "play", and every new text of the
+// message line announced.
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "window/help_pages.h"
+#include "window_fixture.h"
+
+using Unit1::TForm1;
+
+namespace {
+
+QAccessibleInterface* describe(QObject* control)
+{
+    return QAccessible::queryAccessibleInterface(control);
+}
+
+std::string nameOf(QAccessibleInterface* described)
+{
+    return described->text(QAccessible::Name).toStdString();
+}
+
+platform::Picture* logoPicture(TForm1& form)
+{
+    for (platform::Picture* picture : form.findChildren<platform::Picture*>()) {
+        if (picture != form.hintBtn) {
+            return picture;
+        }
+    }
+    return nullptr;
+}
+
+struct Announcement {
+    QObject* object;
+    QAccessible::Event type;
+    std::string name;  // the object's name as the event arrived
+};
+
+std::vector<Announcement> announcements;
+
+void recordAnnouncement(QAccessibleEvent* event)
+{
+    QAccessibleInterface* described = event->accessibleInterface();
+    announcements.push_back({event->object(), event->type(), described != nullptr ? nameOf(described) : ""});
+}
+
+// Qt hands events on only while a screen reader has switched accessibility on, which
+// on a desktop the accessibility bus does; here the test switches it, as Qt's own tests
+// do, through the platform's accessibility.
+void switchAccessibility(bool on)
+{
+    QPlatformAccessibility* platformAccessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_NE(platformAccessibility, nullptr);
+    platformAccessibility->setActive(on);
+}
+
+// Listens as a screen reader does, from the set-up to the tear-down.
+class Accessibility : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        announcements.clear();
+        QAccessible::installUpdateHandler(recordAnnouncement);
+        switchAccessibility(true);
+    }
+    void TearDown() override
+    {
+        switchAccessibility(false);
+        QAccessible::installUpdateHandler(nullptr);
+        WindowTest::TearDown();
+    }
+
+    std::vector<std::string> namesAnnounced(QObject* object) const
+    {
+        std::vector<std::string> names;
+        for (const Announcement& a : announcements) {
+            if (a.object == object && a.type == QAccessible::NameChanged) {
+                names.push_back(a.name);
+            }
+        }
+        return names;
+    }
+};
+
+}  // namespace
+
+TEST_F(Accessibility, EveryControlHasTheRoleAndNameAScreenReaderExpects)
+{
+    struct Case {
+        std::function<QObject*(TForm1&)> control;
+        QAccessible::Role role;
+        std::string name;
+    };
+    const Case cases[] = {
+        {[](TForm1& f) { return f.openBtn; }, QAccessible::Button, "open"},
+        {[](TForm1& f) { return f.saveBtn; }, QAccessible::Button, "save"},
+        {[](TForm1& f) { return f.helpBtn; }, QAccessible::Button, "help"},
+        {[](TForm1& f) { return f.newBtn; }, QAccessible::Button, "new"},
+        {[](TForm1& f) { return f.playBtn; }, QAccessible::Button, "play"},
+        {[](TForm1& f) { return f.clearBtn; }, QAccessible::Button, "clear"},
+        {[](TForm1& f) { return f.BackBtn; }, QAccessible::Button, "back"},
+        {[](TForm1& f) { return f.orggameBtn; }, QAccessible::Button, "org"},
+        {[](TForm1& f) { return f.Label6; }, QAccessible::StaticText, "Tavrel "},
+        {[](TForm1& f) { return f.Label7; }, QAccessible::StaticText, "version 1.0"},
+        {[](TForm1& f) { return f.Label2; }, QAccessible::StaticText, "new"},
+        {[](TForm1& f) { return f.Label1; }, QAccessible::StaticText, "game size"},
+        {[](TForm1& f) { return f.Label3; }, QAccessible::StaticText, "play"},
+        {[](TForm1& f) { return f.msglabel; }, QAccessible::StaticText, ""},
+        {[](TForm1& f) { return f.hintBtn; }, QAccessible::Button, "hint"},
+        {logoPicture, QAccessible::Link, Unit1::logoDestination()},
+        {[](TForm1& f) { return f.sizebox; }, QAccessible::List, "game size"},
+        {[](TForm1& f) { return f.gamebox; }, QAccessible::Canvas, "board, 10 by 10"},
+    };
+    for (const Case& c : cases) {
+        QObject* control = c.control(form());
+        ASSERT_NE(control, nullptr);
+        SCOPED_TRACE(control->metaObject()->className() + (" " + c.name));
+        QAccessibleInterface* described = describe(control);
+        ASSERT_NE(described, nullptr);
+        EXPECT_EQ(described->role(), c.role);
+        EXPECT_EQ(nameOf(described), c.name);
+    }
+}
+
+TEST_F(Accessibility, TheSizeListOffersItsEntriesByName)
+{
+    QAccessibleInterface* list = describe(form().sizebox);
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> entries;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* child = list->child(i);
+        if (child->role() == QAccessible::ListItem) {
+            entries.push_back(nameOf(child));
+        }
+    }
+    const std::vector<std::string> expected{" 4 x  4", " 6 x  6", " 8 x  8", "10 x 10", "12 x 12", "14 x 14"};
+    EXPECT_EQ(entries, expected);
+}
+
+TEST_F(Accessibility, TheBoardIsNamedAfterTheSizeInForce)
+{
+    chooseSize(14);
+    EXPECT_EQ(nameOf(describe(form().gamebox)), "board, 14 by 14");
+    chooseSize(4);
+    EXPECT_EQ(nameOf(describe(form().gamebox)), "board, 4 by 4");
+    EXPECT_EQ(namesAnnounced(form().gamebox), (std::vector<std::string>{"board, 14 by 14", "board, 4 by 4"}));
+}
+
+TEST_F(Accessibility, NewAndPlayAreCheckableAndCheckedWhileDown)
+{
+    const auto checked = [](QObject* button) { return describe(button)->state().checked != 0; };
+    EXPECT_TRUE(describe(form().newBtn)->state().checkable);
+    EXPECT_TRUE(describe(form().playBtn)->state().checkable);
+    EXPECT_FALSE(describe(form().openBtn)->state().checkable);
+    EXPECT_TRUE(checked(form().newBtn));
+    EXPECT_FALSE(checked(form().playBtn));
+
+    click(form().playBtn);
+    EXPECT_FALSE(checked(form().newBtn));
+    EXPECT_TRUE(checked(form().playBtn));
+    int stateChanges = 0;
+    for (const Announcement& a : announcements) {
+        const bool ofTheGroup = a.object == form().newBtn || a.object == form().playBtn;
+        stateChanges += ofTheGroup && a.type == QAccessible::StateChanged ? 1 : 0;
+    }
+    EXPECT_EQ(stateChanges, 2);
+}
+
+TEST_F(Accessibility, EveryNewTextOfTheMessageLineIsAnnounced)
+{
+    mouseUp(form().saveBtn, Qt::LeftButton);
+    pressBoard(20, 20);
+    for (int x = 60; x <= 100; x += 40) {
+        pressBoard(x, 20);
+    }
+    EXPECT_EQ(message(), "error in row 1: 000 detected");
+    const std::vector<std::string> expected{"select PLAY for game saving", "", "error in row 1: 000 detected"};
+    EXPECT_EQ(namesAnnounced(form().msglabel), expected);
+}

@@ -1,0 +1,20 @@
+// The names that assistive technology gives the controls that show no text of their
+// own. Captioned controls are named by their captions (platform/accessibility.h).
+#pragma once
+
+namespace platform {
+class Picture;
+}
+
+namespace Unit1 {
+
+class TForm1;
+
+// The hint picture becomes the button "hint", the logo a link named after what it
+// opens, the size list "game size"; the board is named by nameBoard.
+void nameUncaptionedControls(TForm1& form, platform::Picture& logo);
+
+// Names the board "board, N by N" for the current gamesize.
+void nameBoard();
+
+}  // namespace Unit1
