@@ -109,6 +109,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         for (PaintBox* box : findChildren<PaintBox*>()) {
             box->invalidate();
         }
+        // The exposure paints the window once this filter lets it through; the queued
+        // event comes after that paint.
+        if (!exposedOnce_ && windowHandle()->isExposed()) {
+            exposedOnce_ = true;
+            QMetaObject::invokeMethod(this, [this] { fire(onFirstShown, this); }, Qt::QueuedConnection);
+        }
         return false;
     }
     if (event->type() == QEvent::KeyPress && keyPreview_) {

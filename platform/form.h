@@ -40,6 +40,8 @@ public:
     NotifyEvent onCreate;
     NotifyEvent onPaint;
     KeyEvent onKeyDown;
+    // Runs once, from the event loop, after the window was first painted on the screen.
+    NotifyEvent onFirstShown;
 
 protected:
     // The derived window's constructor calls it last, once every control exists.
@@ -56,6 +58,7 @@ private:
     Canvas canvas_;
     bool keyPreview_ = false;
     bool watchingExposure_ = false;
+    bool exposedOnce_ = false;
     QPoint wantedPosition_;
 };
 

@@ -24,6 +24,7 @@
 #include "tests/files/failing_writes.h"
 #include "window/board_view.h"
 #include "window/colors.h"
+#include "window/open_from_outside.h"
 #include "window/unit1.h"
 #include "window_fixture.h"
 
@@ -531,4 +532,61 @@ TEST_F(FileButtons, AGameSavedBeforeTheWindowClosesGoesOnInANewWindow)
     pressAt(5, 2);
     EXPECT_EQ(binp_unit::board[5][2].digit, 1);
     EXPECT_EQ(Unit1::lastmove, savedHead);
+}
+
+// "tavrel FILE", as a file manager runs it on a double click: the file goes through
+// the open command as a file chosen in its dialog does, and no dialog shows; the next
+// "open" asks again.
+TEST_F(FileButtons, AFileNamedFromOutsideOpensAsIfChosenInTheOpenDialog)
+{
+    writeFile("BIN_base", gameInPlayFile());
+    Unit1::openFromOutside(pathOf("BIN_base"));
+    processEvents();
+    EXPECT_EQ(message(), "game loaded");
+    EXPECT_EQ(caption(), "Tavrel: base");
+    EXPECT_EQ(Unit1::mode, 1);
+    EXPECT_TRUE(form().playBtn->isDown());
+    EXPECT_FALSE(form().sizebox->isEnabled());
+    EXPECT_EQ(binp_unit::gamesize, 6);
+    EXPECT_TRUE(binp_unit::board[4][4] == (TCell{ckUser, 1, 0x56}));
+    EXPECT_EQ(Unit1::lastmove, gameInPlayHead);
+    EXPECT_GT(countPixels(board(), interior(4, 4), isRing), 0);
+    EXPECT_TRUE(desktop.dialogsShown.empty());
+
+    open();
+    EXPECT_EQ(desktop.dialogsShown.size(), 1u);
+    EXPECT_EQ(message(), "Load cancelled");
+}
+
+TEST_F(FileButtons, AFileNamedFromOutsideThatFailsToOpenLeavesTheGameAsItWas)
+{
+    Bytes cutShort = gameInPlayFile();
+    cutShort.pop_back();
+    struct Case {
+        const char* name;
+        std::optional<Bytes> content;  // nullopt: no such file
+        const char* message;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"BIN_none", std::nullopt, "read error", "Tavrel: "},
+        {"BIN_notes", Bytes{'t', 'o', ' ', 'd', 'o', '\n'}, "wrong filetype", "Tavrel: notes"},
+        {"BIN_short", cutShort, "data error", "Tavrel: short"},
+    };
+    pressCell(2, 3);
+    pressCell(5, 5);
+    pressCell(5, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.content) {
+            writeFile(c.name, *c.content);
+        }
+        const GameState before = current();
+        Unit1::openFromOutside(pathOf(c.name));
+        processEvents();
+        EXPECT_EQ(message(), c.message);
+        EXPECT_EQ(caption(), c.caption);
+        expectSameGame(before, current());
+    }
+    EXPECT_TRUE(desktop.dialogsShown.empty());
 }
