@@ -45,7 +45,7 @@ else()
   if(NOT group STREQUAL "[Desktop Entry]")
     complain("the desktop entry starts with \"${group}\", not [Desktop Entry]")
   endif()
-  foreach(key_value IN ITEMS "Type=Application" "Name=Tavrel" "Exec=tavrel" "Icon=tavrel"
+  foreach(key_value IN ITEMS "Type=Application" "Name=Tavrel" "Exec=tavrel %f" "Icon=tavrel"
                              "Terminal=false" "Categories=Game;LogicGame;")
     list(FIND lines "${key_value}" at)
     if(at EQUAL -1)
