@@ -21,6 +21,10 @@ struct SolutionCount {
 // a rule, or whose filled cells cannot be completed, has 0 solutions. Cells and lines
 // beyond the grid's size are not looked at; a size that is not one of the six throws
 // RangeError.
+// The budget of the window's live check: about 10 ms of search on a current desktop
+// processor, so that no count freezes the window.
+inline constexpr std::uint64_t liveCheckWorkBudget = 100'000;
+
 SolutionCount countSolutions(const Grid& puzzle, std::uint64_t limit, std::uint64_t workBudget = 0);
 
 }  // namespace binp_unit
