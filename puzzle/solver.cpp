@@ -8,8 +8,8 @@
 // orientation, which is all that the rule of distinct rows and columns needs: two
 // lines that could only be equal empty each other's set. An empty set ends the branch,
 // so a grid that breaks any rule, or cannot be completed, has no solutions without a
-// separate rule check. When nothing more is forced, the search tries each entry of the
-// line with the fewest entries left.
+// separate rule check. When nothing more is forced, the search tries both digits in
+// the first open cell of the line with the fewest entries left.
 #include "solver.h"
 
 #include <bit>
@@ -155,7 +155,8 @@ public:
 
     SolutionCount run(const Grid& puzzle)
     {
-        explore(startingState(puzzle));
+        SearchState start = startingState(puzzle);
+        explore(start);
         return result_;
     }
 
@@ -351,7 +352,17 @@ private:
         ++result_.count;
     }
 
-    void explore(SearchState state)
+    // Takes the cell to digit in line, whose set has entries with either digit there.
+    void choose(SearchState& state, int line, int cell, int digit) const
+    {
+        narrowTo(state.sets[line], cell, digit);
+        fill(state, line, cell, digit);
+        state.pending |= lineBit(line);
+    }
+
+    // Counts the solutions below state, which it uses up: the second branch goes on in
+    // the node's own state, so a node costs one copy.
+    void explore(SearchState& state)
     {
         if (!propagate(state)) {
             return;
@@ -361,18 +372,15 @@ private:
             recordSolution(state);
             return;
         }
-        const auto open = static_cast<std::uint16_t>(table_.full & ~state.words[line].known);
-        const int cell = std::countr_zero(open);
-        for (const int digit : {0, 1}) {
-            if (stopped()) {
-                return;
-            }
-            SearchState branch = state;
-            narrowTo(branch.sets[line], cell, digit);
-            fill(branch, line, cell, digit);
-            branch.pending |= lineBit(line);
-            explore(branch);
+        const int cell = std::countr_zero(static_cast<unsigned>(table_.full & ~state.words[line].known));
+        SearchState zero = state;
+        choose(zero, line, cell, 0);
+        explore(zero);
+        if (stopped()) {
+            return;
         }
+        choose(state, line, cell, 1);
+        explore(state);
     }
 };
 

@@ -76,8 +76,8 @@ void BM_WorkBudgetOnEmptyFourteen(benchmark::State& state)
         const SolutionCount counted = countSolutions(Grid{.size = 14}, 0, budget);
         benchmark::DoNotOptimize(counted);
     }
-    state.counters["steps_per_ms"] =
-        benchmark::Counter(static_cast<double>(budget) / 1000.0, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["steps_per_s"] =
+        benchmark::Counter(static_cast<double>(budget), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_WorkBudgetOnEmptyFourteen)->Arg(liveCheckWorkBudget)->Unit(benchmark::kMillisecond);
 
