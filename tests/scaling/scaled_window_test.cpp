@@ -1,5 +1,7 @@
-// The window under a scale factor the user asked for: every pixel of the board becomes
-// a square of 2 x 2 screen pixels of its one colour, the digits' edges as sharp as at 1.
+// The window under a scale factor the user asked for, on a screen of 192 dots per inch:
+// the factor is the user's 2 alone, not doubled by the screen's density, and every
+// pixel of the board becomes a square of 2 x 2 screen pixels of its one colour, the
+// digits' edges as sharp as at 1.
 #include <QImage>
 #include <QPoint>
 
