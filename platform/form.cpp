@@ -58,16 +58,20 @@ void Form::setOuterPosition(int x, int y)
     keepOnScreen();
 }
 
-// Called before the window is shown, when no window manager has framed it yet: the
-// frame is then the client area, the title bar not counted.
+// Before the window manager has framed the window, its frame is the client area alone,
+// the title bar not counted; so the window is placed once before it is shown and once
+// more when it first is.
 void Form::keepOnScreen()
 {
-    const QScreen* screen = QGuiApplication::screenAt(wantedPosition_);
+    if (!wantedPosition_) {
+        return;
+    }
+    const QScreen* screen = QGuiApplication::screenAt(*wantedPosition_);
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
-    move(screen == nullptr ? wantedPosition_
-                           : placeOnScreen(screen->availableGeometry(), frameGeometry().size(), wantedPosition_));
+    move(screen == nullptr ? *wantedPosition_
+                           : placeOnScreen(screen->availableGeometry(), frameGeometry().size(), *wantedPosition_));
 }
 
 void Form::setDefaultFont(const Font& font)
@@ -110,10 +114,16 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
             box->invalidate();
         }
         // The exposure paints the window once this filter lets it through; the queued
-        // event comes after that paint.
+        // call comes after that paint.
         if (!exposedOnce_ && windowHandle()->isExposed()) {
             exposedOnce_ = true;
-            QMetaObject::invokeMethod(this, [this] { fire(onFirstShown, this); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    keepOnScreen();
+                    fire(onFirstShown, this);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "canvas.h"
@@ -29,6 +30,8 @@ public:
     // The outer top-left corner, frame included, on the screen: (x, y) when the whole
     // window fits on the free area of the screen there (of the primary screen when no
     // screen holds the point), else the nearest place where it fits (placeOnScreen).
+    // Placed again once the window is first on the screen, when the window manager
+    // has framed it and the frame's size is known.
     void setOuterPosition(int x, int y);
     // The font of every control that sets none of its own.
     void setDefaultFont(const Font& font);
@@ -59,7 +62,7 @@ private:
     bool keyPreview_ = false;
     bool watchingExposure_ = false;
     bool exposedOnce_ = false;
-    QPoint wantedPosition_;
+    std::optional<QPoint> wantedPosition_;  // none: the platform places the window
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTest>
 
 #include "platform/form.h"
 #include "platform/screen_placement.h"
@@ -49,4 +50,20 @@ TEST(ScreenPlacement, AFormAskedToOpenPartlyOffTheScreenOpensWhollyOnIt)
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     form.setOuterPosition(area.right() - 100, area.bottom() - 50);
     EXPECT_EQ(form.pos(), QPoint(area.right() + 1 - 300, area.bottom() + 1 - 200));
+}
+
+// Before it is shown a window has no frame; the offscreen platform then frames it as a
+// window manager does, and the frame would stick out at the screen's corner.
+TEST(ScreenPlacement, AFormIsPlacedAgainWithItsFrameOnceItIsOnTheScreen)
+{
+    platform::Form form;
+    form.setClientSize(300, 200);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    form.setOuterPosition(area.right() + 1 - 300, area.bottom() + 1 - 200);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    ASSERT_GT(form.frameGeometry().width(), 300);
+    EXPECT_TRUE(area.contains(form.frameGeometry())) << form.frameGeometry().x() << ", " << form.frameGeometry().y();
+    EXPECT_EQ(form.frameGeometry().bottomRight(), area.bottomRight());
 }
