@@ -185,3 +185,12 @@ TEST_F(Accessibility, EveryNewTextOfTheMessageLineIsAnnounced)
     const std::vector<std::string> expected{"select PLAY for game saving", "", "error in row 1: 000 detected"};
     EXPECT_EQ(namesAnnounced(form().msglabel), expected);
 }
+
+TEST_F(Accessibility, TheHintButtonIsUnavailableWhileItReportsNoClick)
+{
+    click(form().playBtn);
+    EXPECT_FALSE(describe(form().hintBtn)->state().disabled);
+    click(form().newBtn);
+    ASSERT_FALSE(form().hintBtn->isEnabled());
+    EXPECT_TRUE(describe(form().hintBtn)->state().disabled);
+}
