@@ -45,8 +45,8 @@ std::string fileAddress(const std::string& path)
             address += c;
         } else {
             address += '%';
-            address += hexDigits[byte >> 4];
-            address += hexDigits[byte & 15];
+            address += hexDigits.at(byte >> 4);
+            address += hexDigits.at(byte & 15);
         }
     }
     return address;
