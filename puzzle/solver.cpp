@@ -40,8 +40,8 @@ struct SearchState {
 };
 
 // Every change of a set goes through here: the line is examined again, and its set
-// counted again before the next branch. Counting only those saves the search a fifth
-// of its time.
+// counted again before the next branch. Counting only the changed sets saves about a
+// tenth of the search's time.
 void setChanged(SearchState& state, int line)
 {
     state.pending |= lineBit(line);
