@@ -12,8 +12,10 @@
 // the first open cell of the line with the fewest entries left.
 #include "solver.h"
 
+#include <array>
 #include <bit>
 #include <string>
+#include <utility>
 
 #include "line_sets.h"
 
