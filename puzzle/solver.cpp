@@ -271,7 +271,7 @@ private:
 
     // Counts the solutions below state, which it uses up: the second branch goes on in
     // the node's own state, so a node costs one copy. Each level fills at least one
-    // cell, so the recursion holds at most 196 copies of about 2.3 KB (under half a
+    // cell, so the recursion holds at most 196 copies of about 2.2 KB (under half a
     // megabyte of stack; the boards of the benchmark go no deeper than 70).
     void explore(SearchState& state)
     {
