@@ -27,22 +27,23 @@ struct Orientation {
     LineSet crossingOffset;  // where the crossing lines sit in a LineSet
 };
 
-// Line `index` takes the digits of values at the cells of mask, all open; the crossing
-// lines follow and are put back on the work list.
+// Line `index` takes the digits of values at the cells of mask, all open and within the
+// board; the crossing lines follow and are put back on the work list. The crossing
+// lines are reached through one checked index and then by the mask's bits, which the
+// caller keeps within the board, instead of a check per cell.
 void fillLine(const Orientation& side, int index, std::uint16_t mask, std::uint16_t values, LineSet& pending)
 {
     TLine& line = side.lines[index];
     line.known |= mask;
     line.value |= static_cast<std::uint16_t>(values & mask);
     const std::uint16_t bit = bitOf(index);
+    TLine* const crossing = &side.crossing[1];
+    pending |= LineSet{mask} << side.crossingOffset;
     for (std::uint16_t rest = mask; rest != 0; rest &= static_cast<std::uint16_t>(rest - 1)) {
-        const int cell = std::countr_zero(rest) + 1;
-        TLine& cross = side.crossing[cell];
+        const int cell = std::countr_zero(rest);
+        TLine& cross = crossing[cell];
         cross.known |= bit;
-        if ((values & bitOf(cell)) != 0) {
-            cross.value |= bit;
-        }
-        pending |= LineSet{1} << (side.crossingOffset + static_cast<LineSet>(cell - 1));
+        cross.value |= static_cast<std::uint16_t>((values >> cell & 1) * bit);
     }
 }
 
@@ -132,7 +133,18 @@ void fillCell(LineGrid& lines, int x, int y, int digit)
     fillLine({lines.rows, lines.columns, maxGameSize}, y, bitOf(x), digit == 0 ? 0 : bitOf(x), ignored);
 }
 
-StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending, LineCompletionMemo& memo)
+void emptyCell(LineGrid& lines, int x, int y)
+{
+    const std::uint16_t column = bitOf(x);
+    const std::uint16_t row = bitOf(y);
+    lines.rows[y].known &= static_cast<std::uint16_t>(~column);
+    lines.rows[y].value &= static_cast<std::uint16_t>(~column);
+    lines.columns[x].known &= static_cast<std::uint16_t>(~row);
+    lines.columns[x].value &= static_cast<std::uint16_t>(~row);
+}
+
+StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending, LineCompletionMemo& memo,
+                                 WatchedCell stopAt)
 {
     if (memo.size() != lines.size) {
         throw RangeError("a memo of size " + std::to_string(memo.size()) + " for a board of size " +
@@ -149,6 +161,10 @@ StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet
             const int index = (isRow ? slot : slot - maxGameSize) + 1;
             if (!closeLine(lines, isRow ? byRows : byColumns, index, memo, pending)) {
                 run.closure = Closure::broken;
+                return run;
+            }
+            if (stopAt.x != 0 && (lines.rows[stopAt.y].known & bitOf(stopAt.x)) != 0) {
+                run.closure = Closure::reached;
                 return run;
             }
         }
