@@ -26,8 +26,9 @@ Commands:
              "level L" and "solution" followed by its N lines.
     --limit K    stop counting at K solutions (2 unless given; 0 counts all)
   generate   print new puzzles as text, one blank line between them; each has
-             exactly one solution and no given that could be left out.
-    --size N     the board size
+             exactly one solution, and leaving out any one of its givens would
+             give it more solutions or make it harder.
+    --size N     the board size: 4, 6, 8, 10, 12 or 14
     --level L    easy, medium (unless given), hard or extreme
     --count K    how many puzzles (1 unless given), made on every processor
     --seed S     a whole number; the same S gives the same puzzles
