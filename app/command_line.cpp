@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/joined_text.h"
+#include "puzzle/checked.h"
 #include "puzzle/grid.h"
 
 namespace command_line {
@@ -138,10 +139,10 @@ std::optional<UsageError> takeGenerateOption(Generate& generate, const Option& o
     }
     const auto number = wholeNumber(option.value);
     if (option.name == "--size") {
-        if (!number || *number > binp_unit::maxGameSize || !binp_unit::isGameSize(static_cast<int>(*number))) {
+        if (!number || *number > binp_unit::maxGameSize || !binp_unit::isGameSize(narrow<int>(*number))) {
             return badValue(command, option, "4, 6, 8, 10, 12 or 14");
         }
-        generate.size = static_cast<int>(*number);
+        generate.size = narrow<int>(*number);
     } else if (option.name == "--count") {
         if (!number || *number == 0) {
             return badValue(command, option, "a whole number from 1");
