@@ -13,6 +13,7 @@
 // one asked; then a new solution and order are drawn, a bounded number of times.
 #include "generator.h"
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -32,7 +33,7 @@ constexpr int attemptsPerPuzzle = 200;
 
 // Swaps per puzzle, and the open cells each one tries as the replacement: a balance,
 // measured at 14 x 14, between the givens saved and the time it takes.
-constexpr int swapRounds = 25;
+constexpr int swapRounds = 30;
 constexpr int replacementsTried = 24;
 
 struct Cell {
@@ -59,12 +60,16 @@ public:
     {
     }
 
-    // A minimal puzzle within the level; its level may be lower.
-    Grid carve()
+    // A minimal puzzle within the level; its level may be lower. Nothing when a medium
+    // one comes out easy before the swaps, which keep it so: a new attempt is cheaper.
+    std::optional<Grid> carve()
     {
         order_ = drawnCellOrder();
         giveUntilFilled();
         takeAwayNeedless(givens_);
+        if (level_ == Level::medium && isEasy()) {
+            return std::nullopt;
+        }
         if (level_ <= Level::medium) {
             for (int round = 0; round < swapRounds; ++round) {
                 swapOneGiven();
@@ -155,7 +160,7 @@ private:
 
     // Trades a drawn given for an open cell that the puzzle without it needs, then
     // takes away the givens of the two cells' lines that the trade made needless. A
-    // trade that drops the puzzle below the level asked is undone.
+    // trade that makes a medium puzzle easy is undone.
     void swapOneGiven()
     {
         const Cell traded = givens_.at(boundedDraw(random_, givens_.size()));
@@ -252,8 +257,8 @@ std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed)
     LineCompletionMemo memo(size);
     for (int attempt = 0; attempt < attemptsPerPuzzle; ++attempt) {
         const Grid solution = drawSolution(size, random, memo);
-        const Grid puzzle = Carving(solution, level, random, memo).carve();
-        if (isOfLevel(puzzle, solution, level, memo)) {
+        const std::optional<Grid> puzzle = Carving(solution, level, random, memo).carve();
+        if (puzzle && isOfLevel(*puzzle, solution, level, memo)) {
             return puzzle;
         }
     }

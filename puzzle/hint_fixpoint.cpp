@@ -80,7 +80,7 @@ bool closeLine(LineGrid& grid, const Orientation& side, int index, LineCompletio
     return !hasEqualCompleteLine(side.lines, index, grid.size, grid.fullmask);
 }
 
-constexpr int memoBits = 13;  // 8192 entries: the line states of a few puzzles
+constexpr int memoBits = 14;  // 8192 entries: the line states of a few puzzles
 
 }  // namespace
 
@@ -94,14 +94,22 @@ LineCompletionMemo::LineCompletionMemo(int size)
 
 TLineCompletion LineCompletionMemo::complete(TLine line)
 {
+    // Two entries per hash, the one used last first: with one entry, two line states
+    // of the same hash that a closure asks for by turns would each push the other out.
     const std::uint32_t key = (std::uint32_t{line.known} << 16 | line.value) + 1;
-    Entry& entry = entries_[(key * 0x9E3779B1u) >> (32 - memoBits)];
-    if (entry.key != key) {
-        entry = {key, line.known == fullmask_
-                          ? TLineCompletion{.agreed = std::binary_search(table_.begin(), table_.end(), line.value)}
-                          : deduceLine(line.value, line.known, fullmask_, table_)};
+    Entry* const pair = &entries_[((key * 0x9E3779B1u) >> (32 - memoBits + 1)) * 2];
+    if (pair[0].key == key) {
+        return pair[0].completion;
     }
-    return entry.completion;
+    if (pair[1].key == key) {
+        std::swap(pair[0], pair[1]);
+        return pair[0].completion;
+    }
+    pair[1] = pair[0];
+    pair[0] = {key, line.known == fullmask_
+                        ? TLineCompletion{.agreed = std::binary_search(table_.begin(), table_.end(), line.value)}
+                        : deduceLine(line.value, line.known, fullmask_, table_)};
+    return pair[0].completion;
 }
 
 LineGrid lineGridOf(const Grid& grid)
