@@ -3,7 +3,7 @@
 #   scripts/dev.sh run    install what is missing, build, start the window
 #   scripts/dev.sh test   install what is missing, build, run every test
 #   scripts/dev.sh bench  install what is missing, build Release, run every benchmark
-#                         program and the start-up runner, print the figures
+#                         program, the start-up and the command-line runners, print the figures
 #   scripts/dev.sh fuzz [SECONDS]  build the open-file fuzzer with clang and run it
 #                         (60 seconds unless told); the test run ends with a bounded one
 # The packages come from debian-packages.txt and nowhere else.
@@ -45,7 +45,8 @@ run_tests() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
 }
 
-# run_benchmarks FOLDER: every benchmark program built there, then the start-up runner.
+# run_benchmarks FOLDER: every benchmark program built there, then the start-up runner
+# and the command line's runner.
 # Each program runs on one processor and reports the median (and spread) of five
 # repetitions: on a shared machine the other work moves a single run by half again.
 run_benchmarks() {
@@ -58,8 +59,16 @@ run_benchmarks() {
       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null
   done
   echo
+  echo "== bench/generator/unruly_comparison"
+  taskset -c "$(($(nproc) - 1))" "$1/bench/generator/unruly_comparison" 5
+  echo
   echo "== bench/startup/tavrel_startup"
   QT_QPA_PLATFORM=offscreen "$1/bench/startup/tavrel_startup" 21 2>/dev/null
+  echo
+  echo "== bench/cli/tavrel_cli_runner"
+  # The start on one processor, as the benchmarks; the puzzle book on all of them.
+  taskset -c "$(($(nproc) - 1))" "$1/bench/cli/tavrel_cli_runner" start 200
+  "$1/bench/cli/tavrel_cli_runner" generate 5
 }
 
 sanitizer_options() {
