@@ -5,8 +5,9 @@
 #                 ("tavrel %f") of the puzzle file type; after update-mime-database on
 #                 the prefix, a saved game is of that type by its name and its magic
 #                 alone, through xdg-mime and in the generated globs2 and magic
-#   metadata      appstreamcli validate --no-net accepts the metainfo file, and man
-#                 and groff render the manual page without a warning
+#   metadata      appstreamcli validate --no-net accepts the metainfo file, man and
+#                 groff render the manual page without a warning, and the manual lies
+#                 where the window program in libexec/tavrel looks for it
 #   package       cpack builds the .deb (in STAGE_DIR) and lintian finds no error in it
 #
 # SAVED_GAME is a puzzle file that the program wrote.
@@ -85,6 +86,14 @@ if(CHECK STREQUAL "puzzle-files")
   endforeach()
 
 elseif(CHECK STREQUAL "metadata")
+  if(NOT EXISTS "${prefix}/libexec/tavrel/tavrel-window")
+    complain("libexec/tavrel/tavrel-window is missing, so the manual's place is not known")
+  endif()
+  foreach(page IN ITEMS index.html about.html manual.css)
+    if(NOT EXISTS "${prefix}/share/doc/tavrel/${page}")
+      complain("share/doc/tavrel/${page} of the manual is missing")
+    endif()
+  endforeach()
   expect_success("appstreamcli validate"
                  appstreamcli validate --no-net "${prefix}/share/metainfo/org.example.tavrel.metainfo.xml")
   set(page "${prefix}/share/man/man6/tavrel.6.gz")
