@@ -162,8 +162,12 @@ TFileImage imageFromBytes(std::span<const std::uint8_t> bytes)
 {
     TFileImage image{};
     const std::size_t taken = std::min(bytes.size(), maxFileBytes);
-    for (std::size_t i = 0; i < taken; ++i) {
-        image[static_cast<int>(i / 4)] |= std::uint32_t{bytes[i]} << (8 * (i % 4));
+    for (std::size_t start = 0; start < taken; start += 4) {
+        std::uint32_t word = 0;
+        for (std::size_t b = 0; b < 4 && start + b < taken; ++b) {
+            word |= std::uint32_t{bytes[start + b]} << (8 * b);
+        }
+        image[static_cast<int>(start / 4)] = word;
     }
     return image;
 }

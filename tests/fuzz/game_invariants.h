@@ -70,9 +70,4 @@ inline std::string chainProblem(std::uint8_t head)
     return {};
 }
 
-inline bool isGameSize(int size)
-{
-    return size >= 4 && size <= binp_unit::maxGameSize && size % 2 == 0;
-}
-
 }  // namespace invariants
