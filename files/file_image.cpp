@@ -39,9 +39,13 @@ TCell cellOfWord(std::uint32_t word)
             byteOf(word, 2), byteOf(word, 3)};
 }
 
+// Only the cells of the latest hint are highlighted, and Esc, "org" and a press take the
+// highlight off hint cells alone: a highlight that a file put on a cell of another kind
+// would stay on the board for good.
 bool isSavedCell(const TCell& cell)
 {
-    return cell.kind <= binp_unit::ckHint && cell.digit <= 1 && cell.highlight <= 1;
+    const std::uint8_t highestHighlight = cell.kind == binp_unit::ckHint ? 1 : 0;
+    return cell.kind <= binp_unit::ckHint && cell.digit <= 1 && cell.highlight <= highestHighlight;
 }
 
 // Only user and hint cells are ever pushed on the move chain, so a chain position

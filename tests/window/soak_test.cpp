@@ -323,13 +323,15 @@ private:
     {
         EXPECT_EQ(invariants::lineWordsProblem(), "");
         EXPECT_EQ(invariants::chainProblem(game::lastmove), "");
-        // Only the cells that the latest hint placed (or an opened file marked, whatever
-        // their kind), less those a later command emptied.
+        // Only the cells that the latest hint placed (or that an opened file marked),
+        // less those a later command emptied.
         std::erase_if(latestHint_, [](std::uint8_t cell) {
             const binp_unit::TCell& c = binp_unit::board[binp_unit::packedColumn(cell)][binp_unit::packedRow(cell)];
             return c.kind == binp_unit::ckEmpty && c.highlight == 0;
         });
         EXPECT_EQ(highlighted(), latestHint_);
+        EXPECT_EQ(cellsWhere([](const binp_unit::TCell& c) { return c.highlight != 0 && c.kind != binp_unit::ckHint; }),
+                  Positions{});
         if (game::mode == game::mdEntry) {
             EXPECT_EQ(cellsWhere([](const binp_unit::TCell& c) { return c.kind > binp_unit::ckGiven; }), Positions{});
         }
@@ -363,7 +365,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Values(1, 2, 3, 4));
 
 namespace {
 
-class SoakRegression : public BoardTest {};
+class SoakRegression : public BoardTest {
+protected:
+    std::string path(const std::string& name) const { return folder_.filePath(QString::fromStdString(name)).toStdString(); }
+
+    QTemporaryDir folder_;
+};
 
 // Found by the soak: "play" pressed in play mode cut the chain but left the ring on
 // the old head, a cell that no press or "back" could change any more.
@@ -375,6 +382,37 @@ TEST_F(SoakRegression, PlayPressedAgainTakesTheRingOffTheCutChain)
     click(form().playBtn);
     EXPECT_EQ(game::lastmove, 0);
     EXPECT_EQ(ringedCells(), std::vector<std::uint8_t>{});
+}
+
+// Found by the soak (seeds 11, 13 and 14): a file could highlight a cell that is not a
+// hint. Esc, "org" and a press take the highlight off hint cells only, so such a cell
+// stayed yellow for good, through Esc and every later hint.
+TEST_F(SoakRegression, AFileCannotHighlightACellThatIsNotAHint)
+{
+    startPlay({"1___", "____", "____", "____"});
+    pressCell(2, 1);
+    desktop.fileAnswers = {path("BIN_saved")};
+    mouseUp(form().saveBtn, Qt::LeftButton);
+    ASSERT_EQ(message(), "puzzle saved");
+    std::ifstream in(path("BIN_saved"), std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto board = binp_unit::board;
+    const struct {
+        const char* what;
+        int x;
+        int y;
+    } cells[] = {{"a given", 1, 1}, {"a user cell", 2, 1}, {"an empty cell", 3, 1}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = saved;
+        bytes[static_cast<std::size_t>(8 + 4 * ((c.y - 1) * 4 + c.x - 1) + 3)] = 1;
+        std::ofstream(path("BIN_marked"), std::ios::binary) << bytes;
+        desktop.fileAnswers = {path("BIN_marked")};
+        mouseUp(form().openBtn, Qt::LeftButton);
+        EXPECT_EQ(message(), "data error");
+        EXPECT_EQ(highlighted(), Positions{});
+        EXPECT_EQ(binp_unit::board, board);
+    }
 }
 
 }  // namespace
