@@ -17,14 +17,13 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <string_view>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "game/game_unit.h"
 #include "board_play.h"
 #include "files/io_unit.h"
+#include "game/game_unit.h"
 #include "platform/picture.h"
 #include "tests/fuzz/game_invariants.h"
 
@@ -36,51 +35,6 @@ int fromEnvironment(const char* name, int fallback)
 {
     const char* text = std::getenv(name);
     return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
-}
-
-// True when text is pattern with each '#' standing for a decimal number.
-bool matches(std::string_view text, std::string_view pattern)
-{
-    std::size_t t = 0;
-    for (const char p : pattern) {
-        if (p != '#') {
-            if (t == text.size() || text[t++] != p) {
-                return false;
-            }
-            continue;
-        }
-        const std::size_t start = t;
-        while (t < text.size() && text[t] >= '0' && text[t] <= '9') {
-            ++t;
-        }
-        if (t == start) {
-            return false;
-        }
-    }
-    return t == text.size();
-}
-
-// Every text the program writes into the message line.
-bool isProgramText(const std::string& text)
-{
-    static const std::vector<std::string> patterns = [] {
-        std::vector<std::string> all = {"", "Game Solved. Congratulations!", "Game Solved. Hints: #", "No hints.",
-                                        "use <BACK> button.", "cannot change hint", "select PLAY for game saving",
-                                        "puzzle saved", "Save cancelled", "write error", "game loaded",
-                                        "Load cancelled", "read error", "wrong filetype", "data error"};
-        const std::string next = " <SPACE> for next hint, <ECS> to cancel hint";
-        for (const std::string line : {"row", "column"}) {
-            for (const char* rule : {"000 detected", "111 detected", "too many zeros", "too many ones",
-                                     "no valid completion"}) {
-                all.push_back("error in " + line + " #: " + rule);
-            }
-            all.push_back("error: duplicate " + line + "s # , #");
-            all.push_back("Hint found in " + line + " #" + next);
-            all.push_back("Hint found comparing " + line + "s #, #" + next);
-        }
-        return all;
-    }();
-    return std::any_of(patterns.begin(), patterns.end(), [&](const std::string& p) { return matches(text, p); });
 }
 
 Positions cellsWhere(bool (*picks)(const binp_unit::TCell&))
@@ -335,7 +289,7 @@ private:
         if (game::mode == game::mdEntry) {
             EXPECT_EQ(cellsWhere([](const binp_unit::TCell& c) { return c.kind > binp_unit::ckGiven; }), Positions{});
         }
-        EXPECT_TRUE(isProgramText(message())) << message();
+        EXPECT_TRUE(invariants::isProgramText(message())) << message();
         const std::vector<std::uint8_t> ringed = ringedCells();
         for (std::uint8_t cell : ringed) {
             EXPECT_EQ(cell, game::lastmove) << "ring pixels in " << int{cell};
