@@ -12,127 +12,20 @@
 // the first open cell of the line with the fewest entries left.
 #include "solver.h"
 
+#include <array>
 #include <bit>
+#include <string>
+#include <utility>
 
-#include "valid_lines.h"
+#include "line_sets.h"
 
 namespace binp_unit {
 
 namespace {
 
-constexpr int setWords = (validLinesCapacity + 63) / 64;
+using namespace line_sets;
+
 constexpr int lineCount = 2 * maxGameSize;  // rows 0..13, then columns 14..27
-
-// One bit per entry of a size's valid-line table. Loops run over all words: those
-// beyond a small size's table stay 0, and a fixed length lets the compiler unroll.
-using LineSet = CheckedArray<std::uint64_t, 0, setWords - 1>;
-
-bool intersects(const LineSet& a, const LineSet& b)
-{
-    auto bWord = b.begin();
-    for (const std::uint64_t aWord : a) {
-        if ((aWord & *bWord++) != 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// How many entries a set holds, as far as propagation needs to know.
-enum class Entries { none, one, many };
-
-Entries entriesOf(const LineSet& set)
-{
-    bool seen = false;
-    for (const std::uint64_t word : set) {
-        if (word == 0) {
-            continue;
-        }
-        if (seen || (word & (word - 1)) != 0) {
-            return Entries::many;
-        }
-        seen = true;
-    }
-    return seen ? Entries::one : Entries::none;
-}
-
-// The bits of a word counted in the word itself: the processors the program is built
-// for need not have a counting instruction, and std::popcount would then call the
-// run-time library once per word, which cost the search a third of its time.
-constexpr int bitsSet(std::uint64_t word)
-{
-    word -= (word >> 1) & 0x5555555555555555;
-    word = (word & 0x3333333333333333) + ((word >> 2) & 0x3333333333333333);
-    word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0F;
-    return static_cast<int>((word * 0x0101010101010101) >> 56);
-}
-
-int setSize(const LineSet& set)
-{
-    int size = 0;
-    for (const std::uint64_t word : set) {
-        size += bitsSet(word);
-    }
-    return size;
-}
-
-int firstEntry(const LineSet& set)
-{
-    for (int w = 0; w < setWords; ++w) {
-        if (set[w] != 0) {
-            return 64 * w + std::countr_zero(set[w]);
-        }
-    }
-    return -1;
-}
-
-void removeEntry(LineSet& set, int entry) { set[entry / 64] &= ~(std::uint64_t{1} << (entry % 64)); }
-bool holdsEntry(const LineSet& set, int entry) { return ((set[entry / 64] >> (entry % 64)) & 1) != 0; }
-
-// The valid lines of one size and, for every cell, the entries that hold a 1 or a 0 there.
-struct LineTable {
-    int size = 0;
-    std::uint16_t full = 0;
-    int count = 0;
-    CheckedArray<std::uint16_t, 0, validLinesCapacity - 1> lines;
-    LineSet every;
-    CheckedArray<LineSet, 0, maxGameSize - 1> withOne;
-    CheckedArray<LineSet, 0, maxGameSize - 1> withZero;
-};
-
-LineTable buildLineTable(int size)
-{
-    LineTable table;
-    table.size = size;
-    table.full = narrow<std::uint16_t>((1u << size) - 1);
-    for (unsigned v = 0; v <= table.full; ++v) {
-        const auto line = narrow<std::uint16_t>(v);
-        if (!isValidLine(line, size)) {
-            continue;
-        }
-        const int entry = table.count++;
-        table.lines[entry] = line;
-        const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
-        table.every[entry / 64] |= bit;
-        for (int i = 0; i < size; ++i) {
-            ((line >> i) & 1 ? table.withOne : table.withZero)[i][entry / 64] |= bit;
-        }
-    }
-    return table;
-}
-
-// Built once, on first use; a function-local static is safe to start from several threads.
-const LineTable& lineTable(int size)
-{
-    static const auto tables = [] {
-        CheckedArray<LineTable, 0, 5> built;
-        for (int k = 0; k < 6; ++k) {
-            built[k] = buildLineTable(4 + 2 * k);
-        }
-        return built;
-    }();
-    return tables[(size - 4) / 2];
-}
 
 constexpr int crossingLine(int line, int cell) { return line < maxGameSize ? maxGameSize + cell : cell; }
 constexpr int placeInLine(int line) { return line % maxGameSize; }
@@ -144,7 +37,18 @@ struct SearchState {
     CheckedArray<TLine, 0, lineCount - 1> words;
     std::uint32_t settled = 0;  // lines whose single entry is already out of their orientation's other sets
     std::uint32_t pending = 0;  // lines whose set changed since they were last examined
+    CheckedArray<std::uint16_t, 0, lineCount - 1> sizes;  // entries of each set, for the lines not in resized
+    std::uint32_t resized = 0;  // lines whose set changed since sizes was last brought up to date
 };
+
+// Every change of a set goes through here: the line is examined again, and its set
+// counted again before the next branch. Counting only the changed sets saves about a
+// tenth of the search's time.
+void setChanged(SearchState& state, int line)
+{
+    state.pending |= lineBit(line);
+    state.resized |= lineBit(line);
+}
 
 class Search {
 public:
@@ -200,6 +104,7 @@ private:
             }
         }
         state.pending = linesInPlay();
+        state.resized = linesInPlay();
         return state;
     }
 
@@ -227,7 +132,7 @@ private:
             }
         }
         narrowTo(state.sets[crossing], crossingCell, digit);
-        state.pending |= lineBit(crossing);
+        setChanged(state, crossing);
     }
 
     // The open cells on which some entry of set has a 1, and some a 0. The first few
@@ -285,7 +190,7 @@ private:
         for (int other = familyStart; other < familyStart + table_.size; ++other) {
             if (other != line && holdsEntry(state.sets[other], entry)) {
                 removeEntry(state.sets[other], entry);
-                state.pending |= lineBit(other);
+                setChanged(state, other);
             }
         }
     }
@@ -326,16 +231,20 @@ private:
     }
 
     // The unsettled line with the fewest entries left, or -1 when every line is settled.
-    int branchLine(const SearchState& state) const
+    int branchLine(SearchState& state) const
     {
+        for (std::uint32_t lines = state.resized; lines != 0; lines &= lines - 1) {
+            const int line = std::countr_zero(lines);
+            state.sizes[line] = narrow<std::uint16_t>(setSize(state.sets[line]));
+        }
+        state.resized = 0;
         int best = -1;
         int fewest = 0;
         for (std::uint32_t lines = linesInPlay() & ~state.settled; lines != 0; lines &= lines - 1) {
             const int line = std::countr_zero(lines);
-            const int entries = setSize(state.sets[line]);
-            if (best < 0 || entries < fewest) {
+            if (best < 0 || state.sizes[line] < fewest) {
                 best = line;
-                fewest = entries;
+                fewest = state.sizes[line];
             }
         }
         return best;
@@ -357,11 +266,13 @@ private:
     {
         narrowTo(state.sets[line], cell, digit);
         fill(state, line, cell, digit);
-        state.pending |= lineBit(line);
+        setChanged(state, line);
     }
 
     // Counts the solutions below state, which it uses up: the second branch goes on in
-    // the node's own state, so a node costs one copy.
+    // the node's own state, so a node costs one copy. Each level fills at least one
+    // cell, so the recursion holds at most 196 copies of about 2.2 KB (under half a
+    // megabyte of stack; the boards of the benchmark go no deeper than 70).
     void explore(SearchState& state)
     {
         if (!propagate(state)) {
