@@ -14,6 +14,7 @@
 #include "app/window_arguments.h"
 #include "assets/picture_paths.h"
 #include "files/io_unit.h"
+#include "game/game_unit.h"
 #include "platform/application.h"
 #include "puzzle/binp_unit.h"
 #include "window/form1.h"
@@ -28,6 +29,7 @@ int start(int& argc, char** argv, const std::function<void(QWidget&)>& beforeSho
 {
     platform::switchOffDisplayScaling();
     binp_unit::startUp();
+    game::startUp();
     Unit1::startUp();
     io_unit::startUp();
 
