@@ -18,7 +18,9 @@ struct SolutionCount {
 // Counts up to limit solutions (0 = all of them). workBudget, when not 0, bounds the
 // search in steps of the search, so the same puzzle and budget give the same answer
 // on every machine; the caller picks a budget that fits its time. A grid that breaks
-// a rule, or whose filled cells cannot be completed, has 0 solutions.
+// a rule, or whose filled cells cannot be completed, has 0 solutions. Cells and lines
+// beyond the grid's size are not looked at; a size that is not one of the six throws
+// RangeError.
 SolutionCount countSolutions(const Grid& puzzle, std::uint64_t limit, std::uint64_t workBudget = 0);
 
 }  // namespace binp_unit

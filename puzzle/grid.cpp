@@ -1,0 +1,100 @@
+// A puzzle as a plain value, and the two ways to take one from the module's board.
+//
+// Cells outside the grid's size are refused with RangeError, as the board refuses
+// positions outside 1..14, so a caller's slip shows at once instead of writing a bit
+// that no line of the grid reads.
+#include "grid.h"
+
+#include <string>
+
+namespace binp_unit {
+
+namespace {
+
+void checkCell(const Grid& grid, int x, int y)
+{
+    if (x < 1 || x > grid.size || y < 1 || y > grid.size) {
+        throw RangeError("cell (" + std::to_string(x) + ", " + std::to_string(y) + ") outside a grid of " +
+                         std::to_string(grid.size));
+    }
+}
+
+std::uint16_t cellBit(int x) { return narrow<std::uint16_t>(1u << (x - 1)); }
+
+// The cells of the module's board at gamesize that takes keeps.
+template <typename Takes>
+Grid gridOfBoard(Takes takes)
+{
+    Grid grid;
+    grid.size = gamesize;
+    for (int y = 1; y <= gamesize; ++y) {
+        for (int x = 1; x <= gamesize; ++x) {
+            const TCell& cell = board[x][y];
+            if (cell.kind != ckEmpty && takes(cell)) {
+                setCellDigit(grid, x, y, cell.digit == 0 ? 0 : 1);
+            }
+        }
+    }
+    return grid;
+}
+
+}  // namespace
+
+int cellDigit(const Grid& grid, int x, int y)
+{
+    checkCell(grid, x, y);
+    const TLine& row = grid.rows[static_cast<std::size_t>(y - 1)];
+    const std::uint16_t bit = cellBit(x);
+    if ((row.known & bit) == 0) {
+        return -1;
+    }
+    return (row.value & bit) != 0 ? 1 : 0;
+}
+
+void setCellDigit(Grid& grid, int x, int y, int digit)
+{
+    checkCell(grid, x, y);
+    if (digit < -1 || digit > 1) {
+        throw RangeError("digit " + std::to_string(digit) + " is neither 0, 1 nor empty");
+    }
+    TLine& row = grid.rows[static_cast<std::size_t>(y - 1)];
+    const std::uint16_t bit = cellBit(x);
+    const auto keep = static_cast<std::uint16_t>(~bit);
+    row.known = static_cast<std::uint16_t>(digit < 0 ? row.known & keep : row.known | bit);
+    row.value = static_cast<std::uint16_t>(digit == 1 ? row.value | bit : row.value & keep);
+}
+
+std::array<TLine, maxGameSize> gridColumns(const Grid& grid)
+{
+    if (grid.size < 0 || grid.size > maxGameSize) {
+        throw RangeError("a grid of " + std::to_string(grid.size) + " has no columns");
+    }
+    std::array<TLine, maxGameSize> columns{};
+    for (int y = 1; y <= grid.size; ++y) {
+        const TLine& row = grid.rows[static_cast<std::size_t>(y - 1)];
+        const std::uint16_t rowBit = cellBit(y);
+        for (int x = 1; x <= grid.size; ++x) {
+            const std::uint16_t bit = cellBit(x);
+            TLine& column = columns[static_cast<std::size_t>(x - 1)];
+            if ((row.known & bit) != 0) {
+                column.known |= rowBit;
+            }
+            if ((row.value & row.known & bit) != 0) {
+                column.value |= rowBit;
+            }
+        }
+    }
+    return columns;
+}
+
+Grid givensOfBoard()
+{
+    return gridOfBoard([](const TCell& cell) { return cell.kind == ckGiven; });
+}
+
+Grid filledCellsOfBoard()
+{
+    return gridOfBoard([](const TCell&) { return true; });
+}
+
+}  // namespace binp_unit

@@ -1,0 +1,348 @@
+// Counting solutions by propagation over sets of valid lines, and search.
+//
+// Every row and every column keeps the set of valid lines that still agree with it, as
+// one bit per entry of the size's valid-line table. Filling a cell narrows the two sets
+// it lies in by one AND per word; a line whose set has shrunk then gives its forced
+// cells (the cells on which every remaining entry agrees) to the crossing lines. A
+// line left with a single entry takes that entry out of every other line of its
+// orientation, which is all that the rule of distinct rows and columns needs: two
+// lines that could only be equal empty each other's set. An empty set ends the branch,
+// so a grid that breaks any rule, or cannot be completed, has no solutions without a
+// separate rule check. When nothing more is forced, the search tries each entry of the
+// line with the fewest entries left.
+#include "solver.h"
+
+#include <bit>
+
+#include "valid_lines.h"
+
+namespace binp_unit {
+
+namespace {
+
+constexpr int setWords = (validLinesCapacity + 63) / 64;
+constexpr int lineCount = 2 * maxGameSize;  // rows 0..13, then columns 14..27
+
+// One bit per entry of a size's valid-line table. Loops run over all words: those
+// beyond a small size's table stay 0, and a fixed length lets the compiler unroll.
+using LineSet = CheckedArray<std::uint64_t, 0, setWords - 1>;
+
+bool intersects(const LineSet& a, const LineSet& b)
+{
+    for (int w = 0; w < setWords; ++w) {
+        if ((a[w] & b[w]) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int setSize(const LineSet& set)
+{
+    int size = 0;
+    for (const std::uint64_t word : set) {
+        size += std::popcount(word);
+    }
+    return size;
+}
+
+int firstEntry(const LineSet& set)
+{
+    for (int w = 0; w < setWords; ++w) {
+        if (set[w] != 0) {
+            return 64 * w + std::countr_zero(set[w]);
+        }
+    }
+    return -1;
+}
+
+void removeEntry(LineSet& set, int entry) { set[entry / 64] &= ~(std::uint64_t{1} << (entry % 64)); }
+bool holdsEntry(const LineSet& set, int entry) { return ((set[entry / 64] >> (entry % 64)) & 1) != 0; }
+
+// The valid lines of one size and, for every cell, the entries that hold a 1 or a 0 there.
+struct LineTable {
+    int size = 0;
+    std::uint16_t full = 0;
+    int count = 0;
+    CheckedArray<std::uint16_t, 0, validLinesCapacity - 1> lines;
+    LineSet every;
+    CheckedArray<LineSet, 0, maxGameSize - 1> withOne;
+    CheckedArray<LineSet, 0, maxGameSize - 1> withZero;
+};
+
+LineTable buildLineTable(int size)
+{
+    LineTable table;
+    table.size = size;
+    table.full = narrow<std::uint16_t>((1u << size) - 1);
+    for (unsigned v = 0; v <= table.full; ++v) {
+        const auto line = narrow<std::uint16_t>(v);
+        if (!isValidLine(line, size)) {
+            continue;
+        }
+        const int entry = table.count++;
+        table.lines[entry] = line;
+        const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
+        table.every[entry / 64] |= bit;
+        for (int i = 0; i < size; ++i) {
+            ((line >> i) & 1 ? table.withOne : table.withZero)[i][entry / 64] |= bit;
+        }
+    }
+    return table;
+}
+
+// Built once, on first use; a function-local static is safe to start from several threads.
+const LineTable& lineTable(int size)
+{
+    static const auto tables = [] {
+        CheckedArray<LineTable, 0, 5> built;
+        for (int k = 0; k < 6; ++k) {
+            built[k] = buildLineTable(4 + 2 * k);
+        }
+        return built;
+    }();
+    return tables[(size - 4) / 2];
+}
+
+constexpr int crossingLine(int line, int cell) { return line < maxGameSize ? maxGameSize + cell : cell; }
+constexpr int placeInLine(int line) { return line % maxGameSize; }
+constexpr std::uint32_t lineBit(int line) { return std::uint32_t{1} << line; }
+
+// One node of the search; copied for every branch, so it holds values only.
+struct SearchState {
+    CheckedArray<LineSet, 0, lineCount - 1> sets;
+    CheckedArray<TLine, 0, lineCount - 1> words;
+    std::uint32_t settled = 0;  // lines whose single entry is already out of their orientation's other sets
+    std::uint32_t pending = 0;  // lines whose set changed since they were last examined
+};
+
+class Search {
+public:
+    Search(const LineTable& table, std::uint64_t limit, std::uint64_t workBudget)
+        : table_(table), limit_(limit), workBudget_(workBudget)
+    {
+    }
+
+    SolutionCount run(const Grid& puzzle)
+    {
+        explore(startingState(puzzle));
+        return result_;
+    }
+
+private:
+    const LineTable& table_;
+    const std::uint64_t limit_;
+    const std::uint64_t workBudget_;
+    std::uint64_t steps_ = 0;
+    SolutionCount result_;
+
+    bool stopped() const { return !result_.decided || (limit_ != 0 && result_.count >= limit_); }
+
+    std::uint32_t linesInPlay() const
+    {
+        const std::uint32_t family = lineBit(table_.size) - 1;
+        return family | family << maxGameSize;
+    }
+
+    SearchState startingState(const Grid& puzzle) const
+    {
+        SearchState state;
+        const std::array<TLine, maxGameSize> columns = gridColumns(puzzle);
+        for (int i = 0; i < table_.size; ++i) {
+            const TLine& row = puzzle.rows[static_cast<std::size_t>(i)];
+            const TLine& column = columns[static_cast<std::size_t>(i)];
+            const auto known = static_cast<std::uint16_t>(row.known & table_.full);
+            state.words[i] = {static_cast<std::uint16_t>(row.value & known), known};
+            state.words[maxGameSize + i] = column;
+        }
+        for (int line = 0; line < lineCount; ++line) {
+            if ((linesInPlay() & lineBit(line)) == 0) {
+                continue;
+            }
+            LineSet& set = state.sets[line];
+            set = table_.every;
+            const TLine& words = state.words[line];
+            for (int cell = 0; cell < table_.size; ++cell) {
+                if (((words.known >> cell) & 1) != 0) {
+                    narrowTo(set, cell, (words.value >> cell) & 1);
+                }
+            }
+        }
+        state.pending = linesInPlay();
+        return state;
+    }
+
+    void narrowTo(LineSet& set, int cell, int digit) const
+    {
+        const LineSet& agreeing = (digit != 0 ? table_.withOne : table_.withZero)[cell];
+        for (int w = 0; w < setWords; ++w) {
+            set[w] &= agreeing[w];
+        }
+    }
+
+    // Fills an open cell of line, which every entry of line's set agrees on, and narrows
+    // the crossing line.
+    void fill(SearchState& state, int line, int cell, int digit) const
+    {
+        const int crossing = crossingLine(line, cell);
+        const int crossingCell = placeInLine(line);
+        for (const auto& [which, at] : {std::pair{line, cell}, std::pair{crossing, crossingCell}}) {
+            TLine& words = state.words[which];
+            const auto bit = narrow<std::uint16_t>(1u << at);
+            words.known |= bit;
+            if (digit != 0) {
+                words.value |= bit;
+            }
+        }
+        narrowTo(state.sets[crossing], crossingCell, digit);
+        state.pending |= lineBit(crossing);
+    }
+
+    // The open cells of line on which some entry of its set has a 1, and some a 0.
+    struct Spread {
+        std::uint16_t someOne = 0;
+        std::uint16_t someZero = 0;
+    };
+
+    Spread spreadOf(const LineSet& set, int entries, std::uint16_t open) const
+    {
+        Spread spread;
+        // Few entries: look at each. Many: ask, for each open cell, whether both digits
+        // occur, which an early word answers for a large set.
+        if (entries <= 2 * maxGameSize) {
+            for (int w = 0; w < setWords; ++w) {
+                for (std::uint64_t bits = set[w]; bits != 0; bits &= bits - 1) {
+                    const std::uint16_t line = table_.lines[64 * w + std::countr_zero(bits)];
+                    spread.someOne |= line;
+                    spread.someZero |= static_cast<std::uint16_t>(~line);
+                }
+            }
+            return spread;
+        }
+        for (std::uint16_t cells = open; cells != 0; cells &= static_cast<std::uint16_t>(cells - 1)) {
+            const int cell = std::countr_zero(cells);
+            const auto bit = static_cast<std::uint16_t>(1u << cell);
+            if (intersects(set, table_.withOne[cell])) {
+                spread.someOne |= bit;
+            }
+            if (intersects(set, table_.withZero[cell])) {
+                spread.someZero |= bit;
+            }
+        }
+        return spread;
+    }
+
+    // Takes line's single entry out of the other lines of its orientation.
+    void settle(SearchState& state, int line) const
+    {
+        state.settled |= lineBit(line);
+        const int entry = firstEntry(state.sets[line]);
+        const int familyStart = line < maxGameSize ? 0 : maxGameSize;
+        for (int other = familyStart; other < familyStart + table_.size; ++other) {
+            if (other != line && holdsEntry(state.sets[other], entry)) {
+                removeEntry(state.sets[other], entry);
+                state.pending |= lineBit(other);
+            }
+        }
+    }
+
+    // False when a set runs empty, or the work budget runs out.
+    bool propagate(SearchState& state)
+    {
+        while (state.pending != 0) {
+            const int line = std::countr_zero(state.pending);
+            state.pending &= state.pending - 1;
+            if (workBudget_ != 0 && steps_ >= workBudget_) {
+                result_.decided = false;
+                return false;
+            }
+            ++steps_;
+            const LineSet& set = state.sets[line];
+            const int entries = setSize(set);
+            if (entries == 0) {
+                return false;
+            }
+            if (entries == 1 && (state.settled & lineBit(line)) == 0) {
+                settle(state, line);
+            }
+            const auto open = static_cast<std::uint16_t>(table_.full & ~state.words[line].known);
+            if (open == 0) {
+                continue;
+            }
+            const Spread spread = spreadOf(set, entries, open);
+            const auto forcedOne = static_cast<std::uint16_t>(open & ~spread.someZero);
+            const auto forcedZero = static_cast<std::uint16_t>(open & ~spread.someOne);
+            for (std::uint16_t cells = forcedOne | forcedZero; cells != 0;
+                 cells &= static_cast<std::uint16_t>(cells - 1)) {
+                const int cell = std::countr_zero(cells);
+                fill(state, line, cell, (forcedOne >> cell) & 1);
+            }
+        }
+        return true;
+    }
+
+    // The unsettled line with the fewest entries left, or -1 when every line is settled.
+    int branchLine(const SearchState& state) const
+    {
+        int best = -1;
+        int fewest = 0;
+        for (std::uint32_t lines = linesInPlay() & ~state.settled; lines != 0; lines &= lines - 1) {
+            const int line = std::countr_zero(lines);
+            const int entries = setSize(state.sets[line]);
+            if (best < 0 || entries < fewest) {
+                best = line;
+                fewest = entries;
+            }
+        }
+        return best;
+    }
+
+    void recordSolution(const SearchState& state)
+    {
+        if (result_.count == 0) {
+            result_.solution.size = table_.size;
+            for (int y = 0; y < table_.size; ++y) {
+                result_.solution.rows[static_cast<std::size_t>(y)] = state.words[y];
+            }
+        }
+        ++result_.count;
+    }
+
+    void explore(SearchState state)
+    {
+        if (!propagate(state)) {
+            return;
+        }
+        const int line = branchLine(state);
+        if (line < 0) {
+            recordSolution(state);
+            return;
+        }
+        const LineSet choices = state.sets[line];
+        for (int w = 0; w < setWords; ++w) {
+            for (std::uint64_t bits = choices[w]; bits != 0; bits &= bits - 1) {
+                if (stopped()) {
+                    return;
+                }
+                SearchState branch = state;
+                LineSet& set = branch.sets[line];
+                set.fill(0);
+                set[w] = bits & -bits;
+                branch.pending = lineBit(line);
+                explore(branch);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+SolutionCount countSolutions(const Grid& puzzle, std::uint64_t limit, std::uint64_t workBudget)
+{
+    if (!isGameSize(puzzle.size)) {
+        throw RangeError("no puzzle has size " + std::to_string(puzzle.size));
+    }
+    return Search(lineTable(puzzle.size), limit, workBudget).run(puzzle);
+}
+
+}  // namespace binp_unit

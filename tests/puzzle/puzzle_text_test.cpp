@@ -1,0 +1,93 @@
+// Puzzles as text: what is read as which board, what is not a puzzle and why, and
+// text and grid round trips.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "puzzle/puzzle_text.h"
+
+using namespace binp_unit;
+
+TEST(PuzzleText, ReadsTheBoardWhateverSurroundsItsCells)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* board;  // as puzzleText prints it
+    };
+    const Case cases[] = {
+        {"rows of cells", "1..0\n....\n.1..\n...0\n", "1..0\n....\n.1..\n...0\n"},
+        {"every empty mark", "1_-0\n....\n.1..\n...0", "1..0\n....\n.1..\n...0\n"},
+        {"one line of N x N", "1..0.....1.....0", "1..0\n....\n.1..\n...0\n"},
+        {"spaces and tabs between cells", "1 . . 0\n. .\t. .\n .1..\n...0  \n", "1..0\n....\n.1..\n...0\n"},
+        {"blank lines and comments", "# from the paper\n\n1..0\n....\n  # half way\n.1..\n...0\n\n",
+         "1..0\n....\n.1..\n...0\n"},
+        {"Windows line ends", "1..0\r\n....\r\n.1..\r\n...0\r\n", "1..0\n....\n.1..\n...0\n"},
+        {"six rows", "0.....\n......\n......\n......\n......\n.....1\n",
+         "0.....\n......\n......\n......\n......\n.....1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        const auto grid = parsePuzzleText(c.text, &error);
+        ASSERT_TRUE(grid.has_value()) << error;
+        EXPECT_EQ(puzzleText(*grid), c.board);
+    }
+}
+
+TEST(PuzzleText, TextThatIsNoPuzzleSaysWhy)
+{
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"", "no cells"},
+        {"# nothing but a comment\n\n", "no cells"},
+        {"1..0\n..x.\n.1..\n...0\n", "'x' in line 2 is not a cell"},
+        {"1..0\n..2.\n.1..\n...0\n", "'2' in line 2 is not a cell"},
+        {"1..0#\n....\n.1..\n...0\n", "'#' in line 1 is not a cell"},
+        {"1..0\n\x01...\n", "byte 0x01 in line 2 is not a cell"},
+        {"1..0.....1.....", "15 cells in one line: not a board of side 4, 6, 8, 10, 12 or 14"},
+        {"1........", "9 cells in one line: not a board of side 4, 6, 8, 10, 12 or 14"},
+        {"1..0\n....\n.1..\n", "3 rows: not a board of side 4, 6, 8, 10, 12 or 14"},
+        {"1....\n.....\n.....\n.....\n.....\n", "5 rows: not a board of side 4, 6, 8, 10, 12 or 14"},
+        {"1..0\n....\n.1...\n...0\n", "row 3 has 5 cells, not 4"},
+        {"1..0\n....\n.1..\n...0\n....\n....\n", "row 1 has 4 cells, not 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(parsePuzzleText(c.text, &error).has_value());
+        EXPECT_EQ(error, c.error);
+        EXPECT_FALSE(parsePuzzleText(c.text).has_value());
+    }
+}
+
+TEST(PuzzleText, RandomGridsOfEverySizeComeBackAsTheyWent)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> digit(-1, 1);
+    for (int size = 4; size <= maxGameSize; size += 2) {
+        for (int round = 0; round < 20; ++round) {
+            Grid grid;
+            grid.size = size;
+            for (int y = 1; y <= size; ++y) {
+                for (int x = 1; x <= size; ++x) {
+                    setCellDigit(grid, x, y, digit(random));
+                }
+            }
+            const std::string text = puzzleText(grid);
+            SCOPED_TRACE(text);
+            EXPECT_EQ(parsePuzzleText(text), grid);
+            std::string oneLine;
+            for (const char c : text) {
+                if (c != '\n') {
+                    oneLine += c;
+                }
+            }
+            EXPECT_EQ(parsePuzzleText(oneLine), grid);
+        }
+    }
+}
