@@ -13,6 +13,7 @@
 
 #include "board_view.h"
 #include "check_report.h"
+#include "clipboard_commands.h"
 #include "form1.h"
 #include "hint_command.h"
 #include "puzzle/binp_unit.h"
@@ -167,7 +168,7 @@ void TForm1::orggameBtnClick(QObject*)
     showMessage("");
 }
 
-void TForm1::FormKeyDown(QObject*, std::uint16_t& Key, platform::ShiftState)
+void TForm1::FormKeyDown(QObject*, std::uint16_t& Key, platform::ShiftState Shift)
 {
     switch (Key) {
     case platform::vkBack:
@@ -185,6 +186,7 @@ void TForm1::FormKeyDown(QObject*, std::uint16_t& Key, platform::ShiftState)
         cancelHint();
         break;
     default:
+        clipboardCommand(Key, Shift);
         break;
     }
     // Consumed, every key: no control ever receives one.
