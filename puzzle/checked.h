@@ -45,15 +45,22 @@ public:
     // Throws RangeError unless First <= index <= Last.
     static constexpr std::size_t slot(int index)
     {
-        if (index < First || index > Last) {
-            throw RangeError("index " + std::to_string(index) + " outside " + std::to_string(First) +
-                             ".." + std::to_string(Last));
+        if (index < First || index > Last) [[unlikely]] {
+            throwOutside(index);
         }
         return static_cast<std::size_t>(index - First);
     }
 
 private:
     std::array<T, count> items_{};
+
+    // Out of line, so that the check the solver's inner loops make on every access
+    // inlines as one comparison.
+    [[noreturn, gnu::cold, gnu::noinline]] static void throwOutside(int index)
+    {
+        throw RangeError("index " + std::to_string(index) + " outside " + std::to_string(First) + ".." +
+                         std::to_string(Last));
+    }
 };
 
 // Converts value to To, throwing RangeError when To cannot hold it.

@@ -8,8 +8,8 @@
 // orientation, which is all that the rule of distinct rows and columns needs: two
 // lines that could only be equal empty each other's set. An empty set ends the branch,
 // so a grid that breaks any rule, or cannot be completed, has no solutions without a
-// separate rule check. When nothing more is forced, the search tries each entry of the
-// line with the fewest entries left.
+// separate rule check. When nothing more is forced, the search tries both digits in
+// the first open cell of the line with the fewest entries left.
 #include "solver.h"
 
 #include <bit>
@@ -29,19 +29,49 @@ using LineSet = CheckedArray<std::uint64_t, 0, setWords - 1>;
 
 bool intersects(const LineSet& a, const LineSet& b)
 {
-    for (int w = 0; w < setWords; ++w) {
-        if ((a[w] & b[w]) != 0) {
+    auto bWord = b.begin();
+    for (const std::uint64_t aWord : a) {
+        if ((aWord & *bWord++) != 0) {
             return true;
         }
     }
     return false;
 }
 
+// How many entries a set holds, as far as propagation needs to know.
+enum class Entries { none, one, many };
+
+Entries entriesOf(const LineSet& set)
+{
+    bool seen = false;
+    for (const std::uint64_t word : set) {
+        if (word == 0) {
+            continue;
+        }
+        if (seen || (word & (word - 1)) != 0) {
+            return Entries::many;
+        }
+        seen = true;
+    }
+    return seen ? Entries::one : Entries::none;
+}
+
+// The bits of a word counted in the word itself: the processors the program is built
+// for need not have a counting instruction, and std::popcount would then call the
+// run-time library once per word, which cost the search a third of its time.
+constexpr int bitsSet(std::uint64_t word)
+{
+    word -= (word >> 1) & 0x5555555555555555;
+    word = (word & 0x3333333333333333) + ((word >> 2) & 0x3333333333333333);
+    word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<int>((word * 0x0101010101010101) >> 56);
+}
+
 int setSize(const LineSet& set)
 {
     int size = 0;
     for (const std::uint64_t word : set) {
-        size += std::popcount(word);
+        size += bitsSet(word);
     }
     return size;
 }
@@ -125,7 +155,8 @@ public:
 
     SolutionCount run(const Grid& puzzle)
     {
-        explore(startingState(puzzle));
+        SearchState start = startingState(puzzle);
+        explore(start);
         return result_;
     }
 
@@ -175,8 +206,9 @@ private:
     void narrowTo(LineSet& set, int cell, int digit) const
     {
         const LineSet& agreeing = (digit != 0 ? table_.withOne : table_.withZero)[cell];
-        for (int w = 0; w < setWords; ++w) {
-            set[w] &= agreeing[w];
+        auto agreeingWord = agreeing.begin();
+        for (std::uint64_t& word : set) {
+            word &= *agreeingWord++;
         }
     }
 
@@ -198,38 +230,50 @@ private:
         state.pending |= lineBit(crossing);
     }
 
-    // The open cells of line on which some entry of its set has a 1, and some a 0.
+    // The open cells on which some entry of set has a 1, and some a 0. The first few
+    // entries settle most cells of a large set; the cells they leave, on which the set
+    // may agree, are asked of the set as a whole, one AND per word, rather than by
+    // walking hundreds of entries.
     struct Spread {
         std::uint16_t someOne = 0;
         std::uint16_t someZero = 0;
     };
 
-    Spread spreadOf(const LineSet& set, int entries, std::uint16_t open) const
+    Spread spreadOf(const LineSet& set, std::uint16_t open) const
     {
+        constexpr int entriesWalked = 16;
         Spread spread;
-        // Few entries: look at each. Many: ask, for each open cell, whether both digits
-        // occur, which an early word answers for a large set.
-        if (entries <= 2 * maxGameSize) {
-            for (int w = 0; w < setWords; ++w) {
-                for (std::uint64_t bits = set[w]; bits != 0; bits &= bits - 1) {
-                    const std::uint16_t line = table_.lines[64 * w + std::countr_zero(bits)];
-                    spread.someOne |= line;
-                    spread.someZero |= static_cast<std::uint16_t>(~line);
+        int walked = 0;
+        for (int w = 0; w < setWords; ++w) {
+            for (std::uint64_t bits = set[w]; bits != 0; bits &= bits - 1) {
+                if (walked++ == entriesWalked) {
+                    askSetOfTheRest(set, open, spread);
+                    return spread;
                 }
-            }
-            return spread;
-        }
-        for (std::uint16_t cells = open; cells != 0; cells &= static_cast<std::uint16_t>(cells - 1)) {
-            const int cell = std::countr_zero(cells);
-            const auto bit = static_cast<std::uint16_t>(1u << cell);
-            if (intersects(set, table_.withOne[cell])) {
-                spread.someOne |= bit;
-            }
-            if (intersects(set, table_.withZero[cell])) {
-                spread.someZero |= bit;
+                const std::uint16_t line = table_.lines[64 * w + std::countr_zero(bits)];
+                spread.someOne |= line;
+                spread.someZero |= static_cast<std::uint16_t>(~line);
+                if ((spread.someOne & spread.someZero & open) == open) {
+                    return spread;
+                }
             }
         }
         return spread;
+    }
+
+    void askSetOfTheRest(const LineSet& set, std::uint16_t open, Spread& spread) const
+    {
+        const auto unsettled = static_cast<std::uint16_t>(open & ~(spread.someOne & spread.someZero));
+        for (std::uint16_t cells = unsettled; cells != 0; cells &= static_cast<std::uint16_t>(cells - 1)) {
+            const int cell = std::countr_zero(cells);
+            const auto bit = static_cast<std::uint16_t>(1u << cell);
+            if ((spread.someOne & bit) == 0 && intersects(set, table_.withOne[cell])) {
+                spread.someOne |= bit;
+            }
+            if ((spread.someZero & bit) == 0 && intersects(set, table_.withZero[cell])) {
+                spread.someZero |= bit;
+            }
+        }
     }
 
     // Takes line's single entry out of the other lines of its orientation.
@@ -258,18 +302,18 @@ private:
             }
             ++steps_;
             const LineSet& set = state.sets[line];
-            const int entries = setSize(set);
-            if (entries == 0) {
+            const Entries entries = entriesOf(set);
+            if (entries == Entries::none) {
                 return false;
             }
-            if (entries == 1 && (state.settled & lineBit(line)) == 0) {
+            if (entries == Entries::one && (state.settled & lineBit(line)) == 0) {
                 settle(state, line);
             }
             const auto open = static_cast<std::uint16_t>(table_.full & ~state.words[line].known);
             if (open == 0) {
                 continue;
             }
-            const Spread spread = spreadOf(set, entries, open);
+            const Spread spread = spreadOf(set, open);
             const auto forcedOne = static_cast<std::uint16_t>(open & ~spread.someZero);
             const auto forcedZero = static_cast<std::uint16_t>(open & ~spread.someOne);
             for (std::uint16_t cells = forcedOne | forcedZero; cells != 0;
@@ -308,7 +352,17 @@ private:
         ++result_.count;
     }
 
-    void explore(SearchState state)
+    // Takes the cell to digit in line, whose set has entries with either digit there.
+    void choose(SearchState& state, int line, int cell, int digit) const
+    {
+        narrowTo(state.sets[line], cell, digit);
+        fill(state, line, cell, digit);
+        state.pending |= lineBit(line);
+    }
+
+    // Counts the solutions below state, which it uses up: the second branch goes on in
+    // the node's own state, so a node costs one copy.
+    void explore(SearchState& state)
     {
         if (!propagate(state)) {
             return;
@@ -318,20 +372,15 @@ private:
             recordSolution(state);
             return;
         }
-        const LineSet choices = state.sets[line];
-        for (int w = 0; w < setWords; ++w) {
-            for (std::uint64_t bits = choices[w]; bits != 0; bits &= bits - 1) {
-                if (stopped()) {
-                    return;
-                }
-                SearchState branch = state;
-                LineSet& set = branch.sets[line];
-                set.fill(0);
-                set[w] = bits & -bits;
-                branch.pending = lineBit(line);
-                explore(branch);
-            }
+        const int cell = std::countr_zero(static_cast<unsigned>(table_.full & ~state.words[line].known));
+        SearchState zero = state;
+        choose(zero, line, cell, 0);
+        explore(zero);
+        if (stopped()) {
+            return;
         }
+        choose(state, line, cell, 1);
+        explore(state);
     }
 };
 

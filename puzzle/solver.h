@@ -15,12 +15,20 @@ struct SolutionCount {
     Grid solution{};          // one of the solutions, when count is at least 1
 };
 
+// A step of the search is one look at one row or column: about 55 ns on the 15-core
+// EPYC the benchmarks ran on, whatever the board.
+//
+// The budget of the window's live check: about 10 ms there, so that no count freezes
+// the window.
+inline constexpr std::uint64_t liveCheckWorkBudget = 180'000;
+
 // Counts up to limit solutions (0 = all of them). workBudget, when not 0, bounds the
-// search in steps of the search, so the same puzzle and budget give the same answer
-// on every machine; the caller picks a budget that fits its time. A grid that breaks
-// a rule, or whose filled cells cannot be completed, has 0 solutions. Cells and lines
-// beyond the grid's size are not looked at; a size that is not one of the six throws
-// RangeError.
+// search in steps, so the same puzzle and budget give the same answer on every
+// machine; the caller picks a budget that fits its time. A grid that breaks a rule, or
+// whose filled cells cannot be completed, has 0 solutions. The solution is the first
+// one found, the same on every run. Cells and lines beyond the grid's size, and value
+// bits under empty cells, are not looked at; a size that is not one of the six throws
+// RangeError. Safe to call from several threads at once.
 SolutionCount countSolutions(const Grid& puzzle, std::uint64_t limit, std::uint64_t workBudget = 0);
 
 }  // namespace binp_unit

@@ -188,3 +188,15 @@ TEST(CountSolutions, SizeOutsideTheSixIsRefused)
         EXPECT_THROW(countSolutions(emptyGrid(size), 2), RangeError);
     }
 }
+
+TEST(CountSolutions, WordsBeyondTheSizeOrUnderNoFilledCellAreNotLookedAt)
+{
+    const Grid clean = gridPicture({"....", "..0.", "..00", "1..."});
+    Grid cluttered = clean;
+    cluttered.rows[0] = {0b1111'0000, 0b1111'0000};  // cells beyond column 4
+    cluttered.rows[1].value |= 0b0001;                // a 1 under an empty cell
+    cluttered.rows[6] = {0b0111, 0b0111};             // a row beyond the size
+    const SolutionCount counted = countSolutions(cluttered, 0);
+    EXPECT_EQ(counted.count, 1u);
+    EXPECT_EQ(counted.solution, countSolutions(clean, 0).solution);
+}

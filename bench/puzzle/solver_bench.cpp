@@ -1,0 +1,84 @@
+// Counting solutions to two on 14 x 14 boards of every kind, as the live check and the
+// command line count them, with the median and the 99th percentile over the boards; the
+// empty 8 x 8 board counted to the end; and the time that a work budget takes, from
+// which the live check's budget is chosen.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "count_board_set.h"
+#include "puzzle/solver.h"
+
+namespace {
+
+using namespace binp_unit;
+using Clock = std::chrono::steady_clock;
+
+double percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[at];
+}
+
+// Each iteration counts every board once; a board's time is the fastest of its counts
+// over the run, which takes the other work of a shared machine out of a single board.
+void BM_CountToTwoOverBoardSet(benchmark::State& state)
+{
+    static const std::vector<count_board_set::Board> boards = count_board_set::boardSet(14, 250);
+    std::vector<double> fastest(boards.size(), 1e300);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            const Clock::time_point start = Clock::now();
+            const SolutionCount counted = countSolutions(boards[i].grid, 2);
+            const std::chrono::duration<double, std::micro> took = Clock::now() - start;
+            benchmark::DoNotOptimize(counted);
+            fastest[i] = std::min(fastest[i], took.count());
+        }
+    }
+    state.counters["boards"] = static_cast<double>(boards.size());
+    state.counters["median_us"] = percentile(fastest, 0.5);
+    state.counters["p99_us"] = percentile(fastest, 0.99);
+    state.counters["max_us"] = percentile(fastest, 1.0);
+    for (std::size_t kind = 0; kind < std::size(count_board_set::kindNames); ++kind) {
+        std::vector<double> ofKind;
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            if (static_cast<std::size_t>(boards[i].kind) == kind) {
+                ofKind.push_back(fastest[i]);
+            }
+        }
+        state.counters[std::string(count_board_set::kindNames[kind]) + "_median_us"] = percentile(ofKind, 0.5);
+    }
+}
+BENCHMARK(BM_CountToTwoOverBoardSet)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CountEmptyEightToTheEnd(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const SolutionCount counted = countSolutions(Grid{.size = 8}, 0);
+        if (counted.count != 4'111'116) {
+            state.SkipWithError("wrong count of the empty 8 x 8 board");
+        }
+    }
+}
+BENCHMARK(BM_CountEmptyEightToTheEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The empty 14 x 14 board counted to the end never finishes, so the count runs to its
+// budget: the time of that many steps.
+void BM_WorkBudgetOnEmptyFourteen(benchmark::State& state)
+{
+    const auto budget = static_cast<std::uint64_t>(state.range(0));
+    for (auto _ : state) {
+        const SolutionCount counted = countSolutions(Grid{.size = 14}, 0, budget);
+        benchmark::DoNotOptimize(counted);
+    }
+    state.counters["steps_per_s"] =
+        benchmark::Counter(static_cast<double>(budget), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_WorkBudgetOnEmptyFourteen)->Arg(liveCheckWorkBudget)->Unit(benchmark::kMillisecond);
+
+}  // namespace
