@@ -27,4 +27,10 @@ std::optional<Level> levelFromName(std::string_view name);
 // other puzzle the answer means nothing.
 Level puzzleLevel(const Grid& puzzle);
 
+// The level of a puzzle whose only solution is solution, when it is at most ceiling;
+// nothing when it is higher or, for the ceiling extreme, when the puzzle has more than
+// one solution. Stops at the first strategy that finishes, so a low ceiling never
+// pays for trials.
+std::optional<Level> levelUpTo(const Grid& puzzle, const Grid& solution, Level ceiling);
+
 }  // namespace binp_unit

@@ -1,0 +1,18 @@
+// One-cell trials over the two hint strategies: an open cell whose one digit leads,
+// by the strategies, to a broken rule takes the other digit, and the strategies go on
+// from there. Pure: no module state.
+#pragma once
+
+#include "grid.h"
+#include "hint_fixpoint.h"
+
+namespace binp_unit {
+
+// lines is closed under both strategies and agrees with solution, a complete board.
+// Tries, cell by cell and again while any trial decides a cell, the digit that the
+// solution does not hold: a digit that solution holds cannot break a rule, so on a
+// puzzle whose only solution that is, the other trial could never decide anything.
+// Returns true when the board ends complete; lines keeps every cell decided.
+bool closeWithTrials(LineGrid& lines, const Grid& solution);
+
+}  // namespace binp_unit

@@ -1,0 +1,168 @@
+// The closure runs a work list of lines instead of sweeping the board: a line is looked
+// at again only when a cell of it was filled from across, which is what keeps the
+// generator's thousands of closures per puzzle cheap. A complete line is checked
+// against the table by a binary search rather than a pass, and against the other
+// complete lines of its orientation when it is popped, which is how two equal lines
+// made by line completion are caught.
+#include "hint_fixpoint.h"
+
+#include <algorithm>
+#include <bit>
+#include <span>
+#include <string>
+
+#include "deduction.h"
+#include "line_tables.h"
+
+namespace binp_unit {
+
+namespace {
+
+constexpr std::uint16_t bitOf(int cell) { return static_cast<std::uint16_t>(1u << (cell - 1)); }
+
+// The words of line k of one orientation and the crossing lines it fills.
+struct Orientation {
+    TLines& lines;
+    TLines& crossing;
+    LineSet crossingOffset;  // where the crossing lines sit in a LineSet
+};
+
+// Line `index` takes the digits of values at the cells of mask, all open; the crossing
+// lines follow and are put back on the work list.
+void fillLine(const Orientation& side, int index, std::uint16_t mask, std::uint16_t values, LineSet& pending)
+{
+    TLine& line = side.lines[index];
+    line.known |= mask;
+    line.value |= static_cast<std::uint16_t>(values & mask);
+    const std::uint16_t bit = bitOf(index);
+    for (std::uint16_t rest = mask; rest != 0; rest &= static_cast<std::uint16_t>(rest - 1)) {
+        const int cell = std::countr_zero(rest) + 1;
+        TLine& cross = side.crossing[cell];
+        cross.known |= bit;
+        if ((values & bitOf(cell)) != 0) {
+            cross.value |= bit;
+        }
+        pending |= LineSet{1} << (side.crossingOffset + static_cast<LineSet>(cell - 1));
+    }
+}
+
+bool hasEqualCompleteLine(const TLines& lines, int index, int size, std::uint16_t fullmask)
+{
+    const TLine& line = lines[index];
+    for (int k = 1; k <= size; ++k) {
+        if (k != index && lines[k].known == fullmask && lines[k].value == line.value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Line completion on one line; false when the line breaks a rule.
+bool closeLine(LineGrid& grid, const Orientation& side, int index, std::span<const std::uint16_t> table,
+               LineSet& pending)
+{
+    const TLine line = side.lines[index];
+    if (line.known != grid.fullmask) {
+        const TLineCompletion found = deduceLine(line.value, line.known, grid.fullmask, table);
+        if (!found.agreed) {
+            return false;
+        }
+        if (found.mask == 0) {
+            return true;
+        }
+        fillLine(side, index, found.mask, found.values, pending);
+        if (side.lines[index].known != grid.fullmask) {
+            return true;
+        }
+    } else if (!std::binary_search(table.begin(), table.end(), line.value)) {
+        return false;
+    }
+    return !hasEqualCompleteLine(side.lines, index, grid.size, grid.fullmask);
+}
+
+}  // namespace
+
+LineGrid lineGridOf(const Grid& grid)
+{
+    if (!isGameSize(grid.size)) {
+        throw RangeError("no board of size " + std::to_string(grid.size));
+    }
+    LineGrid lines{.size = grid.size, .fullmask = narrow<std::uint16_t>((1u << grid.size) - 1)};
+    const auto columns = gridColumns(grid);
+    for (int k = 1; k <= grid.size; ++k) {
+        lines.rows[k] = grid.rows.at(static_cast<std::size_t>(k - 1));
+        lines.columns[k] = columns.at(static_cast<std::size_t>(k - 1));
+    }
+    return lines;
+}
+
+Grid gridOf(const LineGrid& lines)
+{
+    Grid grid{.size = lines.size};
+    for (int y = 1; y <= lines.size; ++y) {
+        grid.rows.at(static_cast<std::size_t>(y - 1)) = lines.rows[y];
+    }
+    return grid;
+}
+
+void fillCell(LineGrid& lines, int x, int y, int digit)
+{
+    LineSet ignored = 0;
+    fillLine({lines.rows, lines.columns, maxGameSize}, y, bitOf(x), digit == 0 ? 0 : bitOf(x), ignored);
+}
+
+StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending)
+{
+    const std::span<const std::uint16_t> table = validLinesOfSize(lines.size);
+    const Orientation byRows{lines.rows, lines.columns, maxGameSize};
+    const Orientation byColumns{lines.columns, lines.rows, 0};
+    StrategyRun run;
+    for (;;) {
+        while (pending != 0) {
+            const int slot = std::countr_zero(pending);
+            pending &= pending - 1;
+            const bool isRow = slot < maxGameSize;
+            const int index = (isRow ? slot : slot - maxGameSize) + 1;
+            if (!closeLine(lines, isRow ? byRows : byColumns, index, table, pending)) {
+                run.closure = Closure::broken;
+                return run;
+            }
+        }
+        bool complete = true;
+        for (int k = 1; k <= lines.size && complete; ++k) {
+            complete = lines.rows[k].known == lines.fullmask;
+        }
+        if (complete) {
+            run.closure = Closure::complete;
+            return run;
+        }
+        if (strategies != Strategies::withTwin) {
+            return run;
+        }
+        bool found = false;
+        for (const Orientation& side : {byRows, byColumns}) {
+            const TDeduction twin = deduceTwin(std::span(side.lines.data(), static_cast<std::size_t>(lines.size)),
+                                               lines.fullmask);
+            if (twin.line1 != 0) {
+                fillLine(side, twin.line2, twin.mask, twin.values, pending);
+                // The completed line meets the table and the other complete lines.
+                pending |= LineSet{1} << (maxGameSize - side.crossingOffset + twin.line2 - 1u);
+                run.twinUsed = true;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            return run;
+        }
+    }
+}
+
+HintFixpoint hintFixpoint(const Grid& puzzle)
+{
+    LineGrid lines = lineGridOf(puzzle);
+    const StrategyRun run = closeUnderStrategies(lines, Strategies::withTwin);
+    return {gridOf(lines), run.closure, run.twinUsed};
+}
+
+}  // namespace binp_unit

@@ -1,0 +1,70 @@
+// The closure of a board under the two hint strategies: line completion on every row
+// and column until no line yields a cell, then one twin-line deduction, and so on,
+// until the board is complete, neither strategy finds a cell, or a rule is broken.
+//
+// Both strategies only ever write digits that every solution holds, so the closure
+// does not depend on the order in which lines are visited: it is the board that
+// repeated hint requests end on. The levels and the generator build on it. Pure: no
+// module state; the valid lines come from the shared per-size tables.
+#pragma once
+
+#include <cstdint>
+
+#include "board.h"
+#include "grid.h"
+
+namespace binp_unit {
+
+// A board as the strategies see it: the rows and the columns as line words, in step.
+struct LineGrid {
+    int size = 0;
+    std::uint16_t fullmask = 0;
+    TLines rows{};     // rows[y]; bit x - 1 stands for column x
+    TLines columns{};  // columns[x]; bit y - 1 stands for row y
+};
+
+// Throws RangeError unless grid.size is one of the six board sizes.
+LineGrid lineGridOf(const Grid& grid);
+Grid gridOf(const LineGrid& lines);
+
+// Cell (x, y), both from 1 to size, is empty before and takes digit (0 or 1).
+void fillCell(LineGrid& lines, int x, int y, int digit);
+
+// Lines still to be looked at: bit y - 1 for row y, bit 14 + x - 1 for column x.
+using LineSet = std::uint32_t;
+inline constexpr LineSet allLines = (LineSet{1} << (2 * maxGameSize)) - 1;
+constexpr LineSet linesOfCell(int x, int y)
+{
+    return LineSet{1} << (y - 1) | LineSet{1} << (maxGameSize + x - 1);
+}
+
+enum class Strategies : std::uint8_t { lineCompletion, withTwin };
+
+enum class Closure : std::uint8_t {
+    complete,  // every cell filled, no rule broken
+    stuck,     // no rule broken, and the strategies find no further cell
+    broken     // a line that no valid line agrees with, or two equal complete lines
+};
+
+struct StrategyRun {
+    Closure closure = Closure::stuck;
+    bool twinUsed = false;  // the twin-line deduction gave at least one pair of cells
+};
+
+// Line completion on the lines of pending and on every line that a deduced cell
+// crosses, to its end; then, with the twin line, one twin pair at a time (rows
+// before columns), each followed by line completion again. Every line that the lines
+// already in pending could have changed must be in pending: a line outside it is
+// taken as already closed. Stops at the first broken rule, with lines part filled.
+StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending = allLines);
+
+struct HintFixpoint {
+    Grid board;              // the puzzle with every cell the two strategies fill
+    Closure closure = Closure::stuck;
+    bool twinUsed = false;   // line completion alone would have stopped short
+};
+
+// The two strategies on the puzzle, to their end.
+HintFixpoint hintFixpoint(const Grid& puzzle);
+
+}  // namespace binp_unit

@@ -1,0 +1,113 @@
+// The generator: every puzzle of a table of sizes, levels and seeds has one solution,
+// its level and no given too many; seeds give the same puzzles everywhere; levels
+// that cannot be made are refused at once.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "brute_force_count.h"
+#include "puzzle/generator.h"
+#include "puzzle/puzzle_text.h"
+#include "puzzle/solution_draw.h"
+#include "puzzle/solver.h"
+
+using namespace binp_unit;
+
+namespace {
+
+constexpr Level levels[] = {Level::easy, Level::medium, Level::hard, Level::extreme};
+
+// Taking away any one given leaves more than one solution or a higher level.
+void expectMinimal(const Grid& puzzle, Level level)
+{
+    for (int y = 1; y <= puzzle.size; ++y) {
+        for (int x = 1; x <= puzzle.size; ++x) {
+            if (cellDigit(puzzle, x, y) < 0) {
+                continue;
+            }
+            Grid without = puzzle;
+            setCellDigit(without, x, y, -1);
+            const bool more = countSolutions(without, 2).count > 1;
+            EXPECT_TRUE(more || puzzleLevel(without) > level) << "given " << x << ", " << y << " can go";
+        }
+    }
+}
+
+TEST(GeneratePuzzle, MakesMinimalPuzzlesWithOneSolutionOfTheLevelAsked)
+{
+    for (int size = 4; size <= maxGameSize; size += 2) {
+        for (const Level level : levels) {
+            if (!levelExistsAtSize(size, level)) {
+                continue;
+            }
+            for (const std::uint64_t seed : {1u, 2u, 77u}) {
+                SCOPED_TRACE(std::to_string(size) + " x " + std::to_string(size) + " " +
+                             std::string(levelName(level)) + ", seed " + std::to_string(seed));
+                const std::optional<Grid> puzzle = generatePuzzle(size, level, seed);
+                ASSERT_TRUE(puzzle.has_value());
+                ASSERT_EQ(puzzle->size, size);
+                ASSERT_EQ(countSolutions(*puzzle, 2).count, 1u);
+                if (size <= 6) {
+                    EXPECT_EQ(brute_force::Counter(*puzzle).solutions().size(), 1u);
+                }
+                EXPECT_EQ(puzzleLevel(*puzzle), level);
+                expectMinimal(*puzzle, level);
+            }
+        }
+    }
+}
+
+TEST(GeneratePuzzle, GivesTheSamePuzzleForTheSameSeed)
+{
+    // A change of these texts is a change of every puzzle a seed ever gave.
+    EXPECT_EQ(puzzleText(generatePuzzle(4, Level::medium, 1).value()), "..0.\n1...\n.11.\n.1..\n");
+    EXPECT_EQ(puzzleText(generatePuzzle(6, Level::hard, 0).value()),
+              "1.....\n....0.\n......\n1..1..\n..0...\n11..1.\n");
+    EXPECT_EQ(puzzleText(generatePuzzle(8, Level::medium, 0).value()),
+              ".1......\n1....0..\n..0....0\n1...0..0\n0..1....\n..1.....\n...0.00.\n.1..0...\n");
+    for (const std::uint64_t seed : {5u, 6u}) {
+        EXPECT_EQ(generatePuzzle(10, Level::hard, seed), generatePuzzle(10, Level::hard, seed));
+    }
+    EXPECT_NE(generatePuzzle(10, Level::medium, 5), generatePuzzle(10, Level::medium, 6));
+}
+
+TEST(GeneratePuzzle, RefusesAtOnceWhatCannotBeMade)
+{
+    EXPECT_FALSE(levelExistsAtSize(4, Level::hard));
+    EXPECT_FALSE(levelExistsAtSize(6, Level::extreme));
+    EXPECT_TRUE(levelExistsAtSize(14, Level::extreme));
+    for (const int size : {0, 3, 5, 16}) {
+        for (const Level level : levels) {
+            EXPECT_FALSE(levelExistsAtSize(size, level)) << size;
+            EXPECT_EQ(generatePuzzle(size, level, 1), std::nullopt) << size;
+        }
+    }
+    EXPECT_EQ(generatePuzzle(4, Level::extreme, 1), std::nullopt);
+}
+
+TEST(PuzzleSeed, DependsOnRunSeedAndIndexAlone)
+{
+    EXPECT_EQ(puzzleSeed(7, 3), puzzleSeed(7, 3));
+    std::set<std::uint64_t> seeds;
+    for (std::uint64_t index = 0; index < 1000; ++index) {
+        seeds.insert(puzzleSeed(42, index));
+    }
+    seeds.insert(puzzleSeed(43, 0));
+    EXPECT_EQ(seeds.size(), 1001u);
+}
+
+TEST(DrawSolution, ReachesEveryValidBoardOfFourByFour)
+{
+    std::mt19937_64 random(3);
+    std::set<std::string> boards;
+    for (int k = 0; k < 2000; ++k) {
+        const Grid solution = drawSolution(4, random);
+        ASSERT_EQ(countSolutions(solution, 2).count, 1u);
+        ASSERT_EQ(puzzleText(solution).find('.'), std::string::npos);
+        boards.insert(puzzleText(solution));
+    }
+    EXPECT_EQ(boards.size(), 72u);
+}
+
+}  // namespace
