@@ -39,11 +39,6 @@ TCell cellOfWord(std::uint32_t word)
             byteOf(word, 2), byteOf(word, 3)};
 }
 
-bool isGameSize(int size)
-{
-    return size >= 4 && size <= binp_unit::maxGameSize && size % 2 == 0;
-}
-
 bool isSavedCell(const TCell& cell)
 {
     return cell.kind <= binp_unit::ckHint && cell.digit <= 1 && cell.highlight <= 1;
@@ -109,7 +104,7 @@ void buildImage(std::uint8_t chainHead)
     imagecount = narrow<std::uint8_t>(wordsForSize(game.size));
 }
 
-std::uint8_t readImage(const TFileImage& image, TStoredGame& game)
+TFileStatus readImage(const TFileImage& image, TStoredGame& game)
 {
     if (image[0] != typeWord) {
         return fsWrongType;
@@ -117,7 +112,7 @@ std::uint8_t readImage(const TFileImage& image, TStoredGame& game)
     TStoredGame read;
     read.size = lowNibble(byteOf(image[1], 0));
     read.chainHead = byteOf(image[1], 1);
-    if (!isGameSize(read.size) || image[wordsForSize(read.size) - 1] != terminatorWord) {
+    if (!binp_unit::isGameSize(read.size) || image[wordsForSize(read.size) - 1] != terminatorWord) {
         return fsDamaged;
     }
     int index = 2;
@@ -145,7 +140,7 @@ std::uint8_t readImage(const TFileImage& image, TStoredGame& game)
     return fsDone;
 }
 
-void parseImage(std::uint8_t& status, std::uint8_t& chainHead)
+void parseImage(TFileStatus& status, std::uint8_t& chainHead)
 {
     TStoredGame game;
     status = readImage(fileimage, game);
@@ -173,7 +168,7 @@ TFileImage imageFromBytes(std::span<const std::uint8_t> bytes)
     return image;
 }
 
-std::uint8_t readBytes(std::span<const std::uint8_t> bytes, TStoredGame& game)
+TFileStatus readBytes(std::span<const std::uint8_t> bytes, TStoredGame& game)
 {
     return readImage(imageFromBytes(bytes), game);
 }

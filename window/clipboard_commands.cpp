@@ -4,11 +4,11 @@
 
 #include <optional>
 
-#include "check_report.h"
-#include "given_puzzle.h"
+#include "board_view.h"
+#include "game/entry_mode.h"
+#include "game/game_unit.h"
 #include "platform/clipboard.h"
 #include "puzzle/puzzle_text.h"
-#include "unit1.h"
 
 namespace Unit1 {
 
@@ -24,15 +24,17 @@ void copyBoard()
 
 void pasteBoard()
 {
-    if (mode != 0) {
+    if (game::mode != game::mdEntry) {
         return;
     }
     const std::optional<binp_unit::Grid> puzzle = binp_unit::parsePuzzleText(platform::clipboard().text());
     if (!puzzle) {
-        showMessage("clipboard holds no puzzle");
+        game::TChanges refusal;
+        refusal.message = "clipboard holds no puzzle";
+        showChanges(refusal);
         return;
     }
-    replaceGivens(*puzzle);
+    showChanges(game::replaceGivens(*puzzle));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ Bytes mixedFile(std::uint8_t size)
 }
 
 struct ReadOutcome {
-    std::uint8_t status;
+    TFileStatus status;
     std::uint8_t chainHead;
 };
 
@@ -84,7 +84,7 @@ constexpr std::uint8_t untouchedHead = 0x77;
 ReadOutcome readFile(const Bytes& bytes)
 {
     fileimage = imageFromBytes(bytes);
-    ReadOutcome outcome{0xEE, untouchedHead};
+    ReadOutcome outcome{static_cast<TFileStatus>(0xEE), untouchedHead};
     parseImage(outcome.status, outcome.chainHead);
     return outcome;
 }
@@ -168,7 +168,7 @@ TEST_F(FileImage, NeverLooksBeyondTheTerminator)
 }
 
 // Every refusal leaves size, cells, chain head and image count as they were.
-void expectRefusedUntouched(const Bytes& file, std::uint8_t status)
+void expectRefusedUntouched(const Bytes& file, TFileStatus status)
 {
     const std::uint8_t headBefore = layOutMixedGame(6);
     buildImage(headBefore);
@@ -247,7 +247,7 @@ TEST_F(FileImage, AnswersEverySingleByteChangeWithAStatus)
     for (std::size_t offset = 0; offset < saved.size(); ++offset) {
         for (int value = 0; value < 256; ++value) {
             const Bytes file = withByte(saved, offset, static_cast<std::uint8_t>(value));
-            std::uint8_t status = 0xEE;
+            auto status = static_cast<TFileStatus>(0xEE);
             ASSERT_NO_THROW(status = readBytes(file, game)) << "offset " << offset << " value " << value;
             ASSERT_TRUE(status == fsDone || status == fsWrongType || status == fsDamaged)
                 << "offset " << offset << " value " << value;

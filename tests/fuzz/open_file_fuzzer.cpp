@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/game_unit.h"
 #include "files/io_unit.h"
 #include "platform/application.h"
 #include "platform/desktop.h"
@@ -116,7 +117,7 @@ struct GameState {
     static GameState now()
     {
         return {binp_unit::gamesize, binp_unit::board,  binp_unit::rows, binp_unit::columns,
-                Unit1::mode,         Unit1::lastmove, session->form->gamebox->image()};
+                game::mode,         game::lastmove, session->form->gamebox->image()};
     }
 };
 
@@ -152,7 +153,7 @@ void requireSoundGame()
         fail("gamesize " + std::to_string(binp_unit::gamesize) + " is not a board size");
     }
     require(invariants::lineWordsProblem());
-    require(invariants::chainProblem(Unit1::lastmove));
+    require(invariants::chainProblem(game::lastmove));
 }
 
 void requireUntouchedBeyondBoard(const GameState& before)
@@ -191,7 +192,7 @@ void requireUnchanged(const GameState& before)
 // Drawn in full, one hint, then "back" until the chain is empty.
 void playLoadedGame(const GameState& before)
 {
-    if (Unit1::mode != 1) {
+    if (game::mode != game::mdPlay) {
         fail("a loaded game is not in play mode");
     }
     requireSoundGame();
@@ -201,7 +202,7 @@ void playLoadedGame(const GameState& before)
     session->form->hintBtnClick(nullptr);
     requireSoundGame();
     const int n = binp_unit::gamesize;
-    for (int backs = 0; Unit1::lastmove != 0; ++backs) {
+    for (int backs = 0; game::lastmove != 0; ++backs) {
         if (backs > n * n) {
             fail("\"back\" does not empty the chain");
         }

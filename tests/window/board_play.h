@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/hint_command.h"
 #include "pixels.h"
 #include "puzzle/binp_unit.h"
 #include "window/board_view.h"
@@ -48,7 +49,7 @@ protected:
     {
         enterGivens(rows);
         click(form().playBtn);
-        ASSERT_EQ(Unit1::mode, 1);
+        ASSERT_EQ(game::mode, game::mdPlay);
     }
 
     static std::vector<std::string> boardPicture()
@@ -68,13 +69,13 @@ protected:
 
     static std::vector<std::string> picture(const Picture& rows) { return {rows.begin(), rows.end()}; }
 
-    // A highlighted hint cell pushed on the chain and ringed, as the hint command places one.
+    // A highlighted hint cell pushed on the chain and ringed, placed and shown as the
+    // hint command places one.
     static void placeHint(int x, int y, std::uint8_t digit)
     {
-        binp_unit::board[x][y] = {binp_unit::ckHint, digit, Unit1::lastmove, 1};
-        Unit1::lastmove = binp_unit::packPosition(x, y);
-        binp_unit::updateLineMasks(x, y);
-        Unit1::setRing(Unit1::lastmove);
+        game::TChanges changes;
+        game::placeHintCell(changes, x, y, digit);
+        Unit1::showChanges(changes);
     }
 
     static std::uint8_t at(int x, int y) { return binp_unit::packPosition(x, y); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board_play.h"
+#include "game/game_unit.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(ClipboardCommands, CtrlCCopiesEveryFilledCellInEitherMode)
     copy();
     EXPECT_EQ(clipboard.content, "10..\n....\n..0.\n....\n");
     EXPECT_EQ(message(), "");
-    EXPECT_EQ(Unit1::lastmove, at(2, 1));
+    EXPECT_EQ(game::lastmove, at(2, 1));
 }
 
 TEST_F(ClipboardCommands, CtrlVInEntryModeMakesThePastedPuzzleTheGivensOfItsSize)
@@ -41,7 +42,7 @@ TEST_F(ClipboardCommands, CtrlVInEntryModeMakesThePastedPuzzleTheGivensOfItsSize
     EXPECT_EQ(boardPicture(), picture({"01____", "______", "__1___", "______", "_____0", "______"}));
     EXPECT_EQ(message(), "");
     EXPECT_EQ(caption(), "Tavrel: ");
-    EXPECT_EQ(Unit1::mode, 0);
+    EXPECT_EQ(game::mode, game::mdEntry);
     // The line words follow the pasted givens: a press that makes three 1s reports at once.
     for (const int x : {3, 3, 4, 4}) {
         pressCell(x, 1);
@@ -127,5 +128,5 @@ TEST_F(ClipboardCommands, CtrlVInPlayModeAndOtherCombinationsDoNothing)
     EXPECT_EQ(binp_unit::gamesize, 4);
     EXPECT_EQ(boardPicture(), picture(givens));
     EXPECT_EQ(message(), "");
-    EXPECT_EQ(Unit1::mode, 1);
+    EXPECT_EQ(game::mode, game::mdPlay);
 }

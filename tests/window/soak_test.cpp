@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_unit.h"
 #include "board_play.h"
 #include "files/io_unit.h"
 #include "platform/picture.h"
@@ -252,7 +253,7 @@ private:
         desktop.confirmAnswers = {below(2) == 0};
         mouseUp(form().saveBtn, anyButton());
         if (message() == "puzzle saved") {
-            saved_[io_unit::savepath] = {binp_unit::gamesize, binp_unit::board, Unit1::lastmove, latestHint_};
+            saved_[io_unit::savepath] = {binp_unit::gamesize, binp_unit::board, game::lastmove, latestHint_};
         }
         desktop.fileAnswers.clear();
         desktop.confirmAnswers.clear();
@@ -287,7 +288,7 @@ private:
     void expectSameGame(const SavedGame& game)
     {
         EXPECT_EQ(binp_unit::gamesize, game.size);
-        EXPECT_EQ(Unit1::lastmove, game.lastmove);
+        EXPECT_EQ(game::lastmove, game.lastmove);
         for (int x = 1; x <= game.size; ++x) {
             for (int y = 1; y <= game.size; ++y) {
                 EXPECT_EQ(binp_unit::board[x][y], game.board[x][y]) << invariants::cellName(x, y);
@@ -321,7 +322,7 @@ private:
     void checkGame()
     {
         EXPECT_EQ(invariants::lineWordsProblem(), "");
-        EXPECT_EQ(invariants::chainProblem(Unit1::lastmove), "");
+        EXPECT_EQ(invariants::chainProblem(game::lastmove), "");
         // Only the cells that the latest hint placed (or an opened file marked, whatever
         // their kind), less those a later command emptied.
         std::erase_if(latestHint_, [](std::uint8_t cell) {
@@ -329,13 +330,13 @@ private:
             return c.kind == binp_unit::ckEmpty && c.highlight == 0;
         });
         EXPECT_EQ(highlighted(), latestHint_);
-        if (Unit1::mode == 0) {
+        if (game::mode == game::mdEntry) {
             EXPECT_EQ(cellsWhere([](const binp_unit::TCell& c) { return c.kind > binp_unit::ckGiven; }), Positions{});
         }
         EXPECT_TRUE(isProgramText(message())) << message();
         const std::vector<std::uint8_t> ringed = ringedCells();
         for (std::uint8_t cell : ringed) {
-            EXPECT_EQ(cell, Unit1::lastmove) << "ring pixels in " << int{cell};
+            EXPECT_EQ(cell, game::lastmove) << "ring pixels in " << int{cell};
         }
         EXPECT_TRUE(desktop.errors.empty()) << desktop.errors.front();
     }
@@ -372,7 +373,7 @@ TEST_F(SoakRegression, PlayPressedAgainTakesTheRingOffTheCutChain)
     pressCell(2, 3);
     ASSERT_EQ(ringedCells(), ringOn(2, 3));
     click(form().playBtn);
-    EXPECT_EQ(Unit1::lastmove, 0);
+    EXPECT_EQ(game::lastmove, 0);
     EXPECT_EQ(ringedCells(), std::vector<std::uint8_t>{});
 }
 
