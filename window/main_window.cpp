@@ -11,11 +11,13 @@
 #include "assets/picture_paths.h"
 #include "baked_faces.h"
 #include "board_view.h"
+#include "check_panel.h"
 #include "colors.h"
 #include "form1.h"
 #include "game/entry_mode.h"
 #include "main_window.h"
 #include "puzzle/binp_unit.h"
+#include "random_command.h"
 #include "window_faces.h"
 
 namespace Unit1 {
@@ -118,6 +120,8 @@ TForm1::TForm1()
     hintBtn = picture(this, 608, 328, pictures::hintPicturePath);
     BackBtn = speedButton(this, 608, 384, 81, "back", colors::black);
     orggameBtn = speedButton(this, 608, 416, 81, "org", colors::maroon);
+    createRandomControls(*this);
+    createCheckPanel(*this);
 
     onCreate = std::bind_front(&TForm1::FormCreate, this);
     onPaint = std::bind_front(&TForm1::FormPaint, this);

@@ -43,6 +43,7 @@ TEST_F(ClipboardCommands, CtrlVInEntryModeMakesThePastedPuzzleTheGivensOfItsSize
     EXPECT_EQ(message(), "");
     EXPECT_EQ(caption(), "Tavrel: ");
     EXPECT_EQ(game::mode, game::mdEntry);
+    EXPECT_EQ(form().checklabel->caption(), "100+ solutions");
     // The line words follow the pasted givens: a press that makes three 1s reports at once.
     for (const int x : {3, 3, 4, 4}) {
         pressCell(x, 1);
@@ -55,18 +56,20 @@ TEST_F(ClipboardCommands, APastedBoardIsCheckedAsAfterAnEntryPress)
     struct Case {
         const char* text;
         const char* message;
+        const char* verdict;
     };
     const Case cases[] = {
-        {"000.\n....\n....\n....\n", "error in row 1: 000 detected"},
-        {"0011\n0101\n1010\n1100\n", "Game Solved. Congratulations!"},
-        {"0011010110101100", "Game Solved. Congratulations!"},
-        {"1..1\n0.0.\n..10\n11..\n", ""},
+        {"000.\n....\n....\n....\n", "error in row 1: 000 detected", "no solution"},
+        {"0011\n0101\n1010\n1100\n", "Game Solved. Congratulations!", "1 solution"},
+        {"0011010110101100", "Game Solved. Congratulations!", "1 solution"},
+        {"1..1\n0.0.\n..10\n11..\n", "", "no solution"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         clipboard.content = c.text;
         paste();
         EXPECT_EQ(message(), c.message);
+        EXPECT_EQ(form().checklabel->caption(), c.verdict);
     }
 }
 
@@ -102,6 +105,7 @@ TEST_F(ClipboardCommands, TextThatIsNoPuzzleOfAKnownSizeChangesNothing)
         EXPECT_EQ(message(), "clipboard holds no puzzle");
         EXPECT_EQ(binp_unit::gamesize, 4);
         EXPECT_EQ(boardPicture(), picture(givens));
+        EXPECT_EQ(form().checklabel->caption(), "16 solutions");
     }
 }
 

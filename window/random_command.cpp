@@ -1,0 +1,95 @@
+// A new seed for every press, from the system's entropy, so that no two windows and
+// no two presses follow one sequence; and a press never shows the puzzle that is
+// already on the board. A level that cannot be made at the current size is said in
+// the check panel, and the board stays as it is.
+#include "random_command.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board_view.h"
+#include "check_panel.h"
+#include "colors.h"
+#include "form1.h"
+#include "game/entry_mode.h"
+#include "game/game_unit.h"
+#include "puzzle/binp_unit.h"
+#include "puzzle/generator.h"
+#include "window_faces.h"
+
+namespace Unit1 {
+
+namespace {
+
+constexpr int columnLeft = 608;
+constexpr int columnWidth = 81;
+constexpr int levelCount = 4;
+constexpr int levelItemHeight = 16;
+// The size list's frame and margins around its rows, kept for this list too.
+constexpr int listFrame = 9;
+
+std::uint64_t freshSeed()
+{
+    std::random_device entropy;
+    return (std::uint64_t{entropy()} << 32) | entropy();
+}
+
+binp_unit::Level chosenLevel()
+{
+    return static_cast<binp_unit::Level>(narrow<std::uint8_t>(Form1->levelbox->itemIndex()));
+}
+
+}  // namespace
+
+void createRandomControls(TForm1& form)
+{
+    form.randomBtn = new platform::SpeedButton(&form);
+    form.randomBtn->setGeometry(columnLeft, 456, columnWidth, 25);
+    form.randomBtn->setCaption("random");
+    platform::applyFont(*form.randomBtn, platform::fontOf(faces::button, colors::maroon));
+
+    form.levelbox = new platform::ListBox(&form, levelItemHeight);
+    platform::applyFont(*form.levelbox, platform::fontOf(faces::text, colors::windowText));
+    form.levelbox->setGeometry(columnLeft, 488, columnWidth, levelCount * levelItemHeight + listFrame);
+    std::vector<std::string> names;
+    for (int level = 0; level < levelCount; ++level) {
+        names.emplace_back(binp_unit::levelName(static_cast<binp_unit::Level>(level)));
+    }
+    form.levelbox->setItems(names);
+    form.levelbox->setItemIndex(static_cast<int>(binp_unit::Level::medium));
+
+    form.randomBtn->onClick = std::bind_front(&TForm1::randomBtnClick, &form);
+    form.levelbox->onClick = std::bind_front(&TForm1::levelboxClick, &form);
+}
+
+void TForm1::randomBtnClick(QObject*)
+{
+    if (game::mode != game::mdEntry) {
+        return;
+    }
+    const binp_unit::Level level = chosenLevel();
+    const int size = binp_unit::gamesize;
+    if (!binp_unit::levelExistsAtSize(size, level)) {
+        showCheckPanel(missingLevelText(level, size));
+        return;
+    }
+    // Every puzzle comes in several mirror images with other givens, so a level that
+    // can be made at all offers more than the one on the board.
+    const binp_unit::Grid onBoard = binp_unit::givensOfBoard();
+    std::optional<binp_unit::Grid> puzzle;
+    do {
+        puzzle = binp_unit::generatePuzzle(size, level, freshSeed());
+    } while (puzzle.value() == onBoard);
+    showChanges(game::replaceGivens(*puzzle));
+}
+
+void TForm1::levelboxClick(QObject*)
+{
+    levelbox->clearFocus();
+}
+
+}  // namespace Unit1
