@@ -46,8 +46,15 @@ CheckPanelText liveCheck(const binp_unit::Grid& puzzle)
 {
     const binp_unit::SolutionCount count =
         binp_unit::countSolutions(puzzle, liveCheckLimit, binp_unit::liveCheckWorkBudget);
-    const bool unique = count.decided && count.count == 1;
-    return {verdictText(count), unique ? std::string(binp_unit::levelName(binp_unit::puzzleLevel(puzzle))) : ""};
+    if (count.decided && count.count == 1) {
+        return uniqueSolutionText(binp_unit::puzzleLevel(puzzle));
+    }
+    return {verdictText(count), ""};
+}
+
+CheckPanelText uniqueSolutionText(binp_unit::Level level)
+{
+    return {verdictText({1, true, {}}), std::string(binp_unit::levelName(level))};
 }
 
 CheckPanelText missingLevelText(binp_unit::Level level, int size)

@@ -35,6 +35,9 @@ std::string verdictText(const binp_unit::SolutionCount& count);
 // What the panel says of puzzle: its count with the level when the solution is unique.
 CheckPanelText liveCheck(const binp_unit::Grid& puzzle);
 
+// What the panel says of a puzzle known to have one solution, of level.
+CheckPanelText uniqueSolutionText(binp_unit::Level level);
+
 // Says that no puzzle of level can be made at size.
 CheckPanelText missingLevelText(binp_unit::Level level, int size);
 

@@ -1,7 +1,8 @@
 // A new seed for every press, from the system's entropy, so that no two windows and
 // no two presses follow one sequence; and a press never shows the puzzle that is
-// already on the board. A level that cannot be made at the current size is said in
-// the check panel, and the board stays as it is.
+// already on the board. The check panel says what the generator guarantees: one
+// solution, of the level chosen. A level that cannot be made at the current size is
+// said in the panel, and the board stays as it is.
 #include "random_command.h"
 
 #include <cstdint>
@@ -84,7 +85,12 @@ void TForm1::randomBtnClick(QObject*)
     do {
         puzzle = binp_unit::generatePuzzle(size, level, freshSeed());
     } while (puzzle.value() == onBoard);
-    showChanges(game::replaceGivens(*puzzle));
+    // The generator has settled what the live check would count again, which on the
+    // largest boards can outrun the check's budget and come out undecided.
+    game::TChanges changes = game::replaceGivens(*puzzle);
+    changes.givensChanged = false;
+    showChanges(changes);
+    showCheckPanel(uniqueSolutionText(level));
 }
 
 void TForm1::levelboxClick(QObject*)

@@ -33,7 +33,9 @@ TEST_F(RandomCommand, PutsAUniquePuzzleOfTheChosenLevelOnTheBoardAsGivens)
         int size;
         Level level;
     };
-    const Case cases[] = {{4, Level::easy}, {6, Level::medium}, {10, Level::medium}, {14, Level::hard}};
+    const Case cases[] = {
+        {4, Level::easy}, {6, Level::medium}, {10, Level::medium}, {14, Level::hard}, {14, Level::extreme},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.size) + " " + std::string(binp_unit::levelName(c.level)));
         chooseSize(c.size);
