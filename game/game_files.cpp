@@ -50,6 +50,8 @@ TChanges continueLoadedGame(std::uint8_t chainHead)
     changes.sizeApplied = true;
     drawAllCells(changes);
     changes.downButton = mdPlay;
+    // The head of the chain before names no cell of the board read, which is drawn whole.
+    lastmove = 0;
     changes += enterPlayMode();
     lastmove = chainHead;
     changes.ring = lastmove;

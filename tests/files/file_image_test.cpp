@@ -151,7 +151,7 @@ TEST_F(FileImage, ReadsBackEverySizeAsItWasWritten)
 TEST_F(FileImage, KeepsTheLowFourBitsOfSizeKindAndDigitAndLinkAndHighlightWhole)
 {
     const Bytes saved = mixedFile(10);
-    Bytes file = withByte(withByte(saved, 4, 0x1A), 12, 0x12);
+    Bytes file = withByte(withByte(saved, 4, 0x1A), 12, 0x13);
     file = withByte(withByte(file, 13, 0x31), 14, 0xA5);
     file = withByte(file, 15, 0x01);
     // The chain goes on from (2, 1) to 0xA5, cell (5, 10), which must be a chain cell too.
@@ -159,7 +159,7 @@ TEST_F(FileImage, KeepsTheLowFourBitsOfSizeKindAndDigitAndLinkAndHighlightWhole)
     binp_unit::startUp();
     EXPECT_EQ(readFile(file).status, fsDone);
     EXPECT_EQ(gamesize, 10);
-    EXPECT_EQ(board[2][1], (TCell{ckUser, 1, 0xA5, 1}));
+    EXPECT_EQ(board[2][1], (TCell{ckHint, 1, 0xA5, 1}));
 }
 
 TEST_F(FileImage, NeverLooksBeyondTheTerminator)
@@ -211,6 +211,9 @@ TEST_F(FileImage, RefusesAsDamagedWhatNoSaveWrites)
         {"digit byte 0x12", withByte(exampleFile, 13, 0x12)},
         {"highlight 2", withByte(exampleFile, 15, 0x02)},
         {"highlight byte 0x10", withByte(exampleFile, 15, 0x10)},
+        {"highlight on a given", withByte(exampleFile, 11, 0x01)},
+        {"highlight on a user cell", withByte(exampleFile, 15, 0x01)},
+        {"highlight on an empty cell", withByte(exampleFile, 19, 0x01)},
         {"chain head in column 0", withByte(exampleFile, 5, 0x10)},
         {"chain head in row 0", withByte(exampleFile, 5, 0x01)},
         {"chain head in column 5 of 4", withByte(exampleFile, 5, 0x15)},

@@ -58,6 +58,8 @@ const Operations cases[] = {
     {"play refuses a broken board silently and puts new down", {"111_", "____", "____", "____"}, false,
      {"play"}, {"111_", "____", "____", "____"}, {}, {}, std::nullopt, {}, std::nullopt, game::mdEntry,
      std::nullopt, game::mdEntry},
+    // Found by the window's soak: the cut chain's head kept its ring, a cell that no
+    // press or "back" could change any more.
     {"play again cuts the chain and draws its head", {"0___", "____", "____", "____"}, true,
      {"press 2 2", "play"}, {"0___", "_o__", "____", "____"}, {}, {}, std::nullopt, {"(2, 2)"},
      std::nullopt, game::mdPlay, game::mdPlay},

@@ -17,14 +17,13 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <string_view>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "game/game_unit.h"
 #include "board_play.h"
 #include "files/io_unit.h"
+#include "game/game_unit.h"
 #include "platform/picture.h"
 #include "tests/fuzz/game_invariants.h"
 
@@ -36,51 +35,6 @@ int fromEnvironment(const char* name, int fallback)
 {
     const char* text = std::getenv(name);
     return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
-}
-
-// True when text is pattern with each '#' standing for a decimal number.
-bool matches(std::string_view text, std::string_view pattern)
-{
-    std::size_t t = 0;
-    for (const char p : pattern) {
-        if (p != '#') {
-            if (t == text.size() || text[t++] != p) {
-                return false;
-            }
-            continue;
-        }
-        const std::size_t start = t;
-        while (t < text.size() && text[t] >= '0' && text[t] <= '9') {
-            ++t;
-        }
-        if (t == start) {
-            return false;
-        }
-    }
-    return t == text.size();
-}
-
-// Every text the program writes into the message line.
-bool isProgramText(const std::string& text)
-{
-    static const std::vector<std::string> patterns = [] {
-        std::vector<std::string> all = {"", "Game Solved. Congratulations!", "Game Solved. Hints: #", "No hints.",
-                                        "use <BACK> button.", "cannot change hint", "select PLAY for game saving",
-                                        "puzzle saved", "Save cancelled", "write error", "game loaded",
-                                        "Load cancelled", "read error", "wrong filetype", "data error"};
-        const std::string next = " <SPACE> for next hint, <ECS> to cancel hint";
-        for (const std::string line : {"row", "column"}) {
-            for (const char* rule : {"000 detected", "111 detected", "too many zeros", "too many ones",
-                                     "no valid completion"}) {
-                all.push_back("error in " + line + " #: " + rule);
-            }
-            all.push_back("error: duplicate " + line + "s # , #");
-            all.push_back("Hint found in " + line + " #" + next);
-            all.push_back("Hint found comparing " + line + "s #, #" + next);
-        }
-        return all;
-    }();
-    return std::any_of(patterns.begin(), patterns.end(), [&](const std::string& p) { return matches(text, p); });
 }
 
 Positions cellsWhere(bool (*picks)(const binp_unit::TCell&))
@@ -323,17 +277,19 @@ private:
     {
         EXPECT_EQ(invariants::lineWordsProblem(), "");
         EXPECT_EQ(invariants::chainProblem(game::lastmove), "");
-        // Only the cells that the latest hint placed (or an opened file marked, whatever
-        // their kind), less those a later command emptied.
+        // Only the cells that the latest hint placed (or that an opened file marked),
+        // less those a later command emptied.
         std::erase_if(latestHint_, [](std::uint8_t cell) {
             const binp_unit::TCell& c = binp_unit::board[binp_unit::packedColumn(cell)][binp_unit::packedRow(cell)];
             return c.kind == binp_unit::ckEmpty && c.highlight == 0;
         });
         EXPECT_EQ(highlighted(), latestHint_);
+        EXPECT_EQ(cellsWhere([](const binp_unit::TCell& c) { return c.highlight != 0 && c.kind != binp_unit::ckHint; }),
+                  Positions{});
         if (game::mode == game::mdEntry) {
             EXPECT_EQ(cellsWhere([](const binp_unit::TCell& c) { return c.kind > binp_unit::ckGiven; }), Positions{});
         }
-        EXPECT_TRUE(isProgramText(message())) << message();
+        EXPECT_TRUE(invariants::isProgramText(message())) << message();
         const std::vector<std::uint8_t> ringed = ringedCells();
         for (std::uint8_t cell : ringed) {
             EXPECT_EQ(cell, game::lastmove) << "ring pixels in " << int{cell};
@@ -363,7 +319,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Values(1, 2, 3, 4));
 
 namespace {
 
-class SoakRegression : public BoardTest {};
+class SoakRegression : public BoardTest {
+protected:
+    std::string path(const std::string& name) const { return folder_.filePath(QString::fromStdString(name)).toStdString(); }
+
+    QTemporaryDir folder_;
+};
 
 // Found by the soak: "play" pressed in play mode cut the chain but left the ring on
 // the old head, a cell that no press or "back" could change any more.
@@ -375,6 +336,37 @@ TEST_F(SoakRegression, PlayPressedAgainTakesTheRingOffTheCutChain)
     click(form().playBtn);
     EXPECT_EQ(game::lastmove, 0);
     EXPECT_EQ(ringedCells(), std::vector<std::uint8_t>{});
+}
+
+// Found by the soak (seeds 11, 13 and 14): a file could highlight a cell that is not a
+// hint. Esc, "org" and a press take the highlight off hint cells only, so such a cell
+// stayed yellow for good, through Esc and every later hint.
+TEST_F(SoakRegression, AFileCannotHighlightACellThatIsNotAHint)
+{
+    startPlay({"1___", "____", "____", "____"});
+    pressCell(2, 1);
+    desktop.fileAnswers = {path("BIN_saved")};
+    mouseUp(form().saveBtn, Qt::LeftButton);
+    ASSERT_EQ(message(), "puzzle saved");
+    std::ifstream in(path("BIN_saved"), std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto board = binp_unit::board;
+    const struct {
+        const char* what;
+        int x;
+        int y;
+    } cells[] = {{"a given", 1, 1}, {"a user cell", 2, 1}, {"an empty cell", 3, 1}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = saved;
+        bytes[static_cast<std::size_t>(8 + 4 * ((c.y - 1) * 4 + c.x - 1) + 3)] = 1;
+        std::ofstream(path("BIN_marked"), std::ios::binary) << bytes;
+        desktop.fileAnswers = {path("BIN_marked")};
+        mouseUp(form().openBtn, Qt::LeftButton);
+        EXPECT_EQ(message(), "data error");
+        EXPECT_EQ(highlighted(), Positions{});
+        EXPECT_EQ(binp_unit::board, board);
+    }
 }
 
 }  // namespace
