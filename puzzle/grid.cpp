@@ -5,6 +5,7 @@
 // that no line of the grid reads.
 #include "grid.h"
 
+#include <algorithm>
 #include <string>
 
 namespace binp_unit {
@@ -13,7 +14,8 @@ namespace {
 
 void checkCell(const Grid& grid, int x, int y)
 {
-    if (x < 1 || x > grid.size || y < 1 || y > grid.size) {
+    const int side = std::min(grid.size, maxGameSize);  // a grid holds no more rows than that
+    if (x < 1 || x > side || y < 1 || y > side) {
         throw RangeError("cell (" + std::to_string(x) + ", " + std::to_string(y) + ") outside a grid of " +
                          std::to_string(grid.size));
     }

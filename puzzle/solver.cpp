@@ -13,126 +13,17 @@
 #include "solver.h"
 
 #include <bit>
+#include <string>
 
-#include "valid_lines.h"
+#include "line_sets.h"
 
 namespace binp_unit {
 
 namespace {
 
-constexpr int setWords = (validLinesCapacity + 63) / 64;
+using namespace line_sets;
+
 constexpr int lineCount = 2 * maxGameSize;  // rows 0..13, then columns 14..27
-
-// One bit per entry of a size's valid-line table. Loops run over all words: those
-// beyond a small size's table stay 0, and a fixed length lets the compiler unroll.
-using LineSet = CheckedArray<std::uint64_t, 0, setWords - 1>;
-
-bool intersects(const LineSet& a, const LineSet& b)
-{
-    auto bWord = b.begin();
-    for (const std::uint64_t aWord : a) {
-        if ((aWord & *bWord++) != 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// How many entries a set holds, as far as propagation needs to know.
-enum class Entries { none, one, many };
-
-Entries entriesOf(const LineSet& set)
-{
-    bool seen = false;
-    for (const std::uint64_t word : set) {
-        if (word == 0) {
-            continue;
-        }
-        if (seen || (word & (word - 1)) != 0) {
-            return Entries::many;
-        }
-        seen = true;
-    }
-    return seen ? Entries::one : Entries::none;
-}
-
-// The bits of a word counted in the word itself: the processors the program is built
-// for need not have a counting instruction, and std::popcount would then call the
-// run-time library once per word, which cost the search a third of its time.
-constexpr int bitsSet(std::uint64_t word)
-{
-    word -= (word >> 1) & 0x5555555555555555;
-    word = (word & 0x3333333333333333) + ((word >> 2) & 0x3333333333333333);
-    word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0F;
-    return static_cast<int>((word * 0x0101010101010101) >> 56);
-}
-
-int setSize(const LineSet& set)
-{
-    int size = 0;
-    for (const std::uint64_t word : set) {
-        size += bitsSet(word);
-    }
-    return size;
-}
-
-int firstEntry(const LineSet& set)
-{
-    for (int w = 0; w < setWords; ++w) {
-        if (set[w] != 0) {
-            return 64 * w + std::countr_zero(set[w]);
-        }
-    }
-    return -1;
-}
-
-void removeEntry(LineSet& set, int entry) { set[entry / 64] &= ~(std::uint64_t{1} << (entry % 64)); }
-bool holdsEntry(const LineSet& set, int entry) { return ((set[entry / 64] >> (entry % 64)) & 1) != 0; }
-
-// The valid lines of one size and, for every cell, the entries that hold a 1 or a 0 there.
-struct LineTable {
-    int size = 0;
-    std::uint16_t full = 0;
-    int count = 0;
-    CheckedArray<std::uint16_t, 0, validLinesCapacity - 1> lines;
-    LineSet every;
-    CheckedArray<LineSet, 0, maxGameSize - 1> withOne;
-    CheckedArray<LineSet, 0, maxGameSize - 1> withZero;
-};
-
-LineTable buildLineTable(int size)
-{
-    LineTable table;
-    table.size = size;
-    table.full = narrow<std::uint16_t>((1u << size) - 1);
-    for (unsigned v = 0; v <= table.full; ++v) {
-        const auto line = narrow<std::uint16_t>(v);
-        if (!isValidLine(line, size)) {
-            continue;
-        }
-        const int entry = table.count++;
-        table.lines[entry] = line;
-        const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
-        table.every[entry / 64] |= bit;
-        for (int i = 0; i < size; ++i) {
-            ((line >> i) & 1 ? table.withOne : table.withZero)[i][entry / 64] |= bit;
-        }
-    }
-    return table;
-}
-
-// Built once, on first use; a function-local static is safe to start from several threads.
-const LineTable& lineTable(int size)
-{
-    static const auto tables = [] {
-        CheckedArray<LineTable, 0, 5> built;
-        for (int k = 0; k < 6; ++k) {
-            built[k] = buildLineTable(4 + 2 * k);
-        }
-        return built;
-    }();
-    return tables[(size - 4) / 2];
-}
 
 constexpr int crossingLine(int line, int cell) { return line < maxGameSize ? maxGameSize + cell : cell; }
 constexpr int placeInLine(int line) { return line % maxGameSize; }

@@ -1,9 +1,11 @@
 // The boards a count to two is timed on: for every seed a random 14 x 14 solution and,
-// made from it, a sparse board, a puzzle with exactly one solution and few givens (the
-// solution's givens taken away one by one, in random order, while the count stays one),
-// the same puzzle one given short of unique, and a broken board (that puzzle with one
-// given turned to the other digit); and the empty board once. The seeds are fixed, so
-// every run times the same boards.
+// made from it, a sparse board (an eighth of its cells), a puzzle with exactly one
+// solution and few givens (the solution's cells taken away one by one, in random
+// order, while the count stays one), that puzzle one given short of unique, and a
+// broken board: the puzzle with one more given, the other digit than its solution's,
+// as a mistyped given would be, so that it has no solution though it often breaks no
+// rule yet. And the empty board once. The seeds are fixed, so every run times the same
+// boards.
 #pragma once
 
 #include <algorithm>
@@ -81,14 +83,17 @@ inline std::vector<Board> boardSet(int size, int seeds)
                 binp_unit::setCellDigit(unique, x, y, binp_unit::cellDigit(solution, x, y));
             }
         }
-        const auto givens = std::find_if(order.begin(), order.end(), [&](const auto& cell) {
+        const auto given = std::find_if(order.begin(), order.end(), [&](const auto& cell) {
             return binp_unit::cellDigit(unique, cell.first, cell.second) >= 0;
         });
         binp_unit::Grid oneShort = unique;
-        binp_unit::setCellDigit(oneShort, givens->first, givens->second, -1);
+        binp_unit::setCellDigit(oneShort, given->first, given->second, -1);
+        const auto open = std::find_if(order.begin(), order.end(), [&](const auto& cell) {
+            return binp_unit::cellDigit(unique, cell.first, cell.second) < 0;
+        });
         binp_unit::Grid broken = unique;
-        binp_unit::setCellDigit(broken, givens->first, givens->second,
-                                1 - binp_unit::cellDigit(unique, givens->first, givens->second));
+        binp_unit::setCellDigit(broken, open->first, open->second,
+                                1 - binp_unit::cellDigit(solution, open->first, open->second));
 
         boards.push_back({Kind::sparse, sparse});
         boards.push_back({Kind::oneShort, oneShort});

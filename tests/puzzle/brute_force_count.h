@@ -60,6 +60,7 @@ public:
     {
         found_.clear();
         grid_.clear();
+        columns_.assign(size_, {});
         addRows();
         return found_;
     }
@@ -69,16 +70,8 @@ private:
     std::size_t size_;
     std::vector<std::vector<int>> lines_;
     Digits grid_;
+    Digits columns_;  // the columns of grid_, as far as its rows go
     std::vector<Digits> found_;
-
-    std::vector<int> column(std::size_t x) const
-    {
-        std::vector<int> cells;
-        for (const std::vector<int>& row : grid_) {
-            cells.push_back(row[x]);
-        }
-        return cells;
-    }
 
     bool fits(const std::vector<int>& line) const
     {
@@ -99,7 +92,7 @@ private:
     bool columnsKeepRules() const
     {
         for (std::size_t x = 0; x < size_; ++x) {
-            if (!keepsLineRules(column(x), size_ / 2)) {
+            if (!keepsLineRules(columns_[x], size_ / 2)) {
                 return false;
             }
         }
@@ -110,7 +103,7 @@ private:
     {
         for (std::size_t a = 0; a < size_; ++a) {
             for (std::size_t b = a + 1; b < size_; ++b) {
-                if (column(a) == column(b)) {
+                if (columns_[a] == columns_[b]) {
                     return false;
                 }
             }
@@ -131,8 +124,14 @@ private:
                 continue;
             }
             grid_.push_back(line);
+            for (std::size_t x = 0; x < size_; ++x) {
+                columns_[x].push_back(line[x]);
+            }
             if (columnsKeepRules()) {
                 addRows();
+            }
+            for (std::vector<int>& column : columns_) {
+                column.pop_back();
             }
             grid_.pop_back();
         }

@@ -37,6 +37,11 @@ TEST(Grid, CellOutsideTheGridOrADigitBeyondOneIsRefusedUnchanged)
     EXPECT_THROW(setCellDigit(grid, 1, 1, 2), RangeError);
     EXPECT_THROW(setCellDigit(grid, 1, 1, -2), RangeError);
     EXPECT_EQ(grid, before);
+    // A size beyond the largest board does not reach past the grid's rows.
+    Grid oversized{.size = 16};
+    EXPECT_THROW(cellDigit(oversized, 15, 15), RangeError);
+    EXPECT_THROW(setCellDigit(oversized, 15, 1, 1), RangeError);
+    EXPECT_THROW(gridColumns(oversized), RangeError);
 }
 
 TEST(Grid, ColumnsHoldTheCellsTopDown)

@@ -22,16 +22,27 @@ Grid emptyGrid(int size)
     return grid;
 }
 
-// Every filled cell of puzzle holds the same digit in solution, which is complete.
+// solution is complete, keeps the three rules and holds every filled cell of puzzle.
 void expectSolves(const Grid& solution, const Grid& puzzle)
 {
     ASSERT_EQ(solution.size, puzzle.size);
-    for (int y = 1; y <= puzzle.size; ++y) {
-        for (int x = 1; x <= puzzle.size; ++x) {
-            const int given = cellDigit(puzzle, x, y);
-            ASSERT_NE(cellDigit(solution, x, y), -1) << "cell " << x << ", " << y;
-            if (given >= 0) {
-                ASSERT_EQ(cellDigit(solution, x, y), given) << "cell " << x << ", " << y;
+    const brute_force::Digits rows = brute_force::digitsOf(solution);
+    const brute_force::Digits givens = brute_force::digitsOf(puzzle);
+    brute_force::Digits columns(rows.size());
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        for (std::size_t x = 0; x < rows.size(); ++x) {
+            ASSERT_NE(rows[y][x], -1) << "cell " << x + 1 << ", " << y + 1;
+            if (givens[y][x] >= 0) {
+                ASSERT_EQ(rows[y][x], givens[y][x]) << "cell " << x + 1 << ", " << y + 1;
+            }
+            columns[x].push_back(rows[y][x]);
+        }
+    }
+    for (const brute_force::Digits& lines : {rows, columns}) {
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            EXPECT_TRUE(brute_force::keepsLineRules(lines[k], lines.size() / 2)) << "line " << k + 1;
+            for (std::size_t l = k + 1; l < lines.size(); ++l) {
+                EXPECT_NE(lines[k], lines[l]) << "lines " << k + 1 << " and " << l + 1;
             }
         }
     }
