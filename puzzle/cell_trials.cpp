@@ -5,7 +5,7 @@
 
 namespace binp_unit {
 
-bool closeWithTrials(LineGrid& lines, const Grid& solution)
+bool closeWithTrials(LineGrid& lines, const Grid& solution, LineCompletionMemo& memo)
 {
     for (bool decided = true; decided;) {
         decided = false;
@@ -17,11 +17,11 @@ bool closeWithTrials(LineGrid& lines, const Grid& solution)
                 const int digit = cellDigit(solution, x, y);
                 LineGrid trial = lines;
                 fillCell(trial, x, y, 1 - digit);
-                if (closeUnderStrategies(trial, Strategies::withTwin, linesOfCell(x, y)).closure != Closure::broken) {
+                if (closeUnderStrategies(trial, Strategies::withTwin, linesOfCell(x, y), memo).closure != Closure::broken) {
                     continue;
                 }
                 fillCell(lines, x, y, digit);
-                if (closeUnderStrategies(lines, Strategies::withTwin, linesOfCell(x, y)).closure == Closure::complete) {
+                if (closeUnderStrategies(lines, Strategies::withTwin, linesOfCell(x, y), memo).closure == Closure::complete) {
                     return true;
                 }
                 decided = true;

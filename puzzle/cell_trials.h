@@ -13,6 +13,6 @@ namespace binp_unit {
 // solution does not hold: a digit that solution holds cannot break a rule, so on a
 // puzzle whose only solution that is, the other trial could never decide anything.
 // Returns true when the board ends complete; lines keeps every cell decided.
-bool closeWithTrials(LineGrid& lines, const Grid& solution);
+bool closeWithTrials(LineGrid& lines, const Grid& solution, LineCompletionMemo& memo);
 
 }  // namespace binp_unit

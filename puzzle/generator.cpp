@@ -44,7 +44,8 @@ std::vector<Cell> drawnCellOrder(int size, std::mt19937_64& random)
 }
 
 // Givens of solution, in order, until the strategies fill the board.
-std::vector<Cell> givensUntilFilled(const Grid& solution, const std::vector<Cell>& order, Strategies strategies)
+std::vector<Cell> givensUntilFilled(const Grid& solution, const std::vector<Cell>& order, Strategies strategies,
+                                    LineCompletionMemo& memo)
 {
     std::vector<Cell> givens;
     LineGrid closure = lineGridOf(Grid{.size = solution.size});
@@ -54,7 +55,7 @@ std::vector<Cell> givensUntilFilled(const Grid& solution, const std::vector<Cell
         }
         givens.push_back(cell);
         fillCell(closure, cell.x, cell.y, cellDigit(solution, cell.x, cell.y));
-        if (closeUnderStrategies(closure, strategies, linesOfCell(cell.x, cell.y)).closure == Closure::complete) {
+        if (closeUnderStrategies(closure, strategies, linesOfCell(cell.x, cell.y), memo).closure == Closure::complete) {
             break;
         }
     }
@@ -70,40 +71,40 @@ Grid puzzleOf(const Grid& solution, const std::vector<Cell>& givens)
     return puzzle;
 }
 
-bool staysWithin(const Grid& puzzle, const Grid& solution, Level level)
+bool staysWithin(const Grid& puzzle, const Grid& solution, Level level, LineCompletionMemo& memo)
 {
     if (level == Level::extreme) {
         return countSolutions(puzzle, 2).count == 1;
     }
-    return levelUpTo(puzzle, solution, level).has_value();
+    return levelUpTo(puzzle, solution, level, memo).has_value();
 }
 
 // A minimal puzzle within level, carved from one solution; its level may be lower.
-Grid carvedPuzzle(const Grid& solution, Level level, std::mt19937_64& random)
+Grid carvedPuzzle(const Grid& solution, Level level, std::mt19937_64& random, LineCompletionMemo& memo)
 {
     const std::vector<Cell> order = drawnCellOrder(solution.size, random);
     const Strategies strategies = level == Level::easy ? Strategies::lineCompletion : Strategies::withTwin;
-    Grid puzzle = puzzleOf(solution, givensUntilFilled(solution, order, strategies));
+    Grid puzzle = puzzleOf(solution, givensUntilFilled(solution, order, strategies, memo));
     for (const Cell& cell : order) {
         if (cellDigit(puzzle, cell.x, cell.y) < 0) {
             continue;
         }
         Grid without = puzzle;
         setCellDigit(without, cell.x, cell.y, -1);
-        if (staysWithin(without, solution, level)) {
+        if (staysWithin(without, solution, level, memo)) {
             puzzle = without;
         }
     }
     return puzzle;
 }
 
-bool isOfLevel(const Grid& puzzle, const Grid& solution, Level level)
+bool isOfLevel(const Grid& puzzle, const Grid& solution, Level level, LineCompletionMemo& memo)
 {
     if (level == Level::easy) {
         return true;
     }
     const Level below = static_cast<Level>(static_cast<int>(level) - 1);
-    return !levelUpTo(puzzle, solution, below).has_value();
+    return !levelUpTo(puzzle, solution, below, memo).has_value();
 }
 
 }  // namespace
@@ -133,10 +134,11 @@ std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed)
         return std::nullopt;
     }
     std::mt19937_64 random(seed);
+    LineCompletionMemo memo(size);
     for (int attempt = 0; attempt < attemptsPerPuzzle; ++attempt) {
-        const Grid solution = drawSolution(size, random);
-        const Grid puzzle = carvedPuzzle(solution, level, random);
-        if (isOfLevel(puzzle, solution, level)) {
+        const Grid solution = drawSolution(size, random, memo);
+        const Grid puzzle = carvedPuzzle(solution, level, random, memo);
+        if (isOfLevel(puzzle, solution, level, memo)) {
             return puzzle;
         }
     }

@@ -1,9 +1,9 @@
 // The closure runs a work list of lines instead of sweeping the board: a line is looked
-// at again only when a cell of it was filled from across, which is what keeps the
+// at again only when a cell of it was filled from across, which with the memo keeps the
 // generator's thousands of closures per puzzle cheap. A complete line is checked
 // against the table by a binary search rather than a pass, and against the other
-// complete lines of its orientation when it is popped, which is how two equal lines
-// made by line completion are caught.
+// complete lines of its orientation, which is how two equal lines made by line
+// completion are caught.
 #include "hint_fixpoint.h"
 
 #include <algorithm>
@@ -58,12 +58,11 @@ bool hasEqualCompleteLine(const TLines& lines, int index, int size, std::uint16_
 }
 
 // Line completion on one line; false when the line breaks a rule.
-bool closeLine(LineGrid& grid, const Orientation& side, int index, std::span<const std::uint16_t> table,
-               LineSet& pending)
+bool closeLine(LineGrid& grid, const Orientation& side, int index, LineCompletionMemo& memo, LineSet& pending)
 {
     const TLine line = side.lines[index];
     if (line.known != grid.fullmask) {
-        const TLineCompletion found = deduceLine(line.value, line.known, grid.fullmask, table);
+        const TLineCompletion found = memo.complete(line);
         if (!found.agreed) {
             return false;
         }
@@ -74,13 +73,35 @@ bool closeLine(LineGrid& grid, const Orientation& side, int index, std::span<con
         if (side.lines[index].known != grid.fullmask) {
             return true;
         }
-    } else if (!std::binary_search(table.begin(), table.end(), line.value)) {
+    } else if (!memo.complete(line).agreed) {
         return false;
     }
     return !hasEqualCompleteLine(side.lines, index, grid.size, grid.fullmask);
 }
 
+constexpr int memoBits = 13;  // 8192 entries: the line states of a few puzzles
+
 }  // namespace
+
+LineCompletionMemo::LineCompletionMemo(int size)
+    : size_(size),
+      fullmask_(narrow<std::uint16_t>((1u << size) - 1)),
+      table_(validLinesOfSize(size)),
+      entries_(std::size_t{1} << memoBits)
+{
+}
+
+TLineCompletion LineCompletionMemo::complete(TLine line)
+{
+    const std::uint32_t key = (std::uint32_t{line.known} << 16 | line.value) + 1;
+    Entry& entry = entries_[(key * 0x9E3779B1u) >> (32 - memoBits)];
+    if (entry.key != key) {
+        entry = {key, line.known == fullmask_
+                          ? TLineCompletion{.agreed = std::binary_search(table_.begin(), table_.end(), line.value)}
+                          : deduceLine(line.value, line.known, fullmask_, table_)};
+    }
+    return entry.completion;
+}
 
 LineGrid lineGridOf(const Grid& grid)
 {
@@ -111,9 +132,12 @@ void fillCell(LineGrid& lines, int x, int y, int digit)
     fillLine({lines.rows, lines.columns, maxGameSize}, y, bitOf(x), digit == 0 ? 0 : bitOf(x), ignored);
 }
 
-StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending)
+StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending, LineCompletionMemo& memo)
 {
-    const std::span<const std::uint16_t> table = validLinesOfSize(lines.size);
+    if (memo.size() != lines.size) {
+        throw RangeError("a memo of size " + std::to_string(memo.size()) + " for a board of size " +
+                         std::to_string(lines.size));
+    }
     const Orientation byRows{lines.rows, lines.columns, maxGameSize};
     const Orientation byColumns{lines.columns, lines.rows, 0};
     StrategyRun run;
@@ -123,7 +147,7 @@ StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet
             pending &= pending - 1;
             const bool isRow = slot < maxGameSize;
             const int index = (isRow ? slot : slot - maxGameSize) + 1;
-            if (!closeLine(lines, isRow ? byRows : byColumns, index, table, pending)) {
+            if (!closeLine(lines, isRow ? byRows : byColumns, index, memo, pending)) {
                 run.closure = Closure::broken;
                 return run;
             }
@@ -161,7 +185,8 @@ StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet
 HintFixpoint hintFixpoint(const Grid& puzzle)
 {
     LineGrid lines = lineGridOf(puzzle);
-    const StrategyRun run = closeUnderStrategies(lines, Strategies::withTwin);
+    LineCompletionMemo memo(puzzle.size);
+    const StrategyRun run = closeUnderStrategies(lines, Strategies::withTwin, allLines, memo);
     return {gridOf(lines), run.closure, run.twinUsed};
 }
 

@@ -9,8 +9,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "board.h"
+#include "deduction.h"
 #include "grid.h"
 
 namespace binp_unit {
@@ -38,6 +41,29 @@ constexpr LineSet linesOfCell(int x, int y)
     return LineSet{1} << (y - 1) | LineSet{1} << (maxGameSize + x - 1);
 }
 
+// The line completions of one size that a run of closures has asked for. One generated
+// puzzle runs thousands of closures over the same few hundred line states, so each
+// state pays for its pass over the table once. Answers are exactly deduceLine's.
+class LineCompletionMemo {
+public:
+    // Throws RangeError unless size is one of the six board sizes.
+    explicit LineCompletionMemo(int size);
+
+    int size() const { return size_; }
+    // deduceLine of the line's words over the size's valid lines.
+    TLineCompletion complete(TLine line);
+
+private:
+    struct Entry {
+        std::uint32_t key = 0;  // 0 = empty, else 1 + the line's words side by side
+        TLineCompletion completion;
+    };
+    int size_;
+    std::uint16_t fullmask_;
+    std::span<const std::uint16_t> table_;
+    std::vector<Entry> entries_;
+};
+
 enum class Strategies : std::uint8_t { lineCompletion, withTwin };
 
 enum class Closure : std::uint8_t {
@@ -56,7 +82,8 @@ struct StrategyRun {
 // before columns), each followed by line completion again. Every line that the lines
 // already in pending could have changed must be in pending: a line outside it is
 // taken as already closed. Stops at the first broken rule, with lines part filled.
-StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending = allLines);
+// memo is of the board's size.
+StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending, LineCompletionMemo& memo);
 
 struct HintFixpoint {
     Grid board;              // the puzzle with every cell the two strategies fill

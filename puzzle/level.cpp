@@ -32,23 +32,23 @@ std::optional<Level> levelFromName(std::string_view name)
     return std::nullopt;
 }
 
-std::optional<Level> levelUpTo(const Grid& puzzle, const Grid& solution, Level ceiling)
+std::optional<Level> levelUpTo(const Grid& puzzle, const Grid& solution, Level ceiling, LineCompletionMemo& memo)
 {
     LineGrid lines = lineGridOf(puzzle);
-    const Closure alone = closeUnderStrategies(lines, Strategies::lineCompletion).closure;
+    const Closure alone = closeUnderStrategies(lines, Strategies::lineCompletion, allLines, memo).closure;
     if (alone == Closure::complete) {
         return Level::easy;
     }
     if (alone == Closure::broken || ceiling == Level::easy) {
         return std::nullopt;
     }
-    if (closeUnderStrategies(lines, Strategies::withTwin, 0).closure == Closure::complete) {
+    if (closeUnderStrategies(lines, Strategies::withTwin, 0, memo).closure == Closure::complete) {
         return Level::medium;
     }
     if (ceiling == Level::medium) {
         return std::nullopt;
     }
-    if (closeWithTrials(lines, solution)) {
+    if (closeWithTrials(lines, solution, memo)) {
         return Level::hard;
     }
     if (ceiling == Level::hard || countSolutions(puzzle, 2).count != 1) {
@@ -63,7 +63,8 @@ Level puzzleLevel(const Grid& puzzle)
     if (found.count == 0) {
         return Level::extreme;
     }
-    return levelUpTo(puzzle, found.solution, Level::extreme).value_or(Level::extreme);
+    LineCompletionMemo memo(puzzle.size);
+    return levelUpTo(puzzle, found.solution, Level::extreme, memo).value_or(Level::extreme);
 }
 
 }  // namespace binp_unit

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "grid.h"
+#include "hint_fixpoint.h"
 
 namespace binp_unit {
 
@@ -30,7 +31,7 @@ Level puzzleLevel(const Grid& puzzle);
 // The level of a puzzle whose only solution is solution, when it is at most ceiling;
 // nothing when it is higher or, for the ceiling extreme, when the puzzle has more than
 // one solution. Stops at the first strategy that finishes, so a low ceiling never
-// pays for trials.
-std::optional<Level> levelUpTo(const Grid& puzzle, const Grid& solution, Level ceiling);
+// pays for trials. memo is of the puzzle's size.
+std::optional<Level> levelUpTo(const Grid& puzzle, const Grid& solution, Level ceiling, LineCompletionMemo& memo);
 
 }  // namespace binp_unit

@@ -18,7 +18,7 @@ namespace {
 
 // Fills lines, closed under line completion and without a broken rule, to a complete
 // board; false, with lines unchanged, when it has none.
-bool fillOpenCells(LineGrid& lines, std::mt19937_64& random)
+bool fillOpenCells(LineGrid& lines, std::mt19937_64& random, LineCompletionMemo& memo)
 {
     std::array<int, maxGameSize * maxGameSize> open{};
     std::size_t count = 0;
@@ -36,8 +36,8 @@ bool fillOpenCells(LineGrid& lines, std::mt19937_64& random)
     for (const int digit : {first, 1 - first}) {
         LineGrid next = lines;
         fillCell(next, x, y, digit);
-        const Closure closure = closeUnderStrategies(next, Strategies::lineCompletion, linesOfCell(x, y)).closure;
-        if (closure == Closure::complete || (closure == Closure::stuck && fillOpenCells(next, random))) {
+        const Closure closure = closeUnderStrategies(next, Strategies::lineCompletion, linesOfCell(x, y), memo).closure;
+        if (closure == Closure::complete || (closure == Closure::stuck && fillOpenCells(next, random, memo))) {
             lines = next;
             return true;
         }
@@ -47,10 +47,10 @@ bool fillOpenCells(LineGrid& lines, std::mt19937_64& random)
 
 }  // namespace
 
-Grid drawSolution(int size, std::mt19937_64& random)
+Grid drawSolution(int size, std::mt19937_64& random, LineCompletionMemo& memo)
 {
     LineGrid lines = lineGridOf(Grid{.size = size});
-    if (!fillOpenCells(lines, random)) {
+    if (!fillOpenCells(lines, random, memo)) {
         throw RangeError("no valid board of size " + std::to_string(size));
     }
     return gridOf(lines);

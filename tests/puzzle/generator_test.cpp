@@ -100,9 +100,10 @@ TEST(PuzzleSeed, DependsOnRunSeedAndIndexAlone)
 TEST(DrawSolution, ReachesEveryValidBoardOfFourByFour)
 {
     std::mt19937_64 random(3);
+    LineCompletionMemo memo(4);
     std::set<std::string> boards;
     for (int k = 0; k < 2000; ++k) {
-        const Grid solution = drawSolution(4, random);
+        const Grid solution = drawSolution(4, random, memo);
         ASSERT_EQ(countSolutions(solution, 2).count, 1u);
         ASSERT_EQ(puzzleText(solution).find('.'), std::string::npos);
         boards.insert(puzzleText(solution));

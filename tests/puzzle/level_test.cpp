@@ -52,9 +52,10 @@ TEST(LevelUpTo, SaysNothingAboveTheCeiling)
 {
     const Grid hard = gridPicture({"1.....", "....0.", "......", "1..1..", "..0...", "11..1."});
     const Grid solution = countSolutions(hard, 1).solution;
-    EXPECT_EQ(levelUpTo(hard, solution, Level::medium), std::nullopt);
-    EXPECT_EQ(levelUpTo(hard, solution, Level::hard), Level::hard);
-    EXPECT_EQ(levelUpTo(hard, solution, Level::extreme), Level::hard);
+    LineCompletionMemo memo(6);
+    EXPECT_EQ(levelUpTo(hard, solution, Level::medium, memo), std::nullopt);
+    EXPECT_EQ(levelUpTo(hard, solution, Level::hard, memo), Level::hard);
+    EXPECT_EQ(levelUpTo(hard, solution, Level::extreme, memo), Level::hard);
 }
 
 }  // namespace
