@@ -13,14 +13,11 @@
 #include <memory>
 
 #include "bench_window.h"
-#include "files/io_unit.h"
 #include "game/entry_mode.h"
-#include "game/game_unit.h"
 #include "puzzle/binp_unit.h"
 #include "puzzle/generator.h"
 #include "window/board_view.h"
 #include "window/form1.h"
-#include "window/unit1.h"
 
 namespace {
 
@@ -29,23 +26,10 @@ using binp_unit::Level;
 constexpr int pressesPerCycle = 3;
 constexpr std::uint64_t puzzleSeed = 1;
 
-std::unique_ptr<Unit1::TForm1> entryWindowOfFourteen()
-{
-    binp_unit::startUp();
-    game::startUp();
-    Unit1::startUp();
-    io_unit::startUp();
-    auto form = std::make_unique<Unit1::TForm1>();
-    form->show();
-    Unit1::showChanges(game::chooseSize(14));
-    QApplication::processEvents();
-    return form;
-}
-
 // range(0): 0 the empty board, else 1 + the level of a generated puzzle.
 void BM_EntryPressWithTheLiveCheck(benchmark::State& state)
 {
-    const auto form = entryWindowOfFourteen();
+    const auto form = bench_window::entryWindowOfFourteen();
     if (state.range(0) > 0) {
         const auto level = static_cast<Level>(state.range(0) - 1);
         Unit1::showChanges(game::replaceGivens(binp_unit::generatePuzzle(14, level, puzzleSeed).value()));
@@ -70,7 +54,7 @@ BENCHMARK(BM_EntryPressWithTheLiveCheck)
 
 void BM_RandomPress(benchmark::State& state)
 {
-    const auto form = entryWindowOfFourteen();
+    const auto form = bench_window::entryWindowOfFourteen();
     form->levelbox->setItemIndex(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         bench_window::click(*form->randomBtn);
