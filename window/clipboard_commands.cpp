@@ -2,12 +2,10 @@
 // nothing, as every key without a command of its own.
 #include "clipboard_commands.h"
 
-#include <optional>
-
 #include "board_view.h"
-#include "game/entry_mode.h"
-#include "game/game_unit.h"
+#include "game/given_puzzles.h"
 #include "platform/clipboard.h"
+#include "puzzle/grid.h"
 #include "puzzle/puzzle_text.h"
 
 namespace Unit1 {
@@ -22,21 +20,6 @@ void copyBoard()
     platform::clipboard().setText(binp_unit::puzzleText(binp_unit::filledCellsOfBoard()));
 }
 
-void pasteBoard()
-{
-    if (game::mode != game::mdEntry) {
-        return;
-    }
-    const std::optional<binp_unit::Grid> puzzle = binp_unit::parsePuzzleText(platform::clipboard().text());
-    if (!puzzle) {
-        game::TChanges refusal;
-        refusal.message = "clipboard holds no puzzle";
-        showChanges(refusal);
-        return;
-    }
-    showChanges(game::replaceGivens(*puzzle));
-}
-
 }  // namespace
 
 void clipboardCommand(std::uint16_t key, platform::ShiftState shift)
@@ -47,7 +30,7 @@ void clipboardCommand(std::uint16_t key, platform::ShiftState shift)
     if (key == vkC) {
         copyBoard();
     } else if (key == vkV) {
-        pasteBoard();
+        showChanges(game::pasteGivens(platform::clipboard().text()));
     }
 }
 

@@ -9,10 +9,8 @@
 namespace Unit1 {
 
 // Runs the clipboard command that key with shift names, if any: Ctrl+C (in either
-// mode) puts every filled cell on the clipboard as text; Ctrl+V (in entry mode only)
-// puts the clipboard's puzzle on the board as givens, as game::replaceGivens does, or, when
-// the clipboard holds no puzzle of one of the six sizes, changes nothing and says
-// "clipboard holds no puzzle" in the message line. Every other key does nothing here.
+// mode) puts every filled cell on the clipboard as text; Ctrl+V hands the clipboard's
+// text to game::pasteGivens. Every other key does nothing here.
 void clipboardCommand(std::uint16_t key, platform::ShiftState shift);
 
 }  // namespace Unit1

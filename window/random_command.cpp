@@ -1,13 +1,11 @@
 // A new seed for every press, from the system's entropy, so that no two windows and
-// no two presses follow one sequence; and a press never shows the puzzle that is
-// already on the board. The check panel says what the generator guarantees: one
-// solution, of the level chosen. A level that cannot be made at the current size is
-// said in the panel, and the board stays as it is.
+// no two presses follow one sequence. The check panel says what the generator
+// guarantees, one solution of the level chosen, or that the level cannot be made at
+// the current size.
 #include "random_command.h"
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,10 +14,8 @@
 #include "check_panel.h"
 #include "colors.h"
 #include "form1.h"
-#include "game/entry_mode.h"
-#include "game/game_unit.h"
+#include "game/given_puzzles.h"
 #include "puzzle/binp_unit.h"
-#include "puzzle/generator.h"
 #include "window_faces.h"
 
 namespace Unit1 {
@@ -69,28 +65,22 @@ void createRandomControls(TForm1& form)
 
 void TForm1::randomBtnClick(QObject*)
 {
-    if (game::mode != game::mdEntry) {
-        return;
-    }
     const binp_unit::Level level = chosenLevel();
-    const int size = binp_unit::gamesize;
-    if (!binp_unit::levelExistsAtSize(size, level)) {
-        showCheckPanel(missingLevelText(level, size));
-        return;
+    game::TRandomGivens random = game::randomGivens(level, freshSeed);
+    switch (random.outcome) {
+    case game::TRandomOutcome::placed:
+        // The generator has settled what the live check would count again, which on
+        // the largest boards can outrun the check's budget and come out undecided.
+        random.changes.givensChanged = false;
+        showChanges(random.changes);
+        showCheckPanel(uniqueSolutionText(level));
+        break;
+    case game::TRandomOutcome::levelMissing:
+        showCheckPanel(missingLevelText(level, binp_unit::gamesize));
+        break;
+    case game::TRandomOutcome::notInEntry:
+        break;
     }
-    // Every puzzle comes in several mirror images with other givens, so a level that
-    // can be made at all offers more than the one on the board.
-    const binp_unit::Grid onBoard = binp_unit::givensOfBoard();
-    std::optional<binp_unit::Grid> puzzle;
-    do {
-        puzzle = binp_unit::generatePuzzle(size, level, freshSeed());
-    } while (puzzle.value() == onBoard);
-    // The generator has settled what the live check would count again, which on the
-    // largest boards can outrun the check's budget and come out undecided.
-    game::TChanges changes = game::replaceGivens(*puzzle);
-    changes.givensChanged = false;
-    showChanges(changes);
-    showCheckPanel(uniqueSolutionText(level));
 }
 
 void TForm1::levelboxClick(QObject*)
