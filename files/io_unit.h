@@ -25,9 +25,6 @@ extern std::string savepath;    // the full path that the latest save chose
 // before it is replaced ("file exists. Overwrite?").
 bool chooseSavePath(const std::string& chosen);
 
-// The question asked before a save replaces an existing file.
-inline constexpr const char* overwriteQuestion = "file exists. Overwrite?";
-
 // Writes bytes as the whole file savepath: status 0 done, 2 the file could not be
 // written, any old file then as it was. puzzlename follows the saved name less "BIN_"
 // either way.

@@ -29,7 +29,7 @@ int hintCellCount()
 
 std::string checkErrorText(binp_unit::TCheckResult result)
 {
-    const bool row = result.orientation == 0;
+    const bool row = result.orientation == binp_unit::orRow;
     if (result.code == binp_unit::ccDuplicateLines) {
         return std::string("error: ") + (row ? "duplicate rows " : "duplicate columns ") +
                std::to_string(result.line) + " , " + std::to_string(result.line2);

@@ -105,14 +105,12 @@ TChanges replaceGivens(const binp_unit::Grid& grid)
     requireGameSize(grid.size);
     TChanges changes = mode == mdEntry ? TChanges{} : enterEntryMode();
     changes.downButton = mdEntry;
-    const TChanges sized = chooseSize(grid.size);
-    changes.sizeApplied = sized.sizeApplied;
+    changes += chooseSize(grid.size);
     for (int y = 1; y <= grid.size; ++y) {
-        const binp_unit::TLine& row = grid.rows[static_cast<std::size_t>(y - 1)];
         for (int x = 1; x <= grid.size; ++x) {
-            const unsigned bit = 1u << (x - 1);
-            if ((row.known & bit) != 0) {
-                binp_unit::board[x][y] = {binp_unit::ckGiven, static_cast<std::uint8_t>((row.value & bit) != 0), 0, 0};
+            const int digit = binp_unit::cellDigit(grid, x, y);
+            if (digit >= 0) {
+                binp_unit::board[x][y] = {binp_unit::ckGiven, narrow<std::uint8_t>(digit), 0, 0};
                 binp_unit::updateLineMasks(x, y);
             }
         }

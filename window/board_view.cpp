@@ -32,6 +32,7 @@ platform::Color digitColour(binp_unit::TCellKind kind)
     case binp_unit::ckEmpty:
         break;
     }
+    // An empty cell shows no digit.
     return colors::white;
 }
 

@@ -4,7 +4,10 @@
 //
 // Any mouse button released over either button runs its command; no key does. The
 // image of a save is taken from the game before the dialog opens.
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "board_view.h"
 #include "files/io_unit.h"
@@ -16,6 +19,8 @@ namespace Unit1 {
 
 namespace {
 
+const std::string overwriteQuestion = "file exists. Overwrite?";
+
 // The dialog, then the question before an existing file is replaced.
 io_unit::TFileStatus saveToChosenFile(platform::FileDialog& dialog, const std::vector<std::uint8_t>& bytes)
 {
@@ -23,7 +28,7 @@ io_unit::TFileStatus saveToChosenFile(platform::FileDialog& dialog, const std::v
         return io_unit::fsCancelled;
     }
     if (io_unit::chooseSavePath(dialog.fileName()) &&
-        !platform::desktop().confirmOkCancel(io_unit::overwriteQuestion)) {
+        !platform::desktop().confirmOkCancel(overwriteQuestion)) {
         return io_unit::fsCancelled;
     }
     return io_unit::savePuzzle(bytes);

@@ -19,12 +19,12 @@ TEST(ReportText, ErrorTextNamesTheLinesAndTheRule)
 {
     using namespace binp_unit;
     const ErrorText cases[] = {
-        {{0, 3, 0, ccThreeZeros}, "error in row 3: 000 detected"},
-        {{1, 1, 0, ccThreeOnes}, "error in column 1: 111 detected"},
-        {{0, 14, 9, ccTooManyZeros}, "error in row 14: too many zeros"},
-        {{1, 12, 0, ccTooManyOnes}, "error in column 12: too many ones"},
-        {{0, 2, 5, ccDuplicateLines}, "error: duplicate rows 2 , 5"},
-        {{1, 13, 14, ccDuplicateLines}, "error: duplicate columns 13 , 14"},
+        {{orRow, 3, 0, ccThreeZeros}, "error in row 3: 000 detected"},
+        {{orColumn, 1, 0, ccThreeOnes}, "error in column 1: 111 detected"},
+        {{orRow, 14, 9, ccTooManyZeros}, "error in row 14: too many zeros"},
+        {{orColumn, 12, 0, ccTooManyOnes}, "error in column 12: too many ones"},
+        {{orRow, 2, 5, ccDuplicateLines}, "error: duplicate rows 2 , 5"},
+        {{orColumn, 13, 14, ccDuplicateLines}, "error: duplicate columns 13 , 14"},
     };
     for (const ErrorText& c : cases) {
         SCOPED_TRACE(c.text);

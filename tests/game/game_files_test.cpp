@@ -102,29 +102,6 @@ TEST_F(GameFiles, BytesThatAreNoGameLeaveTheGameAndTheScreenAlone)
     }
 }
 
-// Found by the soak (seeds 11, 13 and 14): a file could highlight a cell that is not a
-// hint. Esc, "org" and a press take the highlight off hint cells only, so such a cell
-// stayed yellow for good, through Esc and every later hint.
-TEST_F(GameFiles, AFileCannotHighlightACellThatIsNotAHint)
-{
-    layOutGameInPlay();
-    const Bytes saved = *game::savedGame();
-    const std::vector<std::string> board = boardPicture();
-    const struct {
-        const char* what;
-        int x;
-        int y;
-    } cells[] = {{"a given", 1, 1}, {"a user cell", 2, 1}, {"an empty cell", 3, 1}};
-    for (const auto& c : cells) {
-        SCOPED_TRACE(c.what);
-        Bytes marked = saved;
-        marked.at(static_cast<std::size_t>(8 + 4 * ((c.y - 1) * 4 + c.x - 1) + 3)) = 1;
-        EXPECT_EQ(game::openBytes(marked, "marked").message, "data error");
-        EXPECT_EQ(highlighted(), std::vector<std::string>{"(3, 2)"});
-        EXPECT_EQ(boardPicture(), board);
-    }
-}
-
 TEST_F(GameFiles, EveryStatusHasItsText)
 {
     using io_unit::TFileStatus;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board_pictures.h"
 #include "files/file_image.h"
 #include "game/changes.h"
 #include "game/entry_mode.h"
@@ -23,8 +24,6 @@
 #include "game/hint_command.h"
 #include "game/play_mode.h"
 #include "puzzle/binp_unit.h"
-
-using Picture = std::vector<std::string_view>;
 
 // "(2, 3)"; "-" for no cell.
 inline std::string cellName(std::uint8_t position)
@@ -79,22 +78,6 @@ protected:
         }
     }
 
-    static std::vector<std::string> boardPicture()
-    {
-        static constexpr std::string_view marks[] = {"__", "01", "oi", "OI"};
-        std::vector<std::string> rows;
-        for (int y = 1; y <= binp_unit::gamesize; ++y) {
-            std::string row;
-            for (int x = 1; x <= binp_unit::gamesize; ++x) {
-                const binp_unit::TCell& c = binp_unit::board[x][y];
-                row += marks[c.kind][c.digit];
-            }
-            rows.push_back(row);
-        }
-        return rows;
-    }
-
-    static std::vector<std::string> picture(const Picture& rows) { return {rows.begin(), rows.end()}; }
 
     // The chain from its head down, as cell names.
     static std::vector<std::string> chain()

@@ -12,51 +12,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "game/game_files.h"
 #include "game_fixture.h"
-#include "tests/fuzz/game_invariants.h"
+#include "soak_record.h"
 
 namespace {
 
-using Positions = std::set<std::uint8_t>;
 using Bytes = std::vector<std::uint8_t>;
-
-int fromEnvironment(const char* name, int fallback)
-{
-    const char* text = std::getenv(name);
-    return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
-}
-
-Positions cellsWhere(bool (*picks)(const binp_unit::TCell&))
-{
-    Positions cells;
-    for (int y = 1; y <= binp_unit::gamesize; ++y) {
-        for (int x = 1; x <= binp_unit::gamesize; ++x) {
-            if (picks(binp_unit::board[x][y])) {
-                cells.insert(binp_unit::packPosition(x, y));
-            }
-        }
-    }
-    return cells;
-}
-
-Positions highlightedCells()
-{
-    return cellsWhere([](const binp_unit::TCell& c) { return c.highlight != 0; });
-}
-
-Positions hintCells()
-{
-    return cellsWhere([](const binp_unit::TCell& c) { return c.kind == binp_unit::ckHint; });
-}
 
 // What the window would show of the changes: the texts, the two controls that follow
 // the mode, and where the ring stands, by the board view's rules.
@@ -96,7 +64,10 @@ protected:
         random_.seed(seed);
         for (int step = 0; step < steps; ++step) {
             const std::string action = takeStep();
-            const std::string problem = problemOfGame();
+            std::string problem = record_.problem(screen_.message);
+            if (problem.empty() && screen_.ringshown && screen_.ringcell != game::lastmove) {
+                problem = "the ring stands on " + cellName(screen_.ringcell) + ", not on the head of the chain";
+            }
             if (!problem.empty()) {
                 FAIL() << problem << "\nseed " << seed << ", step " << step << " (" << action
                        << "); replay with TAVREL_SOAK_SEED=" << seed << " TAVREL_SOAK_STEPS=" << step + 1;
@@ -105,7 +76,7 @@ protected:
     }
 
 private:
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    int below(int n) { return soak::below(random_, n); }
 
     std::string takeStep()
     {
@@ -139,7 +110,7 @@ private:
             }
             screen_.show(GameTest::run(key));
             if (key == "esc") {
-                latestHint_.clear();
+                record_.hintCancelled();
             }
             return key;
         }
@@ -179,19 +150,9 @@ private:
         if (how == "hint picture" && !screen_.hintPictureEnabled) {
             return "hint picture, disabled";
         }
-        const Positions before = hintCells();
+        record_.beforeHint();
         screen_.show(GameTest::run(how == "hint picture" ? "hint" : how));
-        const std::string& text = screen_.message;
-        if (text.starts_with("Hint found")) {
-            latestHint_.clear();
-            for (std::uint8_t cell : hintCells()) {
-                if (!before.contains(cell)) {
-                    latestHint_.insert(cell);
-                }
-            }
-        } else if (text == "No hints." || text.ends_with("no valid completion")) {
-            latestHint_.clear();
-        }
+        record_.afterHint(screen_.message);
         return how;
     }
 
@@ -210,7 +171,7 @@ private:
             return choice == 3 ? "save cancelled" : "save fails";
         }
         files_[names[choice]] = *bytes;
-        saved_[names[choice]] = {binp_unit::gamesize, binp_unit::board, game::lastmove, latestHint_};
+        record_.saved(names[choice]);
         screen_.show(game::saveEnded(io_unit::fsDone, names[choice]));
         return std::string("save as ") + names[choice];
     }
@@ -228,108 +189,36 @@ private:
         std::advance(file, choice);
         screen_.show(game::openBytes(file->second, file->first));
         if (screen_.message == "game loaded") {
-            const auto remembered = saved_.find(file->first);
-            if (remembered == saved_.end()) {
-                latestHint_ = highlightedCells();
-            } else {
-                expectSameGame(remembered->second);
-                latestHint_ = remembered->second.latestHint;
-            }
+            EXPECT_EQ(record_.loaded(file->first), "");
         }
         return "open " + file->first;
     }
 
-    // A saved game as the soak remembers it, to compare with what an open brings back.
-    struct SavedGame {
-        std::uint8_t size;
-        decltype(binp_unit::board) board;
-        std::uint8_t lastmove;
-        Positions latestHint;
-    };
-
-    void expectSameGame(const SavedGame& game)
-    {
-        EXPECT_EQ(binp_unit::gamesize, game.size);
-        EXPECT_EQ(game::lastmove, game.lastmove);
-        for (int x = 1; x <= game.size; ++x) {
-            for (int y = 1; y <= game.size; ++y) {
-                EXPECT_EQ(binp_unit::board[x][y], game.board[x][y]) << invariants::cellName(x, y);
-            }
-        }
-    }
-
-    // A copy of a saved file cut short, with a byte changed, or a text.
+    // A copy of a saved file cut short or with a byte changed, or a text.
     std::string damageAFile()
     {
-        const std::string name = "damaged" + std::to_string(below(3));
-        if (saved_.empty() || below(4) == 0) {
+        const std::optional<std::string> source = record_.anySavedFile(random_);
+        if (!source || below(4) == 0) {
             files_["notes"] = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'u', 'z', 'z', 'l', 'e', '\n'};
             return "write a text";
         }
-        auto source = saved_.begin();
-        std::advance(source, below(static_cast<int>(saved_.size())));
-        Bytes bytes = files_.at(source->first);
-        if (below(2) == 0) {
-            bytes.resize(static_cast<std::size_t>(below(static_cast<int>(bytes.size()))));
-        } else {
-            bytes[static_cast<std::size_t>(below(static_cast<int>(bytes.size())))] =
-                static_cast<std::uint8_t>(below(256));
-        }
-        files_[name] = bytes;
-        // What is kept under that name is no longer what a save remembered.
-        saved_.erase(name);
-        return "damage " + source->first;
-    }
-
-    std::string problemOfGame()
-    {
-        std::string problem = invariants::lineWordsProblem();
-        if (problem.empty()) {
-            problem = invariants::chainProblem(game::lastmove);
-        }
-        // Only the cells that the latest hint placed (or that an opened file marked),
-        // less those a later command emptied.
-        std::erase_if(latestHint_, [](std::uint8_t cell) {
-            const binp_unit::TCell& c = binp_unit::board[binp_unit::packedColumn(cell)][binp_unit::packedRow(cell)];
-            return c.kind == binp_unit::ckEmpty && c.highlight == 0;
-        });
-        if (problem.empty() && highlightedCells() != latestHint_) {
-            problem = "the highlighted cells are not those of the latest hint";
-        }
-        if (problem.empty() &&
-            !cellsWhere([](const binp_unit::TCell& c) { return c.highlight != 0 && c.kind != binp_unit::ckHint; })
-                 .empty()) {
-            problem = "a cell that is not a hint is highlighted";
-        }
-        if (problem.empty() && game::mode == game::mdEntry &&
-            !cellsWhere([](const binp_unit::TCell& c) { return c.kind > binp_unit::ckGiven; }).empty()) {
-            problem = "entry mode holds user or hint cells";
-        }
-        if (problem.empty() && !invariants::isProgramText(screen_.message)) {
-            problem = "the message line reads \"" + screen_.message + "\"";
-        }
-        if (problem.empty() && screen_.ringshown && screen_.ringcell != game::lastmove) {
-            problem = "the ring stands on " + invariants::cellName(binp_unit::packedColumn(screen_.ringcell),
-                                                                   binp_unit::packedRow(screen_.ringcell)) +
-                      ", not on the head of the chain";
-        }
-        return problem;
+        files_["damaged" + std::to_string(below(3))] = soak::damagedCopy(files_.at(*source), random_);
+        return "damage " + *source;
     }
 
     std::mt19937 random_;
     Screen screen_;
-    Positions latestHint_;
+    soak::Record record_;
     std::map<std::string, Bytes> files_;
-    std::map<std::string, SavedGame> saved_;
 };
 
 TEST_P(GameSoak, KeepsTheGameSoundUnderLongRandomUse)
 {
-    const int replay = fromEnvironment("TAVREL_SOAK_SEED", -1);
+    const int replay = soak::fromEnvironment("TAVREL_SOAK_SEED", -1);
     if (replay >= 0 && GetParam() != 1) {
         GTEST_SKIP() << "replaying seed " << replay << " in the first instance only";
     }
-    run(static_cast<unsigned>(replay >= 0 ? replay : GetParam()), fromEnvironment("TAVREL_SOAK_STEPS", 50000));
+    run(static_cast<unsigned>(replay >= 0 ? replay : GetParam()), soak::fromEnvironment("TAVREL_SOAK_STEPS", 50000));
 }
 
 // Seeds 11, 13 and 14 are those on which the window's soak once found a highlight that

@@ -16,13 +16,12 @@
 #include "game/hint_command.h"
 #include "pixels.h"
 #include "puzzle/binp_unit.h"
+#include "tests/game/board_pictures.h"
 #include "window/board_view.h"
 #include "window/colors.h"
 #include "window/form1.h"
 #include "window/unit1.h"
 #include "window_fixture.h"
-
-using Picture = std::vector<std::string_view>;
 
 class BoardTest : public WindowTest {
 protected:
@@ -52,22 +51,6 @@ protected:
         ASSERT_EQ(game::mode, game::mdPlay);
     }
 
-    static std::vector<std::string> boardPicture()
-    {
-        static constexpr std::string_view marks[] = {"__", "01", "oi", "OI"};
-        std::vector<std::string> rows;
-        for (int y = 1; y <= binp_unit::gamesize; ++y) {
-            std::string row;
-            for (int x = 1; x <= binp_unit::gamesize; ++x) {
-                const binp_unit::TCell& c = binp_unit::board[x][y];
-                row += marks[c.kind][c.digit];
-            }
-            rows.push_back(row);
-        }
-        return rows;
-    }
-
-    static std::vector<std::string> picture(const Picture& rows) { return {rows.begin(), rows.end()}; }
 
     // A highlighted hint cell pushed on the chain and ringed, placed and shown as the
     // hint command places one.

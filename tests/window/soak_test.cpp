@@ -26,48 +26,11 @@
 #include "files/io_unit.h"
 #include "game/game_unit.h"
 #include "platform/picture.h"
-#include "tests/fuzz/game_invariants.h"
+#include "tests/game/soak_record.h"
 
 namespace {
 
-using Positions = std::set<std::uint8_t>;
-
-int fromEnvironment(const char* name, int fallback)
-{
-    const char* text = std::getenv(name);
-    return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
-}
-
-Positions cellsWhere(bool (*picks)(const binp_unit::TCell&))
-{
-    Positions cells;
-    for (int y = 1; y <= binp_unit::gamesize; ++y) {
-        for (int x = 1; x <= binp_unit::gamesize; ++x) {
-            if (picks(binp_unit::board[x][y])) {
-                cells.insert(binp_unit::packPosition(x, y));
-            }
-        }
-    }
-    return cells;
-}
-
-Positions highlighted()
-{
-    return cellsWhere([](const binp_unit::TCell& c) { return c.highlight != 0; });
-}
-
-Positions hintCells()
-{
-    return cellsWhere([](const binp_unit::TCell& c) { return c.kind == binp_unit::ckHint; });
-}
-
-// A saved game as the soak remembers it, to compare with what an open brings back.
-struct SavedGame {
-    std::uint8_t size;
-    decltype(binp_unit::board) board;
-    std::uint8_t lastmove;
-    Positions latestHint;
-};
+using soak::Positions;
 
 class Soak : public BoardTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -82,6 +45,7 @@ protected:
                          "); replay with TAVREL_SOAK_SEED=" + std::to_string(seed) +
                          " TAVREL_SOAK_STEPS=" + std::to_string(step + 1));
             checkGame();
+            EXPECT_EQ(record_.problem(message()), "");
             if (HasFailure()) {
                 return;
             }
@@ -89,7 +53,7 @@ protected:
     }
 
 private:
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    int below(int n) { return soak::below(random_, n); }
 
     platform::Picture* logoPicture()
     {
@@ -144,7 +108,7 @@ private:
             const Qt::Key key = keys[below(10)];
             pressKey(key);
             if (key == Qt::Key_Escape) {
-                latestHint_.clear();
+                record_.hintCancelled();
             }
             return "key " + std::to_string(key);
         }
@@ -181,24 +145,14 @@ private:
 
     std::string askForHint()
     {
-        const Positions before = hintCells();
+        record_.beforeHint();
         const bool picture = below(2) == 0;
         if (picture) {
             click(form().hintBtn);
         } else {
             pressKey(below(2) == 0 ? Qt::Key_Return : Qt::Key_Space);
         }
-        const std::string text = message();
-        if (text.starts_with("Hint found")) {
-            latestHint_.clear();
-            for (std::uint8_t cell : hintCells()) {
-                if (!before.contains(cell)) {
-                    latestHint_.insert(cell);
-                }
-            }
-        } else if (text == "No hints." || text.ends_with("no valid completion")) {
-            latestHint_.clear();
-        }
+        record_.afterHint(message());
         return picture ? "hint picture" : "hint key";
     }
 
@@ -210,7 +164,7 @@ private:
         desktop.confirmAnswers = {below(2) == 0};
         mouseUp(form().saveBtn, anyButton());
         if (message() == "puzzle saved") {
-            saved_[io_unit::savepath] = {binp_unit::gamesize, binp_unit::board, game::lastmove, latestHint_};
+            record_.saved(io_unit::savepath);
         }
         desktop.fileAnswers.clear();
         desktop.confirmAnswers.clear();
@@ -230,13 +184,7 @@ private:
         mouseUp(form().openBtn, anyButton());
         desktop.fileAnswers.clear();
         if (message() == "game loaded") {
-            const auto remembered = saved_.find(*chosen);
-            if (remembered == saved_.end()) {
-                latestHint_ = highlighted();
-            } else {
-                expectSameGame(remembered->second);
-                latestHint_ = remembered->second.latestHint;
-            }
+            EXPECT_EQ(record_.loaded(*chosen), "");
         }
         return chosen ? "open " + *chosen : "open cancelled";
     }
@@ -259,58 +207,28 @@ private:
         return "paste " + clipboard.content;
     }
 
-    // A saved game comes back as it was, cell for cell, with its chain head.
-    void expectSameGame(const SavedGame& game)
-    {
-        EXPECT_EQ(binp_unit::gamesize, game.size);
-        EXPECT_EQ(game::lastmove, game.lastmove);
-        for (int x = 1; x <= game.size; ++x) {
-            for (int y = 1; y <= game.size; ++y) {
-                EXPECT_EQ(binp_unit::board[x][y], game.board[x][y]) << invariants::cellName(x, y);
-            }
-        }
-    }
-
     // A copy of a saved file cut short, with a byte changed, or a text file.
     std::string damageAFile()
     {
-        if (saved_.empty() || below(4) == 0) {
+        const std::optional<std::string> source = record_.anySavedFile(random_);
+        if (!source || below(4) == 0) {
             std::ofstream(path("BIN_notes")) << "not a puzzle\n";
             return "write a text file";
         }
-        auto source = saved_.begin();
-        std::advance(source, below(static_cast<int>(saved_.size())));
-        std::ifstream in(source->first, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ifstream in(*source, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (bytes.empty()) {
             return "nothing to damage";
         }
-        if (below(2) == 0) {
-            bytes.resize(static_cast<std::size_t>(below(static_cast<int>(bytes.size()))));
-        } else {
-            bytes[static_cast<std::size_t>(below(static_cast<int>(bytes.size())))] = static_cast<char>(below(256));
-        }
-        std::ofstream(path("BIN_damaged" + std::to_string(below(3))), std::ios::binary) << bytes;
-        return "damage " + source->first;
+        std::ofstream(path("BIN_damaged" + std::to_string(below(3))), std::ios::binary)
+            << soak::damagedCopy(bytes, random_);
+        return "damage " + *source;
     }
 
+    // Beyond the record's invariants: ring pixels lie only in the head cell, and no
+    // error box was shown.
     void checkGame()
     {
-        EXPECT_EQ(invariants::lineWordsProblem(), "");
-        EXPECT_EQ(invariants::chainProblem(game::lastmove), "");
-        // Only the cells that the latest hint placed (or that an opened file marked),
-        // less those a later command emptied.
-        std::erase_if(latestHint_, [](std::uint8_t cell) {
-            const binp_unit::TCell& c = binp_unit::board[binp_unit::packedColumn(cell)][binp_unit::packedRow(cell)];
-            return c.kind == binp_unit::ckEmpty && c.highlight == 0;
-        });
-        EXPECT_EQ(highlighted(), latestHint_);
-        EXPECT_EQ(cellsWhere([](const binp_unit::TCell& c) { return c.highlight != 0 && c.kind != binp_unit::ckHint; }),
-                  Positions{});
-        if (game::mode == game::mdEntry) {
-            EXPECT_EQ(cellsWhere([](const binp_unit::TCell& c) { return c.kind > binp_unit::ckGiven; }), Positions{});
-        }
-        EXPECT_TRUE(invariants::isProgramText(message())) << message();
         const std::vector<std::uint8_t> ringed = ringedCells();
         for (std::uint8_t cell : ringed) {
             EXPECT_EQ(cell, game::lastmove) << "ring pixels in " << int{cell};
@@ -321,17 +239,16 @@ private:
     std::mt19937 random_;
     QTemporaryDir folder_;
     platform::Picture* logo_ = nullptr;
-    Positions latestHint_;
-    std::map<std::string, SavedGame> saved_;
+    soak::Record record_;
 };
 
 TEST_P(Soak, KeepsTheGameSoundUnderLongRandomUse)
 {
-    const int replay = fromEnvironment("TAVREL_SOAK_SEED", -1);
+    const int replay = soak::fromEnvironment("TAVREL_SOAK_SEED", -1);
     if (replay >= 0 && GetParam() != 1) {
         GTEST_SKIP() << "replaying seed " << replay << " in the first instance only";
     }
-    run(static_cast<unsigned>(replay >= 0 ? replay : GetParam()), fromEnvironment("TAVREL_SOAK_STEPS", 1000));
+    run(static_cast<unsigned>(replay >= 0 ? replay : GetParam()), soak::fromEnvironment("TAVREL_SOAK_STEPS", 1000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Values(1, 2, 3, 4));
@@ -385,7 +302,7 @@ TEST_F(SoakRegression, AFileCannotHighlightACellThatIsNotAHint)
         desktop.fileAnswers = {path("BIN_marked")};
         mouseUp(form().openBtn, Qt::LeftButton);
         EXPECT_EQ(message(), "data error");
-        EXPECT_EQ(highlighted(), Positions{});
+        EXPECT_EQ(soak::highlightedCells(), Positions{});
         EXPECT_EQ(binp_unit::board, board);
     }
 }
