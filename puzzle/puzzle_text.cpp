@@ -14,6 +14,21 @@ bool isEmptyCell(char c) { return c == '.' || c == '_' || c == '-'; }
 bool isCell(char c) { return c == '0' || c == '1' || isEmptyCell(c); }
 bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+// Text copied from a web page or a word processor often carries these between or before
+// the cells, in UTF-8; they are spaces to the reader, so they are skipped like spaces.
+constexpr std::string_view noBreakSpace = "\xC2\xA0";
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+std::size_t skippedSequenceLength(std::string_view rest)
+{
+    for (const std::string_view sequence : {noBreakSpace, byteOrderMark}) {
+        if (rest.starts_with(sequence)) {
+            return sequence.size();
+        }
+    }
+    return 0;
+}
+
 std::string characterName(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
@@ -35,7 +50,12 @@ std::optional<std::vector<std::string>> cellLines(std::string_view text, std::st
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
         std::string cells;
-        for (const char c : line) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
+            if (const std::size_t skipped = skippedSequenceLength(line.substr(i)); skipped != 0) {
+                i += skipped - 1;
+                continue;
+            }
             if (isSkipped(c)) {
                 continue;
             }

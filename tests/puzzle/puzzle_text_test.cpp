@@ -24,6 +24,8 @@ TEST(PuzzleText, ReadsTheBoardWhateverSurroundsItsCells)
         {"blank lines and comments", "# from the paper\n\n1..0\n....\n  # half way\n.1..\n...0\n\n",
          "1..0\n....\n.1..\n...0\n"},
         {"Windows line ends", "1..0\r\n....\r\n.1..\r\n...0\r\n", "1..0\n....\n.1..\n...0\n"},
+        {"a web page's no-break spaces and byte-order mark", "\xEF\xBB\xBF" "1\xC2\xA0.\xC2\xA0.\xC2\xA0" "0\n....\n.1..\n...0\n",
+         "1..0\n....\n.1..\n...0\n"},
         {"six rows", "0.....\n......\n......\n......\n......\n.....1\n",
          "0.....\n......\n......\n......\n......\n.....1\n"},
     };
@@ -49,6 +51,7 @@ TEST(PuzzleText, TextThatIsNoPuzzleSaysWhy)
         {"1..0\n..2.\n.1..\n...0\n", "'2' in line 2 is not a cell"},
         {"1..0#\n....\n.1..\n...0\n", "'#' in line 1 is not a cell"},
         {"1..0\n\x01...\n", "byte 0x01 in line 2 is not a cell"},
+        {"1..0\n\xC2...\n", "byte 0xC2 in line 2 is not a cell"},
         {"1..0.....1.....", "15 cells in one line: not a board of side 4, 6, 8, 10, 12 or 14"},
         {"1........", "9 cells in one line: not a board of side 4, 6, 8, 10, 12 or 14"},
         {"1..0\n....\n.1..\n", "3 rows: not a board of side 4, 6, 8, 10, 12 or 14"},
