@@ -1,18 +1,23 @@
-// A puzzle is carved from a drawn solution in two sweeps over its cells in a drawn
-// order. The first gives cells of the solution until the strategies of the level (line
-// completion alone for easy, with the twin line above it) fill the board: cheap, since
-// each new given only carries the closure on. The second takes each of those givens
-// away again where the puzzle stays within the level without it. Being within a level
-// only gets easier with more givens, so a given the second sweep keeps could not be
-// taken away later either: one sweep leaves the puzzle minimal. What it cannot choose
-// is the level the puzzle ends at, which may lie below the one asked; then a new
-// solution and order are drawn, a bounded number of times.
+// A puzzle is carved from a drawn solution over its cells in a drawn order. First,
+// cells of the solution become givens until the strategies of the level (line
+// completion alone for easy, with the twin line above it) fill the board: cheap,
+// since each new given only carries the closure on. Then each of those givens is
+// taken away again where the puzzle stays within the level without it. For easy and
+// medium a run of swaps follows, each trading one given for a cell that does its work
+// and then taking away what that made needless; it is what brings a 14 x 14 medium
+// puzzle from about 43 givens to below 40. A last sweep takes away whatever can still
+// go. Staying within a level only gets easier with more givens, so a given that sweep
+// keeps could not be taken away later either: one sweep leaves the puzzle minimal.
+//
+// What none of this chooses is the level the puzzle ends at, which may lie below the
+// one asked; then a new solution and order are drawn, a bounded number of times.
 #include "generator.h"
 
-#include <array>
+#include <optional>
 #include <random>
 #include <vector>
 
+#include "cell_trials.h"
 #include "hint_fixpoint.h"
 #include "seeded_draw.h"
 #include "solution_draw.h"
@@ -26,77 +31,192 @@ namespace {
 // at its level in about one attempt of three.
 constexpr int attemptsPerPuzzle = 200;
 
+// Swaps per puzzle, and the open cells each one tries as the replacement: a balance,
+// measured at 14 x 14, between the givens saved and the time it takes.
+constexpr int swapRounds = 30;
+constexpr int replacementsTried = 24;
+
 struct Cell {
     int x;
     int y;
+    friend bool operator==(const Cell&, const Cell&) = default;
 };
 
-std::vector<Cell> drawnCellOrder(int size, std::mt19937_64& random)
+bool isFilled(const LineGrid& lines, Cell cell)
 {
-    std::vector<Cell> cells;
-    for (int y = 1; y <= size; ++y) {
-        for (int x = 1; x <= size; ++x) {
-            cells.push_back({x, y});
-        }
-    }
-    shuffleWith(random, std::span(cells));
-    return cells;
+    return (lines.rows[cell.y].known >> (cell.x - 1) & 1) != 0;
 }
 
-// Givens of solution, in order, until the strategies fill the board.
-std::vector<Cell> givensUntilFilled(const Grid& solution, const std::vector<Cell>& order, Strategies strategies,
-                                    LineCompletionMemo& memo)
-{
-    std::vector<Cell> givens;
-    LineGrid closure = lineGridOf(Grid{.size = solution.size});
-    for (const Cell& cell : order) {
-        if ((closure.rows[cell.y].known >> (cell.x - 1) & 1) != 0) {
-            continue;
-        }
-        givens.push_back(cell);
-        fillCell(closure, cell.x, cell.y, cellDigit(solution, cell.x, cell.y));
-        if (closeUnderStrategies(closure, strategies, linesOfCell(cell.x, cell.y), memo).closure == Closure::complete) {
-            break;
-        }
+// One carving: the solution, the level's strategies, and the givens as they stand.
+class Carving {
+public:
+    Carving(const Grid& solution, Level level, std::mt19937_64& random, LineCompletionMemo& memo)
+        : solution_(solution),
+          level_(level),
+          strategies_(level == Level::easy ? Strategies::lineCompletion : Strategies::withTwin),
+          random_(random),
+          memo_(memo),
+          puzzle_(lineGridOf(Grid{.size = solution.size}))
+    {
     }
-    return givens;
-}
 
-Grid puzzleOf(const Grid& solution, const std::vector<Cell>& givens)
-{
-    Grid puzzle{.size = solution.size};
-    for (const Cell& cell : givens) {
-        setCellDigit(puzzle, cell.x, cell.y, cellDigit(solution, cell.x, cell.y));
-    }
-    return puzzle;
-}
-
-bool staysWithin(const Grid& puzzle, const Grid& solution, Level level, LineCompletionMemo& memo)
-{
-    if (level == Level::extreme) {
-        return countSolutions(puzzle, 2).count == 1;
-    }
-    return levelUpTo(puzzle, solution, level, memo).has_value();
-}
-
-// A minimal puzzle within level, carved from one solution; its level may be lower.
-Grid carvedPuzzle(const Grid& solution, Level level, std::mt19937_64& random, LineCompletionMemo& memo)
-{
-    const std::vector<Cell> order = drawnCellOrder(solution.size, random);
-    const Strategies strategies = level == Level::easy ? Strategies::lineCompletion : Strategies::withTwin;
-    Grid puzzle = puzzleOf(solution, givensUntilFilled(solution, order, strategies, memo));
-    for (const Cell& cell : order) {
-        if (cellDigit(puzzle, cell.x, cell.y) < 0) {
-            continue;
+    // A minimal puzzle within the level; its level may be lower. Nothing when a medium
+    // one comes out easy before the swaps, which keep it so: a new attempt is cheaper.
+    std::optional<Grid> carve()
+    {
+        order_ = drawnCellOrder();
+        giveUntilFilled();
+        takeAwayNeedless(givens_);
+        if (level_ == Level::medium && isEasy()) {
+            return std::nullopt;
         }
-        Grid without = puzzle;
-        setCellDigit(without, cell.x, cell.y, -1);
-        if (staysWithin(without, solution, level, memo)) {
-            puzzle = without;
+        if (level_ <= Level::medium) {
+            for (int round = 0; round < swapRounds; ++round) {
+                swapOneGiven();
+            }
+            takeAwayNeedless(givens_);
+        }
+        return gridOf(puzzle_);
+    }
+
+private:
+    const Grid& solution_;
+    Level level_;
+    Strategies strategies_;
+    std::mt19937_64& random_;
+    LineCompletionMemo& memo_;
+    LineGrid puzzle_;            // the givens alone
+    std::vector<Cell> order_;
+    std::vector<Cell> givens_;   // in the order they were given
+
+    int digit(Cell cell) const { return cellDigit(solution_, cell.x, cell.y); }
+
+    std::vector<Cell> drawnCellOrder()
+    {
+        std::vector<Cell> cells;
+        for (int y = 1; y <= solution_.size; ++y) {
+            for (int x = 1; x <= solution_.size; ++x) {
+                cells.push_back({x, y});
+            }
+        }
+        shuffleWith(random_, std::span(cells));
+        return cells;
+    }
+
+    void giveUntilFilled()
+    {
+        LineGrid closure = puzzle_;
+        for (const Cell& cell : order_) {
+            if (isFilled(closure, cell)) {
+                continue;
+            }
+            give(cell);
+            fillCell(closure, cell.x, cell.y, digit(cell));
+            if (closeUnderStrategies(closure, strategies_, linesOfCell(cell.x, cell.y), memo_).closure ==
+                Closure::complete) {
+                return;
+            }
         }
     }
-    return puzzle;
-}
+
+    void give(Cell cell)
+    {
+        fillCell(puzzle_, cell.x, cell.y, digit(cell));
+        givens_.push_back(cell);
+    }
+
+    void takeAway(Cell cell)
+    {
+        emptyCell(puzzle_, cell.x, cell.y);
+        std::erase(givens_, cell);
+    }
+
+    // Whether the puzzle, within the level, stays so without the given at cell. It
+    // does exactly when the strategies bring the cell back: then they go on as they
+    // did with it.
+    bool needless(Cell cell)
+    {
+        LineGrid without = puzzle_;
+        emptyCell(without, cell.x, cell.y);
+        if (level_ == Level::extreme) {
+            return countSolutions(gridOf(without), 2).count == 1;
+        }
+        const Closure closure =
+            closeUnderStrategies(without, strategies_, allLines, memo_, {cell.x, cell.y}).closure;
+        if (closure == Closure::reached || closure == Closure::complete) {
+            return true;
+        }
+        return level_ == Level::hard && closeWithTrials(without, solution_, memo_);
+    }
+
+    void takeAwayNeedless(std::vector<Cell> cells)
+    {
+        for (const Cell& cell : cells) {
+            if (needless(cell)) {
+                takeAway(cell);
+            }
+        }
+    }
+
+    // Trades a drawn given for an open cell that the puzzle without it needs, then
+    // takes away the givens of the two cells' lines that the trade made needless. A
+    // trade that makes a medium puzzle easy is undone.
+    void swapOneGiven()
+    {
+        const Cell traded = givens_.at(boundedDraw(random_, givens_.size()));
+        LineGrid closure = puzzle_;
+        emptyCell(closure, traded.x, traded.y);
+        if (closeUnderStrategies(closure, strategies_, allLines, memo_).closure == Closure::complete) {
+            takeAway(traded);
+            return;
+        }
+        std::vector<Cell> open;
+        for (const Cell& cell : order_) {
+            if (!isFilled(closure, cell) && cell != traded) {
+                open.push_back(cell);
+            }
+        }
+        for (int tried = 0; tried < replacementsTried && !open.empty(); ++tried) {
+            std::swap(open.at(boundedDraw(random_, open.size())), open.back());
+            const Cell replacement = open.back();
+            open.pop_back();
+            LineGrid trial = closure;
+            fillCell(trial, replacement.x, replacement.y, digit(replacement));
+            const LineSet lines = linesOfCell(replacement.x, replacement.y);
+            if (closeUnderStrategies(trial, strategies_, lines, memo_).closure == Closure::complete) {
+                trade(traded, replacement);
+                return;
+            }
+        }
+    }
+
+    void trade(Cell traded, Cell replacement)
+    {
+        const LineGrid before = puzzle_;
+        const std::vector<Cell> givensBefore = givens_;
+        takeAway(traded);
+        give(replacement);
+        std::vector<Cell> near;
+        for (const Cell& cell : givens_) {
+            const bool shares = cell.x == traded.x || cell.y == traded.y || cell.x == replacement.x ||
+                                cell.y == replacement.y;
+            if (shares && cell != replacement) {
+                near.push_back(cell);
+            }
+        }
+        takeAwayNeedless(near);
+        if (level_ == Level::medium && isEasy()) {
+            puzzle_ = before;
+            givens_ = givensBefore;
+        }
+    }
+
+    bool isEasy()
+    {
+        LineGrid closure = puzzle_;
+        return closeUnderStrategies(closure, Strategies::lineCompletion, allLines, memo_).closure == Closure::complete;
+    }
+};
 
 bool isOfLevel(const Grid& puzzle, const Grid& solution, Level level, LineCompletionMemo& memo)
 {
@@ -137,8 +257,8 @@ std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed)
     LineCompletionMemo memo(size);
     for (int attempt = 0; attempt < attemptsPerPuzzle; ++attempt) {
         const Grid solution = drawSolution(size, random, memo);
-        const Grid puzzle = carvedPuzzle(solution, level, random, memo);
-        if (isOfLevel(puzzle, solution, level, memo)) {
+        const std::optional<Grid> puzzle = Carving(solution, level, random, memo).carve();
+        if (puzzle && isOfLevel(*puzzle, solution, level, memo)) {
             return puzzle;
         }
     }

@@ -27,22 +27,23 @@ struct Orientation {
     LineSet crossingOffset;  // where the crossing lines sit in a LineSet
 };
 
-// Line `index` takes the digits of values at the cells of mask, all open; the crossing
-// lines follow and are put back on the work list.
+// Line `index` takes the digits of values at the cells of mask, all open and within the
+// board; the crossing lines follow and are put back on the work list. The crossing
+// lines are reached through one checked index and then by the mask's bits, which the
+// caller keeps within the board, instead of a check per cell.
 void fillLine(const Orientation& side, int index, std::uint16_t mask, std::uint16_t values, LineSet& pending)
 {
     TLine& line = side.lines[index];
     line.known |= mask;
     line.value |= static_cast<std::uint16_t>(values & mask);
     const std::uint16_t bit = bitOf(index);
+    TLine* const crossing = &side.crossing[1];
+    pending |= LineSet{mask} << side.crossingOffset;
     for (std::uint16_t rest = mask; rest != 0; rest &= static_cast<std::uint16_t>(rest - 1)) {
-        const int cell = std::countr_zero(rest) + 1;
-        TLine& cross = side.crossing[cell];
+        const int cell = std::countr_zero(rest);
+        TLine& cross = crossing[cell];
         cross.known |= bit;
-        if ((values & bitOf(cell)) != 0) {
-            cross.value |= bit;
-        }
-        pending |= LineSet{1} << (side.crossingOffset + static_cast<LineSet>(cell - 1));
+        cross.value |= static_cast<std::uint16_t>((values >> cell & 1) * bit);
     }
 }
 
@@ -79,7 +80,7 @@ bool closeLine(LineGrid& grid, const Orientation& side, int index, LineCompletio
     return !hasEqualCompleteLine(side.lines, index, grid.size, grid.fullmask);
 }
 
-constexpr int memoBits = 13;  // 8192 entries: the line states of a few puzzles
+constexpr int memoBits = 14;  // 8192 entries: the line states of a few puzzles
 
 }  // namespace
 
@@ -93,14 +94,22 @@ LineCompletionMemo::LineCompletionMemo(int size)
 
 TLineCompletion LineCompletionMemo::complete(TLine line)
 {
+    // Two entries per hash, the one used last first: with one entry, two line states
+    // of the same hash that a closure asks for by turns would each push the other out.
     const std::uint32_t key = (std::uint32_t{line.known} << 16 | line.value) + 1;
-    Entry& entry = entries_[(key * 0x9E3779B1u) >> (32 - memoBits)];
-    if (entry.key != key) {
-        entry = {key, line.known == fullmask_
-                          ? TLineCompletion{.agreed = std::binary_search(table_.begin(), table_.end(), line.value)}
-                          : deduceLine(line.value, line.known, fullmask_, table_)};
+    Entry* const pair = &entries_[((key * 0x9E3779B1u) >> (32 - memoBits + 1)) * 2];
+    if (pair[0].key == key) {
+        return pair[0].completion;
     }
-    return entry.completion;
+    if (pair[1].key == key) {
+        std::swap(pair[0], pair[1]);
+        return pair[0].completion;
+    }
+    pair[1] = pair[0];
+    pair[0] = {key, line.known == fullmask_
+                        ? TLineCompletion{.agreed = std::binary_search(table_.begin(), table_.end(), line.value)}
+                        : deduceLine(line.value, line.known, fullmask_, table_)};
+    return pair[0].completion;
 }
 
 LineGrid lineGridOf(const Grid& grid)
@@ -128,16 +137,40 @@ Grid gridOf(const LineGrid& lines)
 
 void fillCell(LineGrid& lines, int x, int y, int digit)
 {
-    LineSet ignored = 0;
-    fillLine({lines.rows, lines.columns, maxGameSize}, y, bitOf(x), digit == 0 ? 0 : bitOf(x), ignored);
+    TLine& row = lines.rows[y];
+    TLine& column = lines.columns[x];
+    const std::uint16_t columnBit = bitOf(x);
+    const std::uint16_t rowBit = bitOf(y);
+    row.known |= columnBit;
+    column.known |= rowBit;
+    if (digit != 0) {
+        row.value |= columnBit;
+        column.value |= rowBit;
+    }
 }
 
-StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending, LineCompletionMemo& memo)
+void emptyCell(LineGrid& lines, int x, int y)
+{
+    TLine& row = lines.rows[y];
+    TLine& column = lines.columns[x];
+    const auto keepColumn = static_cast<std::uint16_t>(~bitOf(x));
+    const auto keepRow = static_cast<std::uint16_t>(~bitOf(y));
+    row.known &= keepColumn;
+    row.value &= keepColumn;
+    column.known &= keepRow;
+    column.value &= keepRow;
+}
+
+StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending, LineCompletionMemo& memo,
+                                 WatchedCell stopAt)
 {
     if (memo.size() != lines.size) {
         throw RangeError("a memo of size " + std::to_string(memo.size()) + " for a board of size " +
                          std::to_string(lines.size));
     }
+    // Lines beyond the board's size hold nothing and are never looked at.
+    const auto boardLines = static_cast<LineSet>((1u << lines.size) - 1);
+    pending &= boardLines | boardLines << maxGameSize;
     const Orientation byRows{lines.rows, lines.columns, maxGameSize};
     const Orientation byColumns{lines.columns, lines.rows, 0};
     StrategyRun run;
@@ -149,6 +182,10 @@ StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet
             const int index = (isRow ? slot : slot - maxGameSize) + 1;
             if (!closeLine(lines, isRow ? byRows : byColumns, index, memo, pending)) {
                 run.closure = Closure::broken;
+                return run;
+            }
+            if (stopAt.x != 0 && (lines.rows[stopAt.y].known & bitOf(stopAt.x)) != 0) {
+                run.closure = Closure::reached;
                 return run;
             }
         }

@@ -33,6 +33,9 @@ Grid gridOf(const LineGrid& lines);
 // Cell (x, y), both from 1 to size, is empty before and takes digit (0 or 1).
 void fillCell(LineGrid& lines, int x, int y, int digit);
 
+// Cell (x, y), both from 1 to size, becomes empty.
+void emptyCell(LineGrid& lines, int x, int y);
+
 // Lines still to be looked at: bit y - 1 for row y, bit 14 + x - 1 for column x.
 using LineSet = std::uint32_t;
 inline constexpr LineSet allLines = (LineSet{1} << (2 * maxGameSize)) - 1;
@@ -69,7 +72,14 @@ enum class Strategies : std::uint8_t { lineCompletion, withTwin };
 enum class Closure : std::uint8_t {
     complete,  // every cell filled, no rule broken
     stuck,     // no rule broken, and the strategies find no further cell
-    broken     // a line that no valid line agrees with, or two equal complete lines
+    broken,    // a line that no valid line agrees with, or two equal complete lines
+    reached    // the cell waited for was filled, and the closure stopped there
+};
+
+// A cell whose filling ends a closure early; x = 0 waits for none.
+struct WatchedCell {
+    int x = 0;
+    int y = 0;
 };
 
 struct StrategyRun {
@@ -82,8 +92,11 @@ struct StrategyRun {
 // before columns), each followed by line completion again. Every line that the lines
 // already in pending could have changed must be in pending: a line outside it is
 // taken as already closed. Stops at the first broken rule, with lines part filled.
-// memo is of the board's size.
-StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending, LineCompletionMemo& memo);
+// memo is of the board's size. With stopAt, the closure ends as reached as soon as
+// that cell is filled: a caller that only asks whether a cell follows learns it
+// without the rest of the board.
+StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending, LineCompletionMemo& memo,
+                                 WatchedCell stopAt = {});
 
 struct HintFixpoint {
     Grid board;              // the puzzle with every cell the two strategies fill

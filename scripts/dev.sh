@@ -65,6 +65,9 @@ run_benchmarks() {
       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null
   done
   echo
+  echo "== bench/generator/unruly_comparison"
+  taskset -c "$(($(nproc) - 1))" "$1/bench/generator/unruly_comparison" 5
+  echo
   echo "== bench/startup/tavrel_startup"
   QT_QPA_PLATFORM=offscreen "$1/bench/startup/tavrel_startup" 21 2>/dev/null
 }

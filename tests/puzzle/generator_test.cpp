@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "brute_force_count.h"
 #include "puzzle/generator.h"
@@ -58,14 +59,41 @@ TEST(GeneratePuzzle, MakesMinimalPuzzlesWithOneSolutionOfTheLevelAsked)
     }
 }
 
+struct GoldenPuzzle {
+    int size;
+    Level level;
+    std::uint64_t seed;
+    std::string_view text;
+};
+
+// A change of these texts is a change of every puzzle a seed ever gave.
+const GoldenPuzzle goldenPuzzles[] = {
+    {4, Level::medium, 1, "....\n1.1.\n..10\n0...\n"},
+    {6, Level::hard, 0, "1.....\n....0.\n......\n1..1..\n..0...\n11..1.\n"},
+    {8, Level::easy, 0, ".1...10.\n..0.....\n0..1...0\n.....11.\n....0...\n1.1.....\n1.1..0.1\n........\n"},
+    {14, Level::medium, 3,
+     ".00.0......0.0\n"
+     "..11..........\n"
+     "........1.....\n"
+     "...........0..\n"
+     "...0..11..1...\n"
+     ".0...11.....1.\n"
+     ".............0\n"
+     "...1...11...1.\n"
+     ".00.......0...\n"
+     ".....1........\n"
+     ".0........0..1\n"
+     "....0.....00..\n"
+     ".1..0....1....\n"
+     ".1....0.....1.\n"},
+};
+
 TEST(GeneratePuzzle, GivesTheSamePuzzleForTheSameSeed)
 {
-    // A change of these texts is a change of every puzzle a seed ever gave.
-    EXPECT_EQ(puzzleText(generatePuzzle(4, Level::medium, 1).value()), "..0.\n1...\n.11.\n.1..\n");
-    EXPECT_EQ(puzzleText(generatePuzzle(6, Level::hard, 0).value()),
-              "1.....\n....0.\n......\n1..1..\n..0...\n11..1.\n");
-    EXPECT_EQ(puzzleText(generatePuzzle(8, Level::medium, 0).value()),
-              ".1......\n1....0..\n..0....0\n1...0..0\n0..1....\n..1.....\n...0.00.\n.1..0...\n");
+    for (const GoldenPuzzle& golden : goldenPuzzles) {
+        SCOPED_TRACE(std::to_string(golden.size) + " " + std::string(levelName(golden.level)));
+        EXPECT_EQ(puzzleText(generatePuzzle(golden.size, golden.level, golden.seed).value()), golden.text);
+    }
     for (const std::uint64_t seed : {5u, 6u}) {
         EXPECT_EQ(generatePuzzle(10, Level::hard, seed), generatePuzzle(10, Level::hard, seed));
     }

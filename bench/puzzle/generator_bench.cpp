@@ -1,0 +1,58 @@
+// New 14 x 14 puzzles: one puzzle per iteration, each from its own seed, so a figure
+// is the mean over many different puzzles and the repetitions' median drops the runs
+// that another process disturbed. The givens counter is the mean count of givens.
+// Levels of finished puzzles: a set of puzzles of one level, one level per iteration.
+#include <benchmark/benchmark.h>
+
+#include <bit>
+#include <vector>
+
+#include "puzzle/generator.h"
+
+namespace {
+
+using binp_unit::Level;
+
+int givenCount(const binp_unit::Grid& puzzle)
+{
+    int count = 0;
+    for (const binp_unit::TLine& row : puzzle.rows) {
+        count += std::popcount(row.known);
+    }
+    return count;
+}
+
+void BM_GenerateFourteen(benchmark::State& state, Level level)
+{
+    std::uint64_t seed = 0;
+    double givens = 0;
+    for (auto _ : state) {
+        const auto puzzle = binp_unit::generatePuzzle(14, level, binp_unit::puzzleSeed(1, seed++));
+        benchmark::DoNotOptimize(puzzle);
+        givens += givenCount(puzzle.value());
+    }
+    state.counters["givens"] = benchmark::Counter(givens, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_GenerateFourteen, easy, Level::easy)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GenerateFourteen, medium, Level::medium)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GenerateFourteen, hard, Level::hard)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GenerateFourteen, extreme, Level::extreme)->Unit(benchmark::kMillisecond);
+
+void BM_PuzzleLevelFourteen(benchmark::State& state, Level level)
+{
+    std::vector<binp_unit::Grid> puzzles;
+    for (std::uint64_t seed = 0; seed < 50; ++seed) {
+        puzzles.push_back(binp_unit::generatePuzzle(14, level, binp_unit::puzzleSeed(2, seed)).value());
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(binp_unit::puzzleLevel(puzzles[next]));
+        next = (next + 1) % puzzles.size();
+    }
+}
+BENCHMARK_CAPTURE(BM_PuzzleLevelFourteen, easy, Level::easy)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PuzzleLevelFourteen, medium, Level::medium)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PuzzleLevelFourteen, hard, Level::hard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PuzzleLevelFourteen, extreme, Level::extreme)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
