@@ -5,7 +5,8 @@
 //   (to 100, within the live check's budget) with the level when there is one. Three
 //   presses take an empty cell through 0, 1 and back to empty, so the loop keeps its
 //   board. Boards: empty, a generated medium and a generated hard puzzle.
-// - "random": a new puzzle of the chosen level generated and put on the board.
+// - "random": a new puzzle of the chosen level generated and put on the board, at
+//   every level.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -64,6 +65,7 @@ BENCHMARK(BM_RandomPress)
     ->ArgName("level")
     ->Arg(static_cast<int>(Level::easy))
     ->Arg(static_cast<int>(Level::medium))
-    ->Arg(static_cast<int>(Level::hard));
+    ->Arg(static_cast<int>(Level::hard))
+    ->Arg(static_cast<int>(Level::extreme));
 
 }  // namespace
