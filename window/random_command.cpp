@@ -58,6 +58,8 @@ void createRandomControls(TForm1& form)
     }
     form.levelbox->setItems(names);
     form.levelbox->setItemIndex(static_cast<int>(binp_unit::Level::medium));
+    // The list shows no caption of its own to be known by.
+    form.levelbox->setAccessibleName("level");
 
     form.randomBtn->onClick = std::bind_front(&TForm1::randomBtnClick, &form);
     form.levelbox->onClick = std::bind_front(&TForm1::levelboxClick, &form);

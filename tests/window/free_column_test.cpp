@@ -55,6 +55,7 @@ TEST_F(WindowTest, NewControlsStandBelowOrgInTheWindowsFacesAndColours)
         EXPECT_EQ(c.control->palette().color(QPalette::WindowText), c.colour.toQColor());
     }
     EXPECT_EQ(form().randomBtn->caption(), "random");
+    EXPECT_EQ(form().levelbox->accessibleName().toStdString(), "level");
 }
 
 TEST_F(WindowTest, NewControlsLeaveEveryControlTheLargestBoardAndTheMessageLineFree)
