@@ -120,7 +120,8 @@ TForm1::TForm1()
     hintBtn = picture(this, 608, 328, pictures::hintPicturePath);
     BackBtn = speedButton(this, 608, 384, 81, "back", colors::black);
     orggameBtn = speedButton(this, 608, 416, 81, "org", colors::maroon);
-    createRandomControls(*this);
+    randomBtn = speedButton(this, 608, 456, 81, "random", colors::maroon);
+    createLevelList(*this);
     createCheckPanel(*this);
 
     onCreate = std::bind_front(&TForm1::FormCreate, this);
@@ -139,6 +140,7 @@ TForm1::TForm1()
     hintBtn->onClick = std::bind_front(&TForm1::hintBtnClick, this);
     BackBtn->onClick = std::bind_front(&TForm1::BackBtnClick, this);
     orggameBtn->onClick = std::bind_front(&TForm1::orggameBtnClick, this);
+    randomBtn->onClick = std::bind_front(&TForm1::randomBtnClick, this);
 
     runCreateEvent();
 }

@@ -22,8 +22,8 @@ namespace Unit1 {
 
 namespace {
 
-constexpr int columnLeft = 608;
-constexpr int columnWidth = 81;
+// "back" and "org" stand 32 pixels apart; so do "random" and the list under it.
+constexpr int columnPitch = 32;
 constexpr int levelCount = 4;
 constexpr int levelItemHeight = 16;
 // The size list's frame and margins around its rows, kept for this list too.
@@ -42,16 +42,12 @@ binp_unit::Level chosenLevel()
 
 }  // namespace
 
-void createRandomControls(TForm1& form)
+void createLevelList(TForm1& form)
 {
-    form.randomBtn = new platform::SpeedButton(&form);
-    form.randomBtn->setGeometry(columnLeft, 456, columnWidth, 25);
-    form.randomBtn->setCaption("random");
-    platform::applyFont(*form.randomBtn, platform::fontOf(faces::button, colors::maroon));
-
     form.levelbox = new platform::ListBox(&form, levelItemHeight);
     platform::applyFont(*form.levelbox, platform::fontOf(faces::text, colors::windowText));
-    form.levelbox->setGeometry(columnLeft, 488, columnWidth, levelCount * levelItemHeight + listFrame);
+    form.levelbox->setGeometry(form.randomBtn->x(), form.randomBtn->y() + columnPitch, form.randomBtn->width(),
+                               levelCount * levelItemHeight + listFrame);
     std::vector<std::string> names;
     for (int level = 0; level < levelCount; ++level) {
         names.emplace_back(binp_unit::levelName(static_cast<binp_unit::Level>(level)));
@@ -61,7 +57,6 @@ void createRandomControls(TForm1& form)
     // The list shows no caption of its own to be known by.
     form.levelbox->setAccessibleName("level");
 
-    form.randomBtn->onClick = std::bind_front(&TForm1::randomBtnClick, &form);
     form.levelbox->onClick = std::bind_front(&TForm1::levelboxClick, &form);
 }
 

@@ -6,7 +6,7 @@ namespace Unit1 {
 
 class TForm1;
 
-// Creates randomBtn and levelbox on form, "medium" chosen, and binds their clicks.
-void createRandomControls(TForm1& form);
+// Creates levelbox on form under randomBtn, "medium" chosen, and binds its click.
+void createLevelList(TForm1& form);
 
 }  // namespace Unit1
