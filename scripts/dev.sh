@@ -6,7 +6,7 @@
 #   scripts/dev.sh test   install what is missing, build, run every test: the suite,
 #                         a fixed fuzz run, the suite again under the sanitizers
 #   scripts/dev.sh bench  install what is missing, build Release, run every benchmark
-#                         program and the start-up runner, print the figures
+#                         program, the start-up and the command-line runners, print the figures
 #   scripts/dev.sh fuzz [SECONDS]  build the open-file fuzzer with clang and explore
 #                         with it (60 seconds unless told), growing build-fuzz/corpus
 # The packages come from debian-packages.txt and nowhere else.
@@ -17,7 +17,7 @@ build="$root/build"
 
 # The inputs of the test command's fuzz run: about a minute at today's speed of the
 # fuzzer on one processor. A faster fuzzer takes more in the same minute.
-fixed_fuzz_runs=40000
+fixed_fuzz_runs=2000000
 
 missing_packages() {
   local package
@@ -52,7 +52,8 @@ run_tests() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
 }
 
-# run_benchmarks FOLDER: every benchmark program built there, then the start-up runner.
+# run_benchmarks FOLDER: every benchmark program built there, then the start-up runner
+# and the command line's runner.
 # Each program runs on one processor and reports the median (and spread) of five
 # repetitions: on a shared machine the other work moves a single run by half again.
 run_benchmarks() {
@@ -70,6 +71,11 @@ run_benchmarks() {
   echo
   echo "== bench/startup/tavrel_startup"
   QT_QPA_PLATFORM=offscreen "$1/bench/startup/tavrel_startup" 21 2>/dev/null
+  echo
+  echo "== bench/cli/tavrel_cli_runner"
+  # The start on one processor, as the benchmarks; the puzzle book on all of them.
+  taskset -c "$(($(nproc) - 1))" "$1/bench/cli/tavrel_cli_runner" start 200
+  "$1/bench/cli/tavrel_cli_runner" generate 5
 }
 
 # Qt wants a private runtime folder; a session without one (a terminal, CI) gets one

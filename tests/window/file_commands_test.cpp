@@ -17,11 +17,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/puzzle_file.h"
 #include "game/game_unit.h"
 #include "files/io_unit.h"
 #include "pixels.h"
 #include "platform/file_access.h"
 #include "puzzle/binp_unit.h"
+#include "puzzle/generator.h"
+#include "puzzle/solver.h"
 #include "tests/files/failing_writes.h"
 #include "window/board_view.h"
 #include "window/colors.h"
@@ -440,6 +443,28 @@ TEST_F(FileButtons, ALoadedGameGoesOnFromWhereItWasSaved)
     pressCell(3, 2);
     EXPECT_EQ(message(), "error in row 2: 000 detected");
     EXPECT_EQ(binp_unit::board[3][2], (TCell{ckUser, 0, at(2, 2), 0}));
+}
+
+// A puzzle file as tavrel generate --out writes it: play mode with the givens alone
+// and an empty chain, and for a medium puzzle the hints alone fill the board to its
+// one solution.
+TEST_F(FileButtons, AGeneratedPuzzleFilePlaysFromItsGivensAndTheHintsSolveAMediumOne)
+{
+    const binp_unit::Grid puzzle = binp_unit::generatePuzzle(8, binp_unit::Level::medium, 5).value();
+    openFile("BIN_generated", puzzle_file::puzzleFileBytes(puzzle));
+    ASSERT_EQ(message(), "game loaded");
+    EXPECT_EQ(game::mode, game::mdPlay);
+    EXPECT_EQ(game::lastmove, 0);
+    EXPECT_EQ(binp_unit::gamesize, 8);
+    EXPECT_EQ(binp_unit::givensOfBoard(), puzzle);
+    EXPECT_EQ(binp_unit::filledCellsOfBoard(), puzzle);
+
+    for (int hint = 0; hint < 64 && !message().starts_with("Game Solved"); ++hint) {
+        pressKey(Qt::Key_Space);
+        ASSERT_TRUE(message().starts_with("Hint found") || message().starts_with("Game Solved")) << message();
+    }
+    EXPECT_TRUE(message().starts_with("Game Solved. Hints: ")) << message();
+    EXPECT_EQ(binp_unit::filledCellsOfBoard(), binp_unit::countSolutions(puzzle, 2).solution);
 }
 
 TEST_F(FileButtons, AnyMouseButtonReleasedOverTheButtonsRunsTheirCommands)
