@@ -27,9 +27,15 @@ namespace binp_unit {
 
 namespace {
 
-// Far more than any pair that levelExistsAtSize admits needs: the rarest of them ends
-// at its level in about one attempt of three.
-constexpr int attemptsPerPuzzle = 200;
+// Attempts before giving up, far more than any pair that levelExistsAtSize admits
+// needs. Measured over many seeds: easy, medium and hard end at their level within
+// four attempts on average (4 x 4 medium) and 14 at the most; an extreme attempt most
+// often ends hard, and one in about 40 (14 x 14) or 70 (12 x 12) ends extreme, so 3000
+// leave a chance of failing below one in 10^18.
+constexpr int attemptsFor(Level level)
+{
+    return level == Level::extreme ? 3000 : 200;
+}
 
 // Swaps per puzzle, and the open cells each one tries as the replacement: a balance,
 // measured at 14 x 14, between the givens saved and the time it takes.
@@ -255,7 +261,7 @@ std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed)
     }
     std::mt19937_64 random(seed);
     LineCompletionMemo memo(size);
-    for (int attempt = 0; attempt < attemptsPerPuzzle; ++attempt) {
+    for (int attempt = 0; attempt < attemptsFor(level); ++attempt) {
         const Grid solution = drawSolution(size, random, memo);
         const std::optional<Grid> puzzle = Carving(solution, level, random, memo).carve();
         if (puzzle && isOfLevel(*puzzle, solution, level, memo)) {
