@@ -27,9 +27,15 @@ namespace binp_unit {
 
 namespace {
 
-// Far more than any pair that levelExistsAtSize admits needs: the rarest of them ends
-// at its level in about one attempt of three.
-constexpr int attemptsPerPuzzle = 200;
+// Attempts before giving up, far more than any pair that levelExistsAtSize admits
+// needs. Measured over many seeds: easy, medium and hard end at their level within
+// four attempts on average (4 x 4 medium) and 14 at the most. An extreme attempt most
+// often ends hard: one in about 40 ends extreme at 14 x 14, 80 at 12 x 12, 230 at
+// 10 x 10 and 900 at 8 x 8, so 40000 leave a chance of failing below one in 10^18.
+constexpr int attemptsFor(Level level)
+{
+    return level == Level::extreme ? 40000 : 200;
+}
 
 // Swaps per puzzle, and the open cells each one tries as the replacement: a balance,
 // measured at 14 x 14, between the givens saved and the time it takes.
@@ -232,10 +238,10 @@ bool isOfLevel(const Grid& puzzle, const Grid& solution, Level level, LineComple
 bool levelExistsAtSize(int size, Level level)
 {
     // From runs of the generator over many seeds at every size: below these sizes a
-    // minimal puzzle of the level is so rare (hard at 4 x 4: 144 of the 2 866 536
-    // puzzles with one solution; extreme at 8 x 8 and 10 x 10: one attempt in some
-    // hundreds) or absent (extreme at 4 x 4 and 6 x 6) that no bounded number of
-    // attempts finds one reliably.
+    // puzzle of the level is absent (extreme at 4 x 4: none of the 2 866 536 puzzles
+    // with one solution) or so rare that attempts cannot find one in a time worth
+    // waiting for (hard at 4 x 4: 144 of those puzzles, about one attempt in 20000;
+    // extreme at 6 x 6: about one in 40000).
     switch (level) {
     case Level::easy:
     case Level::medium:
@@ -243,7 +249,7 @@ bool levelExistsAtSize(int size, Level level)
     case Level::hard:
         return isGameSize(size) && size >= 6;
     case Level::extreme:
-        return isGameSize(size) && size >= 12;
+        return isGameSize(size) && size >= 8;
     }
     return false;
 }
@@ -255,7 +261,7 @@ std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed)
     }
     std::mt19937_64 random(seed);
     LineCompletionMemo memo(size);
-    for (int attempt = 0; attempt < attemptsPerPuzzle; ++attempt) {
+    for (int attempt = 0; attempt < attemptsFor(level); ++attempt) {
         const Grid solution = drawSolution(size, random, memo);
         const std::optional<Grid> puzzle = Carving(solution, level, random, memo).carve();
         if (puzzle && isOfLevel(*puzzle, solution, level, memo)) {
