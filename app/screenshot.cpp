@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "app/startup.h"
+#include "game/game_unit.h"
 #include "puzzle/binp_unit.h"
 #include "window/board_view.h"
 #include "window/form1.h"
@@ -96,8 +97,8 @@ void fillSomeCells()
     board[5][2] = {binp_unit::ckHint, 1, 0, 1};
     board[6][2] = {binp_unit::ckHint, 0, 0, 1};
     Unit1::drawAllCells();
-    Unit1::lastmove = binp_unit::packPosition(3, 3);
-    Unit1::setRing(Unit1::lastmove);
+    game::lastmove = binp_unit::packPosition(3, 3);
+    Unit1::setRing(game::lastmove);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "assets/picture_paths.h"
 #include "files/io_unit.h"
+#include "game/game_unit.h"
 #include "platform/application.h"
 #include "puzzle/binp_unit.h"
 #include "window/form1.h"
@@ -18,6 +19,7 @@ int run(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow)
 {
     platform::switchOffDisplayScaling();
     binp_unit::startUp();
+    game::startUp();
     Unit1::startUp();
     io_unit::startUp();
 

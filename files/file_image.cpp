@@ -39,14 +39,13 @@ TCell cellOfWord(std::uint32_t word)
             byteOf(word, 2), byteOf(word, 3)};
 }
 
-bool isGameSize(int size)
-{
-    return size >= 4 && size <= binp_unit::maxGameSize && size % 2 == 0;
-}
-
+// Only the cells of the latest hint are highlighted, and Esc, "org" and a press take the
+// highlight off hint cells alone: a highlight that a file put on a cell of another kind
+// would stay on the board for good.
 bool isSavedCell(const TCell& cell)
 {
-    return cell.kind <= binp_unit::ckHint && cell.digit <= 1 && cell.highlight <= 1;
+    const std::uint8_t highestHighlight = cell.kind == binp_unit::ckHint ? 1 : 0;
+    return cell.kind <= binp_unit::ckHint && cell.digit <= 1 && cell.highlight <= highestHighlight;
 }
 
 // Only user and hint cells are ever pushed on the move chain, so a chain position
@@ -109,7 +108,7 @@ void buildImage(std::uint8_t chainHead)
     imagecount = narrow<std::uint8_t>(wordsForSize(game.size));
 }
 
-std::uint8_t readImage(const TFileImage& image, TStoredGame& game)
+TFileStatus readImage(const TFileImage& image, TStoredGame& game)
 {
     if (image[0] != typeWord) {
         return fsWrongType;
@@ -117,7 +116,7 @@ std::uint8_t readImage(const TFileImage& image, TStoredGame& game)
     TStoredGame read;
     read.size = lowNibble(byteOf(image[1], 0));
     read.chainHead = byteOf(image[1], 1);
-    if (!isGameSize(read.size) || image[wordsForSize(read.size) - 1] != terminatorWord) {
+    if (!binp_unit::isGameSize(read.size) || image[wordsForSize(read.size) - 1] != terminatorWord) {
         return fsDamaged;
     }
     int index = 2;
@@ -145,7 +144,7 @@ std::uint8_t readImage(const TFileImage& image, TStoredGame& game)
     return fsDone;
 }
 
-void parseImage(std::uint8_t& status, std::uint8_t& chainHead)
+void parseImage(TFileStatus& status, std::uint8_t& chainHead)
 {
     TStoredGame game;
     status = readImage(fileimage, game);
@@ -167,13 +166,17 @@ TFileImage imageFromBytes(std::span<const std::uint8_t> bytes)
 {
     TFileImage image{};
     const std::size_t taken = std::min(bytes.size(), maxFileBytes);
-    for (std::size_t i = 0; i < taken; ++i) {
-        image[static_cast<int>(i / 4)] |= std::uint32_t{bytes[i]} << (8 * (i % 4));
+    for (std::size_t start = 0; start < taken; start += 4) {
+        std::uint32_t word = 0;
+        for (std::size_t b = 0; b < 4 && start + b < taken; ++b) {
+            word |= std::uint32_t{bytes[start + b]} << (8 * b);
+        }
+        image[static_cast<int>(start / 4)] = word;
     }
     return image;
 }
 
-std::uint8_t readBytes(std::span<const std::uint8_t> bytes, TStoredGame& game)
+TFileStatus readBytes(std::span<const std::uint8_t> bytes, TStoredGame& game)
 {
     return readImage(imageFromBytes(bytes), game);
 }

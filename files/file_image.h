@@ -16,17 +16,19 @@
 
 #include "puzzle/board.h"
 #include "puzzle/checked.h"
+#include "puzzle/grid.h"
 
 namespace io_unit {
 
 // The status of a file command, one byte.
-enum TFileStatus : std::uint8_t {
+enum class TFileStatus : std::uint8_t {
     fsDone = 0,
     fsCancelled = 1,   // the user cancelled a dialog or the overwrite question
     fsNoAccess = 2,    // the file cannot be created, opened, written or read
     fsWrongType = 10,  // the file does not begin with "BIN_"
     fsDamaged = 11     // a puzzle file holding what no save writes, or cut short
 };
+using enum TFileStatus;
 
 inline constexpr int imageWords = 200;
 inline constexpr int maxFileWords = 199;  // a 14 x 14 game
@@ -62,23 +64,24 @@ void buildImage(std::uint8_t chainHead);
 // chain head and imagecount the terminator's index. Status 10 or 11: nothing at all
 // changes, chainHead included. The line masks, fullmask and the valid-line table are
 // never touched; the caller brings them up to date after a success.
-void parseImage(std::uint8_t& status, std::uint8_t& chainHead);
+void parseImage(TFileStatus& status, std::uint8_t& chainHead);
 
 // The game in image, or why not: 10 unless word 0 is "BIN_" byte for byte; 11 unless
 // the size (low four bits of byte 4) is 4, 6, 8, 10, 12 or 14, the word after the
 // last cell is the terminator, every kind (low four bits) is 0..3, every digit (low
-// four bits) 0..1, every highlight byte 0..1, and the chain head and every link are
-// 0 or a cell of the board that is not a given. game is written only on status 0; its
-// chain then ends at the first link that names an empty cell or returns to a cell
-// already on it, so it runs through user and hint cells only.
-std::uint8_t readImage(const TFileImage& image, TStoredGame& game);
+// four bits) 0..1, every highlight byte 0..1 on a hint cell and 0 on any other cell,
+// and the chain head and every link are 0 or a cell of the board that is not a
+// given. game is written only on status 0; its chain then ends at the first link
+// that names an empty cell or returns to a cell already on it, so it runs through
+// user and hint cells only.
+TFileStatus readImage(const TFileImage& image, TStoredGame& game);
 
 // The image of a file whose first bytes are bytes: at most the first 796 are taken,
 // little-endian, and every word they do not reach is 0.
 TFileImage imageFromBytes(std::span<const std::uint8_t> bytes);
 
 // readImage over the image of bytes; takes any bytes at all.
-std::uint8_t readBytes(std::span<const std::uint8_t> bytes, TStoredGame& game);
+TFileStatus readBytes(std::span<const std::uint8_t> bytes, TStoredGame& game);
 
 // The first count words of image as a file's bytes, low byte first.
 std::vector<std::uint8_t> imageBytes(const TFileImage& image, int count);

@@ -1,5 +1,4 @@
-// The save and open commands. A verdict on an opened file depends on that file alone:
-// the whole image is cleared before every read. A save writes through
+// The save and open commands on the disk. A save writes through
 // FileAccess::replaceWhole, so a failed save leaves the old file as it was.
 #include "io_unit.h"
 
@@ -15,7 +14,6 @@ std::string savepath;
 namespace {
 
 constexpr std::string_view namePrefix = "BIN_";
-constexpr std::string_view overwriteQuestion = "file exists. Overwrite?";
 
 // Every name a save writes begins with "BIN_"; the caption shows what follows it.
 std::string withoutPrefix(const std::string& name)
@@ -25,43 +23,31 @@ std::string withoutPrefix(const std::string& name)
 
 }  // namespace
 
-void savePuzzle(platform::FileDialog& dialog, std::uint8_t chainHead, std::uint8_t& status)
+bool chooseSavePath(const std::string& chosen)
 {
-    buildImage(chainHead);
-    if (!dialog.execute()) {
-        status = fsCancelled;
-        return;
-    }
-    const platform::SplitPath chosen = platform::splitAtLastSeparator(dialog.fileName());
-    const std::string name =
-        chosen.name.starts_with(namePrefix) ? chosen.name : std::string(namePrefix) + chosen.name;
-    savepath = platform::joinPath(chosen.folder, name);
-    platform::FileAccess& disk = platform::fileAccess();
-    if (disk.exists(savepath) && !platform::desktop().confirmOkCancel(std::string(overwriteQuestion))) {
-        status = fsCancelled;
-        return;
-    }
-    status = disk.replaceWhole(savepath, imageBytes(fileimage, imagecount)) ? fsDone : fsNoAccess;
-    puzzlename = withoutPrefix(name);
+    const platform::SplitPath split = platform::splitAtLastSeparator(chosen);
+    const std::string name = split.name.starts_with(namePrefix) ? split.name : std::string(namePrefix) + split.name;
+    savepath = platform::joinPath(split.folder, name);
+    return platform::fileAccess().exists(savepath);
 }
 
-void openPuzzle(platform::FileDialog& dialog, std::uint8_t& status, std::uint8_t& chainHead)
+TFileStatus savePuzzle(std::span<const std::uint8_t> bytes)
 {
-    fileimage.fill(0);
-    if (!dialog.execute()) {
-        status = fsCancelled;
-        puzzlename.clear();
-        return;
-    }
-    const auto bytes = platform::fileAccess().readStart(dialog.fileName(), maxFileBytes);
-    if (!bytes) {
-        status = fsNoAccess;
-        puzzlename.clear();
-        return;
-    }
-    fileimage = imageFromBytes(*bytes);
-    parseImage(status, chainHead);
-    puzzlename = withoutPrefix(platform::splitAtLastSeparator(dialog.fileName()).name);
+    const TFileStatus status = platform::fileAccess().replaceWhole(savepath, bytes) ? fsDone : fsNoAccess;
+    puzzlename = withoutPrefix(platform::splitAtLastSeparator(savepath).name);
+    return status;
+}
+
+std::optional<std::vector<std::uint8_t>> openPuzzle(const std::string& path)
+{
+    auto bytes = platform::fileAccess().readStart(path, maxFileBytes);
+    puzzlename = bytes ? withoutPrefix(platform::splitAtLastSeparator(path).name) : std::string();
+    return bytes;
+}
+
+void cancelOpen()
+{
+    puzzlename.clear();
 }
 
 void startUp()

@@ -1,35 +1,42 @@
-// The file module: the puzzle file image, and the save and open commands that move it
-// between the game and a "BIN_" file chosen in the form's dialog.
+// The file module: puzzle files on the disk, as bytes. The game turns the bytes into
+// a game and back (game/game_files.h); the window asks the dialogs and the overwrite
+// question and hands the answers down.
 //
-// The commands reach the disk only through platform::fileAccess() and the questions
-// only through platform::desktop(). The head of the move chain belongs to the window,
-// so it is passed in to a save and handed back from an open.
+// The disk is reached only through platform::fileAccess(). Every command opens and
+// closes its file before it returns.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "file_image.h"
-#include "platform/desktop.h"
 
 namespace io_unit {
 
 extern std::string puzzlename;  // the caption's name: the file's name less its first four characters
 extern std::string savepath;    // the full path that the latest save chose
 
-// Saves the game (gamesize, board, chainHead) to the file chosen in dialog, "BIN_" put
-// in front of a name that lacks it. status 0 done; 1 the dialog or the overwrite
-// question was cancelled (nothing written, puzzlename kept); 2 the file could not be
-// written, any old file then as it was. puzzlename follows the name after 0 and 2.
-// Changes neither the board nor the size.
-void savePuzzle(platform::FileDialog& dialog, std::uint8_t chainHead, std::uint8_t& status);
+// A save to the path chosen in the dialog goes to its folder under its name, with
+// "BIN_" put in front of a name that does not begin with it: savepath becomes that
+// path. True when a file of that name exists already, which the user is asked about
+// before it is replaced ("file exists. Overwrite?").
+bool chooseSavePath(const std::string& chosen);
 
-// Reads the file chosen in dialog into the game. status 0: gamesize and the cells are
-// the file's and chainHead is its chain head; the caller applies the size and rebuilds
-// the line masks. 1 cancelled, 2 unreadable (puzzlename then empty); 10 wrong type,
-// 11 damaged (puzzlename then the file's name less its first four characters). On any
-// status but 0 the game and chainHead are as they were.
-void openPuzzle(platform::FileDialog& dialog, std::uint8_t& status, std::uint8_t& chainHead);
+// Writes bytes as the whole file savepath: status 0 done, 2 the file could not be
+// written, any old file then as it was. puzzlename follows the saved name less "BIN_"
+// either way.
+TFileStatus savePuzzle(std::span<const std::uint8_t> bytes);
+
+// The first 796 bytes at most of the file at path, from its first byte; nullopt when
+// it cannot be opened or read. puzzlename becomes the file's name without its folder
+// and its first four characters, or empty when nothing was read.
+std::optional<std::vector<std::uint8_t>> openPuzzle(const std::string& path);
+
+// An open whose dialog was cancelled: puzzlename empty.
+void cancelOpen();
 
 // Sets every variable of the module to its start-up value.
 void startUp();

@@ -12,7 +12,7 @@ namespace {
 constexpr std::uint8_t brokenBy(TCheckCode code) { return static_cast<std::uint8_t>(128 + code); }
 
 // First pair k < l of complete lines 1..gamesize with equal values.
-bool findEqualLines(const TLines& lines, std::uint8_t orientation, TCheckResult& result)
+bool findEqualLines(const TLines& lines, TOrientation orientation, TCheckResult& result)
 {
     for (int k = 1; k < gamesize; ++k) {
         if (lines[k].known != fullmask) {
@@ -77,10 +77,9 @@ std::uint8_t lineCheck(std::uint16_t value, std::uint16_t known)
 
 bool boardCheck(TCheckResult& result)
 {
-    const TLines* const families[] = {&rows, &columns};  // indexed by orientation
     for (int i = 1; i <= gamesize; ++i) {
-        for (std::uint8_t orientation = 0; orientation < 2; ++orientation) {
-            const TLine& line = (*families[orientation])[i];
+        for (const TOrientation orientation : {orRow, orColumn}) {
+            const TLine& line = (orientation == orRow ? rows : columns)[i];
             const std::uint8_t c = lineCheck(line.value, line.known);
             if (c != 0) {
                 result.orientation = orientation;
@@ -90,7 +89,7 @@ bool boardCheck(TCheckResult& result)
             }
         }
     }
-    return !findEqualLines(rows, 0, result) && !findEqualLines(columns, 1, result);
+    return !findEqualLines(rows, orRow, result) && !findEqualLines(columns, orColumn, result);
 }
 
 bool isComplete()

@@ -13,8 +13,12 @@ enum TCheckCode : std::uint8_t {
     ccDuplicateLines = 4  // two complete lines of one orientation are equal
 };
 
+// Where a broken rule lies: in a row (or two rows) or a column (or two columns).
+enum class TOrientation : std::uint8_t { orRow = 0, orColumn = 1 };
+using enum TOrientation;
+
 struct TCheckResult {
-    std::uint8_t orientation = 0;  // 0 = row(s), 1 = column(s)
+    TOrientation orientation = orRow;
     std::uint8_t line = 0;         // the line; for code 4 the lower of the two equal lines
     std::uint8_t line2 = 0;        // code 4 only: the higher of the two; never written otherwise
     TCheckCode code = ccThreeZeros;

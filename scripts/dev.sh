@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
 #   scripts/dev.sh run    install what is missing, build, start the window
-#   scripts/dev.sh test   install what is missing, build, run every test
+#   scripts/dev.sh check  install what is missing, build, run the test suite once:
+#                         the quick answer while working
+#   scripts/dev.sh test   install what is missing, build, run every test: the suite,
+#                         a fixed fuzz run, the suite again under the sanitizers
 #   scripts/dev.sh bench  install what is missing, build Release, run every benchmark
-#                         program and the start-up runner, print the figures
-#   scripts/dev.sh fuzz [SECONDS]  build the open-file fuzzer with clang and run it
-#                         (60 seconds unless told); the test run ends with a bounded one
+#                         program, the start-up and the command-line runners, print the figures
+#   scripts/dev.sh fuzz [SECONDS]  build the open-file fuzzer with clang and explore
+#                         with it (60 seconds unless told), growing build-fuzz/corpus
 # The packages come from debian-packages.txt and nowhere else.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
+
+# The inputs of the test command's fuzz run: about a minute at today's speed of the
+# fuzzer on one processor. A faster fuzzer takes more in the same minute.
+fixed_fuzz_runs=2000000
 
 missing_packages() {
   local package
@@ -45,7 +52,8 @@ run_tests() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
 }
 
-# run_benchmarks FOLDER: every benchmark program built there, then the start-up runner.
+# run_benchmarks FOLDER: every benchmark program built there, then the start-up runner
+# and the command line's runner.
 # Each program runs on one processor and reports the median (and spread) of five
 # repetitions: on a shared machine the other work moves a single run by half again.
 run_benchmarks() {
@@ -63,6 +71,23 @@ run_benchmarks() {
   echo
   echo "== bench/startup/tavrel_startup"
   QT_QPA_PLATFORM=offscreen "$1/bench/startup/tavrel_startup" 21 2>/dev/null
+  echo
+  echo "== bench/cli/tavrel_cli_runner"
+  # The start on one processor, as the benchmarks; the puzzle book on all of them.
+  taskset -c "$(($(nproc) - 1))" "$1/bench/cli/tavrel_cli_runner" start 200
+  "$1/bench/cli/tavrel_cli_runner" generate 5
+}
+
+# Qt wants a private runtime folder; a session without one (a terminal, CI) gets one
+# of its own for as long as the script runs, so that no log carries Qt's warning.
+use_private_runtime_dir() {
+  if [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -d "$XDG_RUNTIME_DIR" ] && [ -O "$XDG_RUNTIME_DIR" ] &&
+    [ "$(stat -c %a "$XDG_RUNTIME_DIR")" = 700 ]; then
+    return 0
+  fi
+  XDG_RUNTIME_DIR=$(mktemp -d)  # made 0700
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 }
 
 sanitizer_options() {
@@ -71,17 +96,42 @@ sanitizer_options() {
   export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp"
 }
 
-# run_fuzzer SECONDS: the open-file fuzzer in build-fuzz, from the seed files of
+fuzz_folder="$root/build-fuzz"
+fuzzer="$fuzz_folder/tests/fuzz/open_file_fuzzer"
+
+build_fuzzer() {
+  configure_and_build "$fuzz_folder" -DCMAKE_CXX_COMPILER=clang++ -DTAVREL_FUZZ=ON
+}
+
+# explore_with_fuzzer SECONDS: the open-file fuzzer from the seed files of
 # tests/fuzz/corpus and what earlier runs added to build-fuzz/corpus; a finding is
 # written to build-fuzz/ and fails the run.
-run_fuzzer() {
-  local folder="$root/build-fuzz"
-  configure_and_build "$folder" -DCMAKE_CXX_COMPILER=clang++ -DTAVREL_FUZZ=ON
-  mkdir -p "$folder/corpus"
+explore_with_fuzzer() {
+  build_fuzzer
+  mkdir -p "$fuzz_folder/corpus"
   sanitizer_options
-  "$folder/tests/fuzz/open_file_fuzzer" -max_len=1024 -max_total_time="$1" -print_final_stats=1 \
-    -artifact_prefix="$folder/" "$folder/corpus" "$root/tests/fuzz/corpus"
+  "$fuzzer" -max_len=1024 -max_total_time="$1" -print_final_stats=1 \
+    -artifact_prefix="$fuzz_folder/" "$fuzz_folder/corpus" "$root/tests/fuzz/corpus"
 }
+
+# run_fixed_fuzz: fixed_fuzz_runs inputs grown from the committed seed files alone,
+# named in a fixed order, with a fixed seed and without address randomisation (the
+# fuzzer learns from the values the code compares, pointers among them), so that
+# the verdict depends on the commit alone. The units it finds go to a folder that
+# every run empties first; a finding is written to build-fuzz/ and fails the run.
+run_fixed_fuzz() {
+  local units="$fuzz_folder/fixed-run-units"
+  local seeds
+  build_fuzzer
+  rm -rf "$units"
+  mkdir "$units"
+  seeds=$(find "$root/tests/fuzz/corpus" -type f | LC_ALL=C sort | paste -sd, -)
+  sanitizer_options
+  setarch "$(uname -m)" -R "$fuzzer" -seed=1 -runs="$fixed_fuzz_runs" -reload=0 -max_len=1024 \
+    -print_final_stats=1 -artifact_prefix="$fuzz_folder/" -seed_inputs="$seeds" "$units"
+}
+
+use_private_runtime_dir
 
 case "${1:-}" in
   run)
@@ -92,13 +142,18 @@ case "${1:-}" in
       echo "Start it from a desktop session, or set DISPLAY to a running X server."
       exit 1
     fi
-    exec "$build/app/tavrel"
+    "$build/app/tavrel"
+    ;;
+  check)
+    install_missing
+    configure_and_build "$build"
+    run_tests "$build"
     ;;
   test)
     install_missing
     configure_and_build "$build"
     run_tests "$build"
-    run_fuzzer 60
+    run_fixed_fuzz
     # The same suite again under AddressSanitizer and UBSan, in a build of its own;
     # last, so that the run closes with the test summary.
     configure_and_build "$root/build-sanitize" -DTAVREL_SANITIZE=ON -DTAVREL_BENCHMARKS=OFF
@@ -112,10 +167,10 @@ case "${1:-}" in
     ;;
   fuzz)
     install_missing
-    run_fuzzer "${2:-60}"
+    explore_with_fuzzer "${2:-60}"
     ;;
   *)
-    echo "usage: scripts/dev.sh run | test | bench | fuzz [SECONDS]" >&2
+    echo "usage: scripts/dev.sh run | check | test | bench | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

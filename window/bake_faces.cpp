@@ -1,12 +1,16 @@
 // bake_faces OUTPUT: writes the C++ table of the window's faces as pixels, glyph by
 // glyph for the printable ASCII characters, rendered by the same code that renders a
 // face the program carries no table for.
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/bitmap_face.h"
 #include "window/window_faces.h"
@@ -62,6 +66,36 @@ std::string tableEntry(std::size_t index, const platform::Face& face, const plat
            std::to_string(lastBaked - firstBaked + 1) + ", glyphs" + number + ", coverage" + number + "},\n";
 }
 
+// The window's faces name the fonts of the desktop the window was designed on; the
+// metric-compatible Liberation fonts stand in for them.
+constexpr std::pair<std::string_view, std::string_view> standIns[] = {
+    {"Arial", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+};
+
+// Any other font that a face resolved to would lay the texts out differently, so the
+// bake stops and says why.
+bool resolvesToItsStandIn(const platform::Face& face)
+{
+    const auto* standIn = std::find_if(std::begin(standIns), std::end(standIns),
+                                       [&](const auto& pair) { return pair.first == face.name; });
+    if (standIn == std::end(standIns)) {
+        std::fprintf(stderr, "bake_faces: no stand-in font is known for the face %s\n", face.name.c_str());
+        return false;
+    }
+    const std::string found =
+        QFontInfo(platform::toQFont(platform::fontOf(face, platform::Color::windowText()))).family().toStdString();
+    if (found == standIn->second) {
+        return true;
+    }
+    std::fprintf(stderr,
+                 "bake_faces: the face %s resolved to the font family \"%s\", not to %s.\n"
+                 "  The faces are baked from the fonts of fonts-liberation2 in /usr/share/fonts/truetype/liberation2,\n"
+                 "  found through the font configuration that FONTCONFIG_FILE names (window/fonts.conf).\n",
+                 face.name.c_str(), found.c_str(), std::string(standIn->second).c_str());
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -81,13 +115,10 @@ int main(int argc, char* argv[])
     std::string table;
     for (std::size_t index = 0; index < Unit1::faces::all.size(); ++index) {
         const platform::Face& face = Unit1::faces::all[index];
-        const platform::BitmapFace shown = platform::BitmapFace::rendered(face);
-        // Without a font installed for the face every glyph comes out blank.
-        if (shown.glyph(U'A').width == 0) {
-            std::fprintf(stderr, "bake_faces: no installed font draws %s (fonts-liberation2 gives it)\n",
-                         face.name.c_str());
+        if (!resolvesToItsStandIn(face)) {
             return 1;
         }
+        const platform::BitmapFace shown = platform::BitmapFace::rendered(face);
         writeFace(source, index, shown);
         table += tableEntry(index, face, shown);
     }

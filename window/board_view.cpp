@@ -7,6 +7,8 @@
 
 #include "colors.h"
 #include "form1.h"
+#include "game/game_unit.h"
+#include "main_window.h"
 #include "puzzle/binp_unit.h"
 
 namespace Unit1 {
@@ -26,13 +28,14 @@ platform::Color digitColour(binp_unit::TCellKind kind)
         return colors::black;
     case binp_unit::ckHint:
         return colors::lightGrey;
-    default:
-        // Only a damaged puzzle file brings another kind; it shows as filled.
-        return colors::navy;
+    case binp_unit::ckEmpty:
+        break;
     }
+    // An empty cell shows no digit.
+    return colors::white;
 }
 
-// The character 48 + digit: "0" or "1", and beyond for what a damaged file brings.
+// The character 48 + digit: "0" or "1".
 std::string digitText(std::uint8_t digit)
 {
     return QString(QChar(48 + digit)).toStdString();
@@ -41,6 +44,15 @@ std::string digitText(std::uint8_t digit)
 platform::Canvas& boardCanvas()
 {
     return Form1->gamebox->canvas();
+}
+
+void ringAround(std::uint8_t position)
+{
+    const platform::Rect r = cellRect(binp_unit::packedColumn(position), binp_unit::packedRow(position));
+    platform::Canvas& canvas = boardCanvas();
+    canvas.pen = {colors::orange, 2};
+    canvas.brush.style = platform::BrushStyle::hollow;
+    canvas.ellipse({r.left + ringInset, r.top + ringInset, r.right - ringInset, r.bottom - ringInset});
 }
 
 }  // namespace
@@ -66,18 +78,16 @@ void drawCell(int x, int y)
         canvas.font.color = digitColour(c.kind);
         canvas.textOut(r.left + digitLeft, r.top + digitTop, digitText(c.digit));
     }
+    if (ringcell == binp_unit::packPosition(x, y)) {
+        ringshown = false;
+    }
 }
 
 void drawRing()
 {
-    if (lastmove == 0) {
-        return;
+    if (game::lastmove != 0) {
+        ringAround(game::lastmove);
     }
-    const platform::Rect r = cellRect(binp_unit::packedColumn(lastmove), binp_unit::packedRow(lastmove));
-    platform::Canvas& canvas = boardCanvas();
-    canvas.pen = {colors::orange, 2};
-    canvas.brush.style = platform::BrushStyle::hollow;
-    canvas.ellipse({r.left + ringInset, r.top + ringInset, r.right - ringInset, r.bottom - ringInset});
 }
 
 void setRing(std::uint8_t pos)
@@ -90,16 +100,8 @@ void setRing(std::uint8_t pos)
         drawCell(binp_unit::packedColumn(pos), binp_unit::packedRow(pos));
         ringcell = pos;
         drawRing();
+        ringshown = true;
     }
-}
-
-void dropLastMove()
-{
-    if (lastmove == 0) {
-        return;
-    }
-    drawCell(binp_unit::packedColumn(lastmove), binp_unit::packedRow(lastmove));
-    lastmove = 0;
 }
 
 void drawAllCells()
@@ -111,8 +113,38 @@ void drawAllCells()
     }
 }
 
+void showChanges(const game::TChanges& changes)
+{
+    TForm1& form = *Form1;
+    if (changes.sizeApplied) {
+        showSize();
+    }
+    if (changes.controls) {
+        form.sizebox->setEnabled(*changes.controls == game::mdEntry);
+        form.hintBtn->setEnabled(*changes.controls == game::mdPlay);
+    }
+    if (changes.downButton) {
+        (*changes.downButton == game::mdEntry ? form.newBtn : form.playBtn)->setDown(true);
+    }
+    for (const std::uint8_t position : changes.drawn) {
+        drawCell(binp_unit::packedColumn(position), binp_unit::packedRow(position));
+    }
+    if (changes.ring) {
+        setRing(*changes.ring);
+    }
+    if (changes.message) {
+        form.msglabel->setCaption(*changes.message);
+    }
+    if (changes.caption) {
+        form.setCaption(*changes.caption);
+    }
+}
+
+// The ring a command left standing stands again: the platform repaints the board
+// whenever the windowing system exposes it, and the head is still the cell to change.
 void TForm1::gameboxPaint(QObject*)
 {
+    const bool ringStands = ringshown;
     platform::Canvas& canvas = boardCanvas();
     const int width = gamebox->width();
     const int height = gamebox->height();
@@ -126,6 +158,10 @@ void TForm1::gameboxPaint(QObject*)
         canvas.lineTo(width, c);
     }
     drawAllCells();
+    if (ringStands) {
+        ringAround(ringcell);
+        ringshown = true;
+    }
 }
 
 }  // namespace Unit1

@@ -2,12 +2,15 @@
 // filled cell's digit in the colour of its kind, a yellow ground under highlighted
 // cells, and an orange ring around the head of the move chain.
 //
-// Single cells are drawn at once and show without a repaint. Only setRing draws the
-// ring; a full repaint (gameboxPaint) or any later drawing of the ringed cell wipes it.
+// Single cells are drawn at once and show without a repaint. Only setRing puts the
+// ring on; drawing the ringed cell again wipes it, and so does a new board size. A
+// repaint that the platform asks for (the window exposed again, a dialog closed over
+// it) shows the board as it stood, the ring included.
 #pragma once
 
 #include <cstdint>
 
+#include "game/changes.h"
 #include "platform/canvas.h"
 
 namespace Unit1 {
@@ -27,11 +30,11 @@ void drawRing();
 // Callers make lastmove equal to pos first.
 void setRing(std::uint8_t pos);
 
-// Redraws the head cell without its ring and empties the move chain's head;
-// ringcell stays. Nothing when lastmove is 0.
-void dropLastMove();
-
 // Every cell of the current size, rows top to bottom, columns left to right.
 void drawAllCells();
+
+// Shows what an operation of the game changed: the board's size, the controls of the
+// mode, the button put down, the cells, the ring, the message line and the caption.
+void showChanges(const game::TChanges& changes);
 
 }  // namespace Unit1

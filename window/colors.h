@@ -10,7 +10,6 @@ inline constexpr platform::Color maroon = platform::Color::bgr(0x000080);     //
 inline constexpr platform::Color green = platform::Color::bgr(0x008000);      // 0, 128, 0
 inline constexpr platform::Color red = platform::Color::bgr(0x0000FF);        // 255, 0, 0
 inline constexpr platform::Color blue = platform::Color::bgr(0xFF0000);       // 0, 0, 255
-inline constexpr platform::Color navy = platform::Color::bgr(0x800000);       // 0, 0, 128
 inline constexpr platform::Color grey = platform::Color::bgr(0x808080);       // 128, 128, 128
 inline constexpr platform::Color darkGrey = platform::Color::bgr(0x606060);   // 96, 96, 96
 inline constexpr platform::Color lightGrey = platform::Color::bgr(0xA0A0A0);  // 160, 160, 160

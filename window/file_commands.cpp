@@ -1,98 +1,62 @@
-// The form's halves of "save" and "open": the file commands of io_unit run, their
-// status becomes the message line's text, and the caption shows the puzzle's name.
+// The form's halves of "save" and "open": the window asks the dialogs and the
+// overwrite question, the file module moves the bytes between disk and memory, and
+// the game turns them into a game and its outcome into texts.
 //
-// Any mouse button released over either button runs its command; no key does. A
-// loaded game goes on exactly as it was saved: every filled cell enters the line
-// masks and the chain head read from the file becomes lastmove again. An open that
-// fails leaves the game, the mode and the screen as they were.
+// Any mouse button released over either button runs its command; no key does. The
+// image of a save is taken from the game before the dialog opens.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "board_view.h"
-#include "check_report.h"
 #include "files/io_unit.h"
 #include "form1.h"
-#include "main_window.h"
-#include "play_mode.h"
-#include "puzzle/binp_unit.h"
+#include "game/game_files.h"
+#include "platform/desktop.h"
 
 namespace Unit1 {
 
 namespace {
 
-const std::string captionPrefix = "Tavrel: ";
+const std::string overwriteQuestion = "file exists. Overwrite?";
 
-// savePuzzle reports 0, 1 or 2.
-std::string saveReport(std::uint8_t status)
+// The dialog, then the question before an existing file is replaced.
+io_unit::TFileStatus saveToChosenFile(platform::FileDialog& dialog, const std::vector<std::uint8_t>& bytes)
 {
-    switch (status) {
-    case io_unit::fsDone:
-        return "puzzle saved";
-    case io_unit::fsCancelled:
-        return "Save cancelled";
-    default:
-        return "write error";
+    if (!dialog.execute()) {
+        return io_unit::fsCancelled;
     }
-}
-
-// openPuzzle reports 0, 1, 2, 10 or 11.
-std::string openReport(std::uint8_t status)
-{
-    switch (status) {
-    case io_unit::fsDone:
-        return "game loaded";
-    case io_unit::fsCancelled:
-        return "Load cancelled";
-    case io_unit::fsNoAccess:
-        return "read error";
-    case io_unit::fsWrongType:
-        return "wrong filetype";
-    default:
-        return "data error";
+    if (io_unit::chooseSavePath(dialog.fileName()) &&
+        !platform::desktop().confirmOkCancel(overwriteQuestion)) {
+        return io_unit::fsCancelled;
     }
-}
-
-// Brings the game that openPuzzle has just stored into play, its move chain headed
-// by chainHead. The loaded board goes through no rule check: "play" is put down from
-// code, which runs no click event.
-void continueLoadedGame(std::uint8_t chainHead)
-{
-    applySize();
-    binp_unit::rebuildMasksFromCells();
-    drawAllCells();
-    Form1->playBtn->setDown(true);
-    enterPlayMode();
-    lastmove = chainHead;
-    // applySize asked for a full repaint of the board, which would wipe the ring
-    // drawn now; running that repaint first lets the ring stay.
-    Form1->gamebox->repaint();
-    setRing(lastmove);
+    return io_unit::savePuzzle(bytes);
 }
 
 }  // namespace
 
 void TForm1::saveBtnMouseUp(QObject*, platform::MouseButton, platform::ShiftState, int, int)
 {
-    if (mode == 0) {
-        showMessage("select PLAY for game saving");
+    const std::optional<std::vector<std::uint8_t>> bytes = game::savedGame();
+    if (!bytes) {
+        showChanges(game::saveRefused());
         return;
     }
-    std::uint8_t status = io_unit::fsDone;
-    io_unit::savePuzzle(SaveDialog1, lastmove, status);
-    showMessage(saveReport(status));
-    setCaption(captionPrefix + io_unit::puzzlename);
+    const io_unit::TFileStatus status = saveToChosenFile(SaveDialog1, *bytes);
+    showChanges(game::saveEnded(status, io_unit::puzzlename));
 }
 
 void TForm1::openBtnMouseUp(QObject*, platform::MouseButton, platform::ShiftState, int, int)
 {
-    std::uint8_t status = io_unit::fsDone;
-    std::uint8_t chainHead = 0;
-    io_unit::openPuzzle(OpenDialog1, status, chainHead);
-    if (status == io_unit::fsDone) {
-        continueLoadedGame(chainHead);
+    if (!OpenDialog1.execute()) {
+        io_unit::cancelOpen();
+        showChanges(game::openEnded(io_unit::fsCancelled, io_unit::puzzlename));
+        return;
     }
-    showMessage(openReport(status));
-    setCaption(captionPrefix + io_unit::puzzlename);
+    const auto bytes = io_unit::openPuzzle(OpenDialog1.fileName());
+    showChanges(bytes ? game::openBytes(*bytes, io_unit::puzzlename)
+                      : game::openEnded(io_unit::fsNoAccess, io_unit::puzzlename));
 }
 
 }  // namespace Unit1

@@ -3,7 +3,7 @@
 // two commands that open web pages.
 //
 // Every control is placed in screen pixels and keeps its place; the board alone
-// changes size, with the size list, through applySize.
+// changes size, with the size list and an open, through showSize.
 #include <QImage>
 #include <functional>
 #include <string>
@@ -13,6 +13,7 @@
 #include "board_view.h"
 #include "colors.h"
 #include "form1.h"
+#include "game/entry_mode.h"
 #include "main_window.h"
 #include "puzzle/binp_unit.h"
 #include "window_faces.h"
@@ -147,10 +148,8 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate(QObject*)
 {
-    setCaption("Tavrel: ");
-    binp_unit::gamesize = 10;
-    applySize();
-    binp_unit::clearBoard();
+    setCaption(std::string(game::captionPrefix));
+    showChanges(game::chooseSize(10));
     if (QWidget* focused = focusWidget()) {
         focused->clearFocus();
     }
@@ -176,9 +175,7 @@ void TForm1::FormPaint(QObject*)
 void TForm1::sizeboxClick(QObject*)
 {
     sizebox->clearFocus();
-    binp_unit::gamesize = narrow<std::uint8_t>(2 * sizebox->itemIndex() + 4);
-    applySize();
-    binp_unit::clearBoard();
+    showChanges(game::chooseSize(2 * sizebox->itemIndex() + 4));
 }
 
 void TForm1::helpBtnClick(QObject*)
@@ -191,15 +188,14 @@ void TForm1::Image1Click(QObject*)
     platform::desktop().openUrl(webRoot + "/math/index.html");
 }
 
-void applySize()
+void showSize()
 {
     const int size = binp_unit::gamesize;
     Form1->sizebox->setItemIndex((size - 4) / 2);
     const int pixels = cellPitch * size + 1;
     Form1->gamebox->resize(pixels, pixels);
     Form1->invalidate();
-    binp_unit::buildValidLines();
-    binp_unit::fullmask = narrow<std::uint16_t>((1 << size) - 1);
+    ringshown = false;
 }
 
 void drawFrame(const QWidget& control, std::uint8_t w, platform::Color colour1, platform::Color colour2)

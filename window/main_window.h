@@ -9,11 +9,10 @@ class QWidget;
 
 namespace Unit1 {
 
-// Selects the size list's entry for gamesize (no size choice runs), gives the board
-// 40 * gamesize + 1 pixels square, marks the whole window for repainting, rebuilds
-// the valid-line table and sets fullmask. gamesize must be one of 4, 6, ..., 14;
-// any other throws RangeError before anything changes.
-void applySize();
+// Shows the size the game has applied: selects the size list's entry for gamesize (no
+// size choice runs), gives the board 40 * gamesize + 1 pixels square and marks the
+// whole window for repainting, which wipes the ring. gamesize is one of 4, 6, ..., 14.
+void showSize();
 
 // A bevel w >= 1 pixels thick just outside control, on the window's surface: colour1
 // on the top and left edges, colour2 on the bottom and right. Only inside FormPaint.

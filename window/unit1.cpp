@@ -4,15 +4,13 @@
 namespace Unit1 {
 
 TForm1* Form1 = nullptr;
-std::uint8_t mode = 0;
-std::uint8_t lastmove = 0;
 std::uint8_t ringcell = 0;
+bool ringshown = false;
 
 void startUp()
 {
-    mode = 0;
-    lastmove = 0;
     ringcell = 0;
+    ringshown = false;
 }
 
 }  // namespace Unit1

@@ -1,9 +1,11 @@
-// The start-up runner. Run without a mode it is the parent: it starts itself in
-// turn as Tavrel and as the bare window in its two kinds of fonts, ROUNDS times
-// each (11 unless given), changing which goes first, and prints the median of each
-// figure and how Tavrel compares with either bare window. A sample's wall time
-// runs from just before the child is spawned to the end of the child's first paint,
-// so it covers exec, loading the libraries, the application object and the window.
+// The start-up runner. Run without a mode it is the parent: it starts Tavrel (the
+// copy of tavrel beside it, which hands over to the probed tavrel-window there) and
+// itself as the bare window in its two kinds of fonts, ROUNDS times each (11 unless
+// given), changing which goes first, and prints the median of each figure and how
+// Tavrel compares with either bare window. A sample's wall time runs from just before
+// the child is spawned to the end of the child's first paint, so it covers exec,
+// loading the libraries, the application object and the window, and for Tavrel the
+// hand-over from tavrel to the window program too.
 //
 // Every child runs on the offscreen platform unless another one is set.
 #include <spawn.h>
@@ -15,19 +17,20 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "first_paint.h"
-#include "started_windows.h"
+#include "bare_window.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr std::string_view tavrelMode = "--tavrel";
+constexpr std::string_view tavrelMode = "";  // not a mode of the runner: tavrel is started
 constexpr std::string_view bareMode = "--bare";
 constexpr std::string_view bareFacesMode = "--bare-tavrel-faces";
 
@@ -36,8 +39,19 @@ struct Sample {
     long long rssAnonKiB = 0;
 };
 
-// Starts this program in mode and reads the child's one line; nullopt if the child
-// fails or says nothing.
+// What a sample of mode starts: tavrel beside this program with no arguments, or this
+// program in a bare window's mode.
+std::vector<std::string> childCommand(std::string_view mode)
+{
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    if (mode == tavrelMode) {
+        return {(self.parent_path() / "tavrel").string()};
+    }
+    return {self.string(), std::string(mode)};
+}
+
+// Starts the child of mode and reads its one line; nullopt if the child fails or says
+// nothing.
 std::optional<Sample> sample(std::string_view mode)
 {
     std::array<int, 2> pipeEnds{};
@@ -48,13 +62,16 @@ std::optional<Sample> sample(std::string_view mode)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::string self = "/proc/self/exe";
-    std::string modeArgument(mode);
-    std::array<char*, 3> arguments = {self.data(), modeArgument.data(), nullptr};
+    std::vector<std::string> command = childCommand(mode);
+    std::vector<char*> arguments;
+    for (std::string& word : command) {
+        arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
 
     const long long started = startup::monotonicNanoseconds();
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ);
+    const int spawned = posix_spawn(&child, command.front().c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {
@@ -136,8 +153,7 @@ int compare(int rounds)
             const std::size_t which = (static_cast<std::size_t>(round) + step) % modes.size();
             const std::optional<Sample> taken = sample(modes[which].argument);
             if (!taken) {
-                std::fprintf(stderr, "tavrel_startup: the %s child reported no first paint\n",
-                             modes[which].argument.data());
+                std::fprintf(stderr, "tavrel_startup: the %s child reported no first paint\n", modes[which].name);
                 return 1;
             }
             samples[which].push_back(*taken);
@@ -168,9 +184,6 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     const std::string_view mode = argc > 1 ? argv[1] : "";
-    if (mode == tavrelMode) {
-        return startup::runTavrel(argc, argv);
-    }
     if (mode == bareMode) {
         return startup::runBareWindow(argc, argv, startup::BareFaces::stock);
     }

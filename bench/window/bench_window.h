@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/entry_mode.h"
 #include "files/io_unit.h"
 #include "puzzle/binp_unit.h"
 #include "window/board_view.h"
@@ -64,13 +65,12 @@ inline void pressCell(Unit1::TForm1& form, int x, int y)
 inline std::unique_ptr<Unit1::TForm1> playWindowOfFourteen(const std::array<std::string_view, 14>& rows)
 {
     binp_unit::startUp();
+    game::startUp();
     Unit1::startUp();
     io_unit::startUp();
     auto form = std::make_unique<Unit1::TForm1>();
     form->show();
-    binp_unit::gamesize = 14;
-    Unit1::applySize();
-    binp_unit::clearBoard();
+    Unit1::showChanges(game::chooseSize(14));
     for (int y = 1; y <= 14; ++y) {
         for (int x = 1; x <= 14; ++x) {
             const char mark = rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
@@ -82,7 +82,7 @@ inline std::unique_ptr<Unit1::TForm1> playWindowOfFourteen(const std::array<std:
     }
     QApplication::processEvents();
     click(*form->playBtn);
-    if (Unit1::mode != 1) {
+    if (game::mode != game::mdPlay) {
         return nullptr;
     }
     return form;

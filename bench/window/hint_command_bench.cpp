@@ -1,4 +1,4 @@
-// One hint request, hintCommand as the hint picture's click runs it, on a 14 x 14
+// One hint request as the hint picture's click runs it, on a 14 x 14
 // board in play mode in a shown window: the rule check, the search, the placing and
 // the drawing of the cells into the board's image (the screen shows that image at the
 // next paint, which is not timed).
@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "bench_window.h"
-#include "window/hint_command.h"
+#include "game/game_unit.h"
 
 namespace {
 
@@ -31,13 +31,13 @@ constexpr Rows lastColumnBoard = {openRow, "_____________1", "_____________1", o
 
 // False, with the benchmark marked as failed, unless the window is in play mode and a
 // request writes the text.
-bool answers(benchmark::State& state, const Unit1::TForm1* form, const std::string& text)
+bool answers(benchmark::State& state, Unit1::TForm1* form, const std::string& text)
 {
     if (form == nullptr) {
         state.SkipWithError("the board no longer goes into play mode");
         return false;
     }
-    Unit1::hintCommand();
+    form->hintBtnClick(nullptr);
     if (form->msglabel->caption() != text) {
         state.SkipWithError(("the request no longer answers \"" + text + "\"").c_str());
         return false;
@@ -52,7 +52,7 @@ void BM_HintCommandFindsNothing(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        Unit1::hintCommand();
+        form->hintBtnClick(nullptr);
     }
 }
 BENCHMARK(BM_HintCommandFindsNothing);
@@ -67,9 +67,9 @@ void BM_HintCommandPlacesTheLastLinesHint(benchmark::State& state)
         state.PauseTiming();
         binp_unit::clearCell(14, 1);
         binp_unit::clearCell(14, 4);
-        Unit1::lastmove = 0;
+        game::lastmove = 0;
         state.ResumeTiming();
-        Unit1::hintCommand();
+        form->hintBtnClick(nullptr);
     }
 }
 BENCHMARK(BM_HintCommandPlacesTheLastLinesHint);

@@ -75,7 +75,7 @@ Bytes mixedFile(std::uint8_t size)
 }
 
 struct ReadOutcome {
-    std::uint8_t status;
+    TFileStatus status;
     std::uint8_t chainHead;
 };
 
@@ -84,7 +84,7 @@ constexpr std::uint8_t untouchedHead = 0x77;
 ReadOutcome readFile(const Bytes& bytes)
 {
     fileimage = imageFromBytes(bytes);
-    ReadOutcome outcome{0xEE, untouchedHead};
+    ReadOutcome outcome{static_cast<TFileStatus>(0xEE), untouchedHead};
     parseImage(outcome.status, outcome.chainHead);
     return outcome;
 }
@@ -151,7 +151,7 @@ TEST_F(FileImage, ReadsBackEverySizeAsItWasWritten)
 TEST_F(FileImage, KeepsTheLowFourBitsOfSizeKindAndDigitAndLinkAndHighlightWhole)
 {
     const Bytes saved = mixedFile(10);
-    Bytes file = withByte(withByte(saved, 4, 0x1A), 12, 0x12);
+    Bytes file = withByte(withByte(saved, 4, 0x1A), 12, 0x13);
     file = withByte(withByte(file, 13, 0x31), 14, 0xA5);
     file = withByte(file, 15, 0x01);
     // The chain goes on from (2, 1) to 0xA5, cell (5, 10), which must be a chain cell too.
@@ -159,7 +159,7 @@ TEST_F(FileImage, KeepsTheLowFourBitsOfSizeKindAndDigitAndLinkAndHighlightWhole)
     binp_unit::startUp();
     EXPECT_EQ(readFile(file).status, fsDone);
     EXPECT_EQ(gamesize, 10);
-    EXPECT_EQ(board[2][1], (TCell{ckUser, 1, 0xA5, 1}));
+    EXPECT_EQ(board[2][1], (TCell{ckHint, 1, 0xA5, 1}));
 }
 
 TEST_F(FileImage, NeverLooksBeyondTheTerminator)
@@ -168,7 +168,7 @@ TEST_F(FileImage, NeverLooksBeyondTheTerminator)
 }
 
 // Every refusal leaves size, cells, chain head and image count as they were.
-void expectRefusedUntouched(const Bytes& file, std::uint8_t status)
+void expectRefusedUntouched(const Bytes& file, TFileStatus status)
 {
     const std::uint8_t headBefore = layOutMixedGame(6);
     buildImage(headBefore);
@@ -211,6 +211,9 @@ TEST_F(FileImage, RefusesAsDamagedWhatNoSaveWrites)
         {"digit byte 0x12", withByte(exampleFile, 13, 0x12)},
         {"highlight 2", withByte(exampleFile, 15, 0x02)},
         {"highlight byte 0x10", withByte(exampleFile, 15, 0x10)},
+        {"highlight on a given", withByte(exampleFile, 11, 0x01)},
+        {"highlight on a user cell", withByte(exampleFile, 15, 0x01)},
+        {"highlight on an empty cell", withByte(exampleFile, 19, 0x01)},
         {"chain head in column 0", withByte(exampleFile, 5, 0x10)},
         {"chain head in row 0", withByte(exampleFile, 5, 0x01)},
         {"chain head in column 5 of 4", withByte(exampleFile, 5, 0x15)},
@@ -247,7 +250,7 @@ TEST_F(FileImage, AnswersEverySingleByteChangeWithAStatus)
     for (std::size_t offset = 0; offset < saved.size(); ++offset) {
         for (int value = 0; value < 256; ++value) {
             const Bytes file = withByte(saved, offset, static_cast<std::uint8_t>(value));
-            std::uint8_t status = 0xEE;
+            auto status = static_cast<TFileStatus>(0xEE);
             ASSERT_NO_THROW(status = readBytes(file, game)) << "offset " << offset << " value " << value;
             ASSERT_TRUE(status == fsDone || status == fsWrongType || status == fsDamaged)
                 << "offset " << offset << " value " << value;

@@ -1,5 +1,6 @@
-// The save and open commands on the real disk in a temporary folder, with a desktop
-// that answers the dialogs and the overwrite question and records what it was asked.
+// The save and open commands on the real disk in a temporary folder: the bytes of a
+// game written under the chosen name and read back. The dialogs and the overwrite
+// question are the window's (tests/window/file_commands_test.cpp).
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -19,7 +20,6 @@
 #include "failing_writes.h"
 #include "files/io_unit.h"
 #include "game_support.h"
-#include "platform/desktop.h"
 #include "platform/file_access.h"
 #include "puzzle/binp_unit.h"
 
@@ -30,25 +30,6 @@ using namespace io_unit;
 using files_test::GameSnapshot;
 using files_test::layOutMixedGame;
 using Bytes = std::vector<std::uint8_t>;
-
-class ScriptedDesktop final : public platform::Desktop {
-public:
-    std::optional<std::string> chosenPath;  // nullopt: the user cancels the dialog
-    bool answerOk = true;
-    std::vector<std::string> questions;
-
-    std::optional<std::string> chooseFile(platform::FileDialogKind, const platform::FileFilter&) override
-    {
-        return chosenPath;
-    }
-    bool confirmOkCancel(const std::string& text) override
-    {
-        questions.push_back(text);
-        return answerOk;
-    }
-    void showError(const std::string&) override {}
-    void openUrl(const std::string&) override {}
-};
 
 Bytes contentOf(const fs::path& path)
 {
@@ -106,43 +87,42 @@ protected:
         io_unit::startUp();
         folder = fs::temp_directory_path() / ("tavrel-files-" + std::to_string(std::random_device{}()));
         fs::create_directory(folder);
-        platform::setDesktop(&desktop);
     }
     void TearDown() override
     {
-        platform::setDesktop(nullptr);
         platform::setFileAccess(nullptr);
         fs::remove_all(folder);
     }
 
-    std::uint8_t save(const std::string& typed, std::uint8_t chainHead = 0)
+    // The image of the game on the board, with chainHead, saved as the path typed.
+    TFileStatus save(const std::string& typed, std::uint8_t chainHead = 0)
     {
-        desktop.chosenPath = typed.empty() ? std::nullopt : std::optional(in(typed));
-        std::uint8_t status = 0xEE;
-        savePuzzle(saveDialog, chainHead, status);
-        return status;
+        buildImage(chainHead);
+        chooseSavePath(in(typed));
+        return savePuzzle(imageBytes(fileimage, imagecount));
     }
 
     struct Opened {
-        std::uint8_t status;
-        std::uint8_t chainHead;
+        TFileStatus status;
+        TStoredGame game;
     };
-    static constexpr std::uint8_t untouchedHead = 0x77;
 
+    // The file name in the folder read and judged; nullopt is a cancelled dialog.
     Opened open(const std::optional<std::string>& name)
     {
-        desktop.chosenPath = name ? std::optional(in(*name)) : std::nullopt;
-        Opened opened{0xEE, untouchedHead};
-        openPuzzle(openDialog, opened.status, opened.chainHead);
+        Opened opened{fsCancelled, {}};
+        if (!name) {
+            cancelOpen();
+            return opened;
+        }
+        const auto bytes = openPuzzle(in(*name));
+        opened.status = bytes ? readBytes(*bytes, opened.game) : fsNoAccess;
         return opened;
     }
 
     std::string in(const std::string& name) const { return (folder / name).string(); }
 
     fs::path folder;
-    ScriptedDesktop desktop;
-    platform::FileDialog saveDialog{platform::FileDialogKind::save, {"Binary puzzle", "BIN_*"}};
-    platform::FileDialog openDialog{platform::FileDialogKind::open, {"Binary puzzles", "BIN_*"}};
 };
 
 TEST_F(FileCommands, SavesUnderANameThatBeginsWithBin)
@@ -162,32 +142,38 @@ TEST_F(FileCommands, SavesUnderANameThatBeginsWithBin)
         EXPECT_EQ(contentOf(folder / c.file).size(), 4u * 8 * 8 + 12);
         fs::remove(folder / c.file);
     }
-    EXPECT_TRUE(desktop.questions.empty());
 }
 
-TEST_F(FileCommands, ReplacesAnExistingFileOnlyWhenTheAnswerIsOk)
+TEST_F(FileCommands, TellsWhetherTheChosenNameIsTakenAndReplacesItWhole)
 {
-    for (const bool ok : {false, true}) {
-        SCOPED_TRACE(ok);
-        writeFile(folder / "BIN_old", oldContent);
-        puzzlename = "before";
-        desktop.answerOk = ok;
-        desktop.questions.clear();
-        EXPECT_EQ(save("old"), ok ? fsDone : fsCancelled);
-        EXPECT_EQ(desktop.questions, std::vector<std::string>{"file exists. Overwrite?"});
-        EXPECT_EQ(contentOf(folder / "BIN_old").size(), ok ? 412u : oldContent.size());
-        EXPECT_EQ(puzzlename, ok ? "old" : "before");
-        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"BIN_old"});
+    writeFile(folder / "BIN_old", oldContent);
+    const struct {
+        const char* typed;
+        bool taken;
+    } cases[] = {{"old", true}, {"BIN_old", true}, {"new", false}, {"BIN_new", false}, {"bin_old", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(chooseSavePath(in(c.typed)), c.taken);
     }
+    layOutMixedGame(10);
+    EXPECT_EQ(save("old"), fsDone);
+    EXPECT_EQ(contentOf(folder / "BIN_old").size(), 412u);
+    EXPECT_EQ(puzzlename, "old");
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"BIN_old"});
 }
 
-TEST_F(FileCommands, CancelledSaveDialogWritesNothingAndKeepsTheName)
+// The window cancels a save after the name was chosen when the overwrite question is
+// not answered with OK: choosing alone must write nothing and keep the caption's name.
+TEST_F(FileCommands, ChoosingANameWritesNothingAndKeepsThePuzzleName)
 {
+    writeFile(folder / "BIN_old", oldContent);
     puzzlename = "before";
-    EXPECT_EQ(save(""), fsCancelled);
+    EXPECT_TRUE(chooseSavePath(in("old")));
+    EXPECT_FALSE(chooseSavePath(in("other")));
     EXPECT_EQ(puzzlename, "before");
-    EXPECT_TRUE(namesIn(folder).empty());
-    EXPECT_TRUE(desktop.questions.empty());
+    EXPECT_EQ(savepath, in("BIN_other"));
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"BIN_old"});
+    EXPECT_EQ(contentOf(folder / "BIN_old"), oldContent);
 }
 
 TEST_F(FileCommands, SaveChangesNeitherTheGameNorItsSize)
@@ -228,7 +214,7 @@ TEST_F(FileCommands, WriteThatFailsPartwayLeavesTheOldFileAndNoTemporary)
 {
     writeFile(folder / "BIN_full", oldContent);
     layOutMixedGame(10);
-    std::uint8_t status = 0xEE;
+    TFileStatus status = fsDone;
     {
         const FileSizeCap cap(100);
         status = save("full");
@@ -248,9 +234,9 @@ TEST_F(FileCommands, OpensASavedGameAsItWasSaved)
 
     const Opened opened = open("BIN_six");
     EXPECT_EQ(opened.status, fsDone);
-    EXPECT_EQ(opened.chainHead, head);
-    EXPECT_EQ(binp_unit::gamesize, 6);
-    EXPECT_EQ(binp_unit::board, saved.board);
+    EXPECT_EQ(opened.game.chainHead, head);
+    EXPECT_EQ(opened.game.size, 6);
+    EXPECT_EQ(opened.game.cells, saved.board);
     EXPECT_EQ(puzzlename, "six");
 }
 
@@ -267,7 +253,7 @@ TEST_F(FileCommands, FailedOpenLeavesTheGameAndReportsByCause)
     const struct {
         const char* what;
         std::optional<std::string> name;
-        std::uint8_t status;
+        TFileStatus status;
         const char* puzzle;
     } cases[] = {
         {"dialog cancelled", std::nullopt, fsCancelled, ""},
@@ -283,7 +269,6 @@ TEST_F(FileCommands, FailedOpenLeavesTheGameAndReportsByCause)
         puzzlename = "before";
         const Opened opened = open(c.name);
         EXPECT_EQ(opened.status, c.status);
-        EXPECT_EQ(opened.chainHead, untouchedHead);
         EXPECT_EQ(puzzlename, c.puzzle);
         EXPECT_EQ(binp_unit::gamesize, before.gamesize);
         EXPECT_EQ(binp_unit::board, before.board);

@@ -1,10 +1,13 @@
 // What must hold of the game after any command, as checks that name the first thing
-// broken; an empty text means all holds. The open-file fuzzer and the window's soak
-// test share them, so both judge the game by the same rules.
+// broken; an empty text means all holds. The open-file fuzzer and the two soak tests
+// share them, so all judge the game by the same rules.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "puzzle/board.h"
 
@@ -70,9 +73,50 @@ inline std::string chainProblem(std::uint8_t head)
     return {};
 }
 
-inline bool isGameSize(int size)
+// True when text is pattern with each '#' standing for a decimal number.
+inline bool matchesPattern(std::string_view text, std::string_view pattern)
 {
-    return size >= 4 && size <= binp_unit::maxGameSize && size % 2 == 0;
+    std::size_t t = 0;
+    for (const char p : pattern) {
+        if (p != '#') {
+            if (t == text.size() || text[t++] != p) {
+                return false;
+            }
+            continue;
+        }
+        const std::size_t start = t;
+        while (t < text.size() && text[t] >= '0' && text[t] <= '9') {
+            ++t;
+        }
+        if (t == start) {
+            return false;
+        }
+    }
+    return t == text.size();
+}
+
+// Every text the program writes into the message line.
+inline bool isProgramText(const std::string& text)
+{
+    static const std::vector<std::string> patterns = [] {
+        std::vector<std::string> all = {"", "Game Solved. Congratulations!", "Game Solved. Hints: #", "No hints.",
+                                        "use <BACK> button.", "cannot change hint", "select PLAY for game saving",
+                                        "puzzle saved", "Save cancelled", "write error", "game loaded",
+                                        "Load cancelled", "read error", "wrong filetype", "data error"};
+        const std::string next = " <SPACE> for next hint, <ECS> to cancel hint";
+        for (const std::string line : {"row", "column"}) {
+            for (const char* rule : {"000 detected", "111 detected", "too many zeros", "too many ones",
+                                     "no valid completion"}) {
+                all.push_back("error in " + line + " #: " + rule);
+            }
+            all.push_back("error: duplicate " + line + "s # , #");
+            all.push_back("Hint found in " + line + " #" + next);
+            all.push_back("Hint found comparing " + line + "s #, #" + next);
+        }
+        return all;
+    }();
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&](const std::string& p) { return matchesPattern(text, p); });
 }
 
 }  // namespace invariants

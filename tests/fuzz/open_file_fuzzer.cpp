@@ -1,32 +1,32 @@
-// Feeds arbitrary bytes to the open command as the content of the file the user
-// chooses, on a 10 x 10 game in play with user and hint cells and a move chain.
+// Feeds arbitrary bytes to the game as the content of the file the user opens, on a
+// 10 x 10 game in play with user and hint cells and a move chain; no window.
 //
-// Every input starts from that same game, opened from a file of its own. After the
-// open, a success is drawn in full, asked for a hint and taken back until its chain
-// is empty; a failure must have left the game, the mode, the chain head and the
-// board's pixels exactly as they were. In both cases the line words mirror the cells,
-// the size is one of the six, and no cell or line beyond the board in play changed.
-// Any breach aborts with a message naming it, which libFuzzer reports as a crash.
-#include <QImage>
-#include <QTemporaryDir>
+// Every input starts from that same game. A file that opens is judged by what the open
+// reports to draw, then asked for a hint and taken back with "back" until its chain is
+// empty; a file that does not open must leave the game, the mode and the chain head
+// exactly as they were and report nothing to draw, so the screen stays as it was. In
+// every case the line words mirror the cells, the size is one of the six, the chain
+// ends on user and hint cells, every reported cell lies on the board, and no cell or
+// line beyond the board in play changed. Any breach aborts with a message naming it,
+// which libFuzzer reports as a crash.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <memory>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "files/io_unit.h"
-#include "platform/application.h"
-#include "platform/desktop.h"
+#include "files/file_image.h"
+#include "game/entry_mode.h"
+#include "game/game_files.h"
+#include "game/game_unit.h"
+#include "game/hint_command.h"
+#include "game/play_mode.h"
 #include "puzzle/binp_unit.h"
 #include "tests/fuzz/game_invariants.h"
 #include "tests/fuzz/game_layout.h"
-#include "window/form1.h"
-#include "window/unit1.h"
 
 namespace {
 
@@ -43,20 +43,6 @@ void require(const std::string& problem)
     }
 }
 
-// Chooses one file in every open dialog; an error box is a fault in itself.
-class ChosenFileDesktop final : public platform::Desktop {
-public:
-    std::string path;
-
-    std::optional<std::string> chooseFile(platform::FileDialogKind, const platform::FileFilter&) override
-    {
-        return path;
-    }
-    bool confirmOkCancel(const std::string&) override { return false; }
-    void showError(const std::string& text) override { fail("error box: " + text); }
-    void openUrl(const std::string&) override {}
-};
-
 // The game in progress: '0'/'1' givens, 'o'/'i' user cells, 'O'/'I' hint cells.
 // User and hint cells are pushed on the chain row by row; the hint cells after the
 // last user cell are the latest hint and stay highlighted.
@@ -69,90 +55,103 @@ constexpr std::string_view gameInProgress[10] = {
 constexpr binp_unit::TCell outsideCell{binp_unit::ckHint, 1, 0x77, 1};
 constexpr binp_unit::TLine outsideLine{0x2A, 0x3F};
 
-struct Session {
-    std::unique_ptr<platform::Application> application;
-    ChosenFileDesktop desktop;
-    QTemporaryDir folder;
-    std::string gameFile;
-    std::string fuzzedFile;
-    std::unique_ptr<Unit1::TForm1> form;
-};
-
-Session* session = nullptr;
-
-void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!file) {
-        fail("cannot write " + path);
-    }
-}
-
-void layOutGameInProgress()
-{
-    using namespace binp_unit;
-    gamesize = 10;
-    for (int y = 1; y <= 10; ++y) {
-        for (int x = 1; x <= 10; ++x) {
-            const char mark = gameInProgress[y - 1][static_cast<std::size_t>(x - 1)];
-            const std::size_t index = std::string_view("_01oiOI").find(mark);
-            const auto kind = static_cast<TCellKind>((index + 1) / 2);
-            board[x][y] = {kind, static_cast<std::uint8_t>(index == 0 ? 0 : (index + 1) % 2), 0, 0};
-        }
-    }
-    io_unit::buildImage(game_layout::pushOnChain());
-}
-
+// Everything an open may change, and the valid-line table it builds.
 struct GameState {
     std::uint8_t gamesize;
+    std::uint16_t fullmask;
     decltype(binp_unit::board) board;
     binp_unit::TLines rows;
     binp_unit::TLines columns;
-    std::uint8_t mode;
+    decltype(binp_unit::validlines) validlines;
+    std::uint16_t validcount;
+    game::TMode mode;
     std::uint8_t lastmove;
-    QImage pixels;
 
     static GameState now()
     {
-        return {binp_unit::gamesize, binp_unit::board,  binp_unit::rows, binp_unit::columns,
-                Unit1::mode,         Unit1::lastmove, session->form->gamebox->image()};
+        return {binp_unit::gamesize, binp_unit::fullmask,   binp_unit::board, binp_unit::rows, binp_unit::columns,
+                binp_unit::validlines, binp_unit::validcount, game::mode,      game::lastmove};
     }
+
+    void restore() const
+    {
+        binp_unit::gamesize = gamesize;
+        binp_unit::fullmask = fullmask;
+        binp_unit::board = board;
+        binp_unit::rows = rows;
+        binp_unit::columns = columns;
+        binp_unit::validlines = validlines;
+        binp_unit::validcount = validcount;
+        game::mode = mode;
+        game::lastmove = lastmove;
+    }
+
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
-std::string openChosen(const std::string& path)
+// The game in progress, opened from its own file, with the outside values laid out;
+// taken once and put back before every input.
+const GameState& gameInProgressState()
 {
-    session->desktop.path = path;
-    session->form->openBtnMouseUp(nullptr, platform::MouseButton::left, platform::ssNone, 0, 0);
-    return session->form->msglabel->caption();
-}
-
-void startGameInProgress()
-{
-    using namespace binp_unit;
-    if (openChosen(session->gameFile) != "game loaded") {
-        fail("the game in progress does not open");
-    }
-    for (int x = 1; x <= maxGameSize; ++x) {
-        for (int y = 1; y <= maxGameSize; ++y) {
-            if (x > 10 || y > 10) {
-                board[x][y] = outsideCell;
+    static const GameState state = [] {
+        using namespace binp_unit;
+        startUp();
+        game::startUp();
+        io_unit::resetFileImage();
+        game::chooseSize(10);
+        for (int y = 1; y <= 10; ++y) {
+            for (int x = 1; x <= 10; ++x) {
+                const char mark = gameInProgress[y - 1][static_cast<std::size_t>(x - 1)];
+                const std::size_t index = std::string_view("_01oiOI").find(mark);
+                const auto kind = static_cast<TCellKind>((index + 1) / 2);
+                board[x][y] = {kind, static_cast<std::uint8_t>(index == 0 ? 0 : (index + 1) % 2), 0, 0};
             }
         }
-    }
-    for (int line = 11; line <= maxGameSize; ++line) {
-        rows[line] = outsideLine;
-        columns[line] = outsideLine;
-    }
+        game::mode = game::mdPlay;
+        game::lastmove = game_layout::pushOnChain();
+        const std::vector<std::uint8_t> bytes = *game::savedGame();
+        if (game::openBytes(bytes, "game").message != "game loaded") {
+            fail("the game in progress does not open");
+        }
+        for (int x = 1; x <= maxGameSize; ++x) {
+            for (int y = 1; y <= maxGameSize; ++y) {
+                if (x > 10 || y > 10) {
+                    board[x][y] = outsideCell;
+                }
+            }
+        }
+        for (int line = 11; line <= maxGameSize; ++line) {
+            rows[line] = outsideLine;
+            columns[line] = outsideLine;
+        }
+        return GameState::now();
+    }();
+    return state;
 }
 
 void requireSoundGame()
 {
-    if (!invariants::isGameSize(binp_unit::gamesize)) {
+    if (!binp_unit::isGameSize(binp_unit::gamesize)) {
         fail("gamesize " + std::to_string(binp_unit::gamesize) + " is not a board size");
     }
     require(invariants::lineWordsProblem());
-    require(invariants::chainProblem(Unit1::lastmove));
+    require(invariants::chainProblem(game::lastmove));
+}
+
+// Every cell the changes name lies on the board, and a ring goes to the chain's head.
+void requireSoundReport(const game::TChanges& changes)
+{
+    const int n = binp_unit::gamesize;
+    for (const std::uint8_t position : changes.drawn) {
+        const int x = binp_unit::packedColumn(position);
+        const int y = binp_unit::packedRow(position);
+        if (x < 1 || x > n || y < 1 || y > n) {
+            fail("the changes draw " + invariants::cellName(x, y) + ", outside the board");
+        }
+    }
+    if (changes.ring && *changes.ring != game::lastmove) {
+        fail("the ring goes to " + std::to_string(*changes.ring) + ", not to the head of the chain");
+    }
 }
 
 void requireUntouchedBeyondBoard(const GameState& before)
@@ -173,84 +172,54 @@ void requireUntouchedBeyondBoard(const GameState& before)
     }
 }
 
-void requireUnchanged(const GameState& before)
+// The open drew every cell and put the ring on the head; then one hint, then "back"
+// until the chain is empty.
+void playLoadedGame(const GameState& before, const game::TChanges& opened)
 {
-    const GameState after = GameState::now();
-    if (after.gamesize != before.gamesize || !(after.board == before.board) || !(after.rows == before.rows) ||
-        !(after.columns == before.columns)) {
-        fail("a failed open changed the game");
-    }
-    if (after.mode != before.mode || after.lastmove != before.lastmove) {
-        fail("a failed open changed the mode or the chain head");
-    }
-    if (after.pixels != before.pixels) {
-        fail("a failed open changed the board's pixels");
-    }
-}
-
-// Drawn in full, one hint, then "back" until the chain is empty.
-void playLoadedGame(const GameState& before)
-{
-    if (Unit1::mode != 1) {
+    if (game::mode != game::mdPlay) {
         fail("a loaded game is not in play mode");
     }
-    requireSoundGame();
-    requireUntouchedBeyondBoard(before);
-    session->form->gamebox->invalidate();
-    session->form->gamebox->repaint();
-    session->form->hintBtnClick(nullptr);
-    requireSoundGame();
     const int n = binp_unit::gamesize;
-    for (int backs = 0; Unit1::lastmove != 0; ++backs) {
+    if (!opened.sizeApplied || opened.drawn.size() < static_cast<std::size_t>(n * n) || !opened.ring) {
+        fail("a loaded game is not drawn in full with its ring");
+    }
+    requireSoundGame();
+    requireSoundReport(opened);
+    requireUntouchedBeyondBoard(before);
+    requireSoundReport(game::hintCommand());
+    requireSoundGame();
+    for (int backs = 0; game::lastmove != 0; ++backs) {
         if (backs > n * n) {
             fail("\"back\" does not empty the chain");
         }
-        session->form->BackBtnClick(nullptr);
+        requireSoundReport(game::backCommand());
         requireSoundGame();
     }
     requireUntouchedBeyondBoard(before);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+void requireUnchanged(const GameState& before, const game::TChanges& refused)
 {
-    static int argc = 1;
-    static char name[] = "open_file_fuzzer";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::switchOffDisplayScaling();
-    // The session stays until the process ends: libFuzzer leaves through exit(), when
-    // Qt's own globals are already gone, so no widget may be destroyed then.
-    session = std::make_unique<Session>().release();
-    Session& state = *session;
-    state.application = std::make_unique<platform::Application>(argc, argv);
-    if (!state.folder.isValid()) {
-        fail("no temporary folder");
+    if (!(GameState::now() == before)) {
+        fail("a failed open changed the game");
     }
-    state.gameFile = state.folder.filePath("BIN_game").toStdString();
-    state.fuzzedFile = state.folder.filePath("BIN_fuzzed").toStdString();
-    platform::setDesktop(&state.desktop);
-    binp_unit::startUp();
-    Unit1::startUp();
-    io_unit::startUp();
-    state.form = std::make_unique<Unit1::TForm1>();
-    state.form->show();
-    layOutGameInProgress();
-    const auto bytes = io_unit::imageBytes(io_unit::fileimage, io_unit::imagecount);
-    writeFile(state.gameFile, bytes.data(), bytes.size());
-    return 0;
+    if (refused.sizeApplied || !refused.drawn.empty() || refused.ring || refused.controls || refused.downButton ||
+        refused.givensChanged) {
+        fail("a failed open reports a change of the screen");
+    }
 }
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    startGameInProgress();
-    const GameState before = GameState::now();
-    writeFile(session->fuzzedFile, data, size);
-    if (openChosen(session->fuzzedFile) == "game loaded") {
-        playLoadedGame(before);
+    const GameState& before = gameInProgressState();
+    before.restore();
+    const game::TChanges changes = game::openBytes(std::span(data, size), "fuzzed");
+    if (changes.message == "game loaded") {
+        playLoadedGame(before, changes);
     } else {
-        requireUnchanged(before);
+        requireUnchanged(before, changes);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 # Installs BUILD_DIR under the prefix STAGE_DIR (emptied first) and fails with a
 # message for everything that is not where a desktop expects it:
-#   bin/tavrel                                   an executable file
+#   bin/tavrel                                   an executable file that runs
+#   libexec/tavrel/tavrel-window                 an executable file, the window program
 #   share/applications/tavrel.desktop            the entry's keys with their values
 #   share/icons/hicolor/<N>x<N>/apps/tavrel.png  a PNG of N x N pixels for every size
 #                                                drawn in ICON_SOURCE_DIR
@@ -18,22 +19,35 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${output}")
 endif()
 
-set(program "${STAGE_DIR}/bin/tavrel")
-if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
-  complain("bin/tavrel is missing")
-else()
+# An ELF program at path under the stage that may be run and whose libraries are found.
+function(check_program path)
+  set(program "${STAGE_DIR}/${path}")
+  if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
+    complain("${path} is missing")
+    set(problems "${problems}" PARENT_SCOPE)
+    return()
+  endif()
   file(READ "${program}" magic LIMIT 4 HEX)
   if(NOT magic STREQUAL "7f454c46")
-    complain("bin/tavrel is not an ELF program")
+    complain("${path} is not an ELF program")
   endif()
   file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${program}" UNRESOLVED_DEPENDENCIES_VAR unresolved)
   if(unresolved)
-    complain("bin/tavrel needs libraries that cannot be found: ${unresolved}")
+    complain("${path} needs libraries that cannot be found: ${unresolved}")
   endif()
   execute_process(COMMAND test -x "${program}" RESULT_VARIABLE not_executable)
   if(NOT not_executable EQUAL 0)
-    complain("bin/tavrel is not executable")
+    complain("${path} is not executable")
   endif()
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+
+check_program(bin/tavrel)
+check_program(libexec/tavrel/tavrel-window)
+execute_process(COMMAND "${STAGE_DIR}/bin/tavrel" --version RESULT_VARIABLE version_failed
+                OUTPUT_VARIABLE version ERROR_VARIABLE version)
+if(NOT version_failed EQUAL 0 OR NOT version MATCHES "^tavrel [0-9]")
+  complain("the installed bin/tavrel --version says: ${version}")
 endif()
 
 set(entry "${STAGE_DIR}/share/applications/tavrel.desktop")

@@ -63,34 +63,34 @@ TEST_F(BoardCheck, ReportsTheFirstBrokenRuleInItsOrder)
         TCheckResult expected;  // line2 99: left as it was
     };
     const Case cases[] = {
-        {"row i before column i", 4, {{'H', 1, "000_"}, {'V', 1, "0111"}}, {0, 1, 99, ccThreeZeros}},
-        {"column i before row i + 1", 4, {{'V', 1, "0100"}, {'H', 2, "111_"}}, {1, 1, 99, ccTooManyZeros}},
-        {"a column's count", 4, {{'V', 3, "1_11"}}, {1, 3, 99, ccTooManyOnes}},
+        {"row i before column i", 4, {{'H', 1, "000_"}, {'V', 1, "0111"}}, {orRow, 1, 99, ccThreeZeros}},
+        {"column i before row i + 1", 4, {{'V', 1, "0100"}, {'H', 2, "111_"}}, {orColumn, 1, 99, ccTooManyZeros}},
+        {"a column's count", 4, {{'V', 3, "1_11"}}, {orColumn, 3, 99, ccTooManyOnes}},
         {"line rules before equal lines",
          6,
          {{'H', 1, "010101"}, {'H', 2, "010101"}, {'H', 6, "111___"}},
-         {0, 6, 99, ccThreeOnes}},
+         {orRow, 6, 99, ccThreeOnes}},
         {"lowest pair of rows before any column",
          4,
          {{'H', 1, "0101"}, {'H', 2, "1010"}, {'H', 3, "1010"}, {'H', 4, "0101"}},
-         {0, 1, 4, ccDuplicateLines}},
-        {"two rows of four", 4, {{'H', 3, "0101"}, {'H', 4, "0101"}}, {0, 3, 4, ccDuplicateLines}},
-        {"two columns of four", 4, {{'V', 3, "0101"}, {'V', 4, "0101"}}, {1, 3, 4, ccDuplicateLines}},
+         {orRow, 1, 4, ccDuplicateLines}},
+        {"two rows of four", 4, {{'H', 3, "0101"}, {'H', 4, "0101"}}, {orRow, 3, 4, ccDuplicateLines}},
+        {"two columns of four", 4, {{'V', 3, "0101"}, {'V', 4, "0101"}}, {orColumn, 3, 4, ccDuplicateLines}},
         {"the last two rows",
          14,
          {{'H', 13, "01101001011001"}, {'H', 14, "01101001011001"}},
-         {0, 13, 14, ccDuplicateLines}},
+         {orRow, 13, 14, ccDuplicateLines}},
         {"the last two columns",
          14,
          {{'V', 13, "01101001011001"}, {'V', 14, "01101001011001"}},
-         {1, 13, 14, ccDuplicateLines}},
+         {orColumn, 13, 14, ccDuplicateLines}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startUp();
         useSize(c.size);
         placeLines(c.lines);
-        TCheckResult result{9, 9, 99, ccThreeOnes};
+        TCheckResult result{static_cast<TOrientation>(9), 9, 99, ccThreeOnes};
         EXPECT_FALSE(boardCheck(result));
         EXPECT_EQ(result, c.expected);
     }
@@ -112,7 +112,7 @@ TEST_F(BoardCheck, WritesNothingWhenNoRuleIsBroken)
         startUp();
         useSize(4);
         placeLines(c.lines);
-        const TCheckResult before{9, 9, 99, ccTooManyOnes};
+        const TCheckResult before{static_cast<TOrientation>(9), 9, 99, ccTooManyOnes};
         TCheckResult result = before;
         EXPECT_TRUE(boardCheck(result));
         EXPECT_EQ(result, before);

@@ -35,6 +35,23 @@ TEST_F(ValidLines, TableOfEverySizeIsAscendingFromItsFirstToItsLastLine)
     }
 }
 
+// The table is grown digit by digit; it must hold exactly the words that the rule
+// check passes as complete lines, in ascending order, for any size the header allows.
+TEST_F(ValidLines, TableHoldsExactlyTheWordsThatIsValidLineAccepts)
+{
+    for (int size = 0; size <= 15; ++size) {
+        SCOPED_TRACE(size);
+        useSize(size);
+        std::vector<std::uint16_t> accepted;
+        for (unsigned v = 0; v < (1u << size); ++v) {
+            if (isValidLine(static_cast<std::uint16_t>(v))) {
+                accepted.push_back(static_cast<std::uint16_t>(v));
+            }
+        }
+        EXPECT_EQ(std::vector<std::uint16_t>(validlines.begin(), validlines.begin() + validcount), accepted);
+    }
+}
+
 TEST_F(ValidLines, TableOfFourHoldsExactlyTheSixLines)
 {
     useSize(4);

@@ -13,15 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "game/hint_command.h"
 #include "pixels.h"
 #include "puzzle/binp_unit.h"
+#include "tests/game/board_pictures.h"
 #include "window/board_view.h"
 #include "window/colors.h"
 #include "window/form1.h"
 #include "window/unit1.h"
 #include "window_fixture.h"
-
-using Picture = std::vector<std::string_view>;
 
 class BoardTest : public WindowTest {
 protected:
@@ -48,33 +48,17 @@ protected:
     {
         enterGivens(rows);
         click(form().playBtn);
-        ASSERT_EQ(Unit1::mode, 1);
+        ASSERT_EQ(game::mode, game::mdPlay);
     }
 
-    static std::vector<std::string> boardPicture()
-    {
-        static constexpr std::string_view marks[] = {"__", "01", "oi", "OI"};
-        std::vector<std::string> rows;
-        for (int y = 1; y <= binp_unit::gamesize; ++y) {
-            std::string row;
-            for (int x = 1; x <= binp_unit::gamesize; ++x) {
-                const binp_unit::TCell& c = binp_unit::board[x][y];
-                row += marks[c.kind][c.digit];
-            }
-            rows.push_back(row);
-        }
-        return rows;
-    }
 
-    static std::vector<std::string> picture(const Picture& rows) { return {rows.begin(), rows.end()}; }
-
-    // A highlighted hint cell pushed on the chain and ringed, as the hint command places one.
+    // A highlighted hint cell pushed on the chain and ringed, placed and shown as the
+    // hint command places one.
     static void placeHint(int x, int y, std::uint8_t digit)
     {
-        binp_unit::board[x][y] = {binp_unit::ckHint, digit, Unit1::lastmove, 1};
-        Unit1::lastmove = binp_unit::packPosition(x, y);
-        binp_unit::updateLineMasks(x, y);
-        Unit1::setRing(Unit1::lastmove);
+        game::TChanges changes;
+        game::placeHintCell(changes, x, y, digit);
+        Unit1::showChanges(changes);
     }
 
     static std::uint8_t at(int x, int y) { return binp_unit::packPosition(x, y); }

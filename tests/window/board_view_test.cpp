@@ -1,8 +1,13 @@
 // The board view's pictures: grid, cell grounds and digits, and the ring with what
 // wipes it. Cells are set in the board directly and drawn with the view's operations.
 #include <QApplication>
+#include <QExposeEvent>
+#include <QRegion>
+#include <QWindow>
 #include <algorithm>
 
+#include "game/entry_mode.h"
+#include "game/play_mode.h"
 #include "pixels.h"
 #include "puzzle/binp_unit.h"
 #include "window/board_view.h"
@@ -25,9 +30,7 @@ protected:
 
     void useSize(int size)
     {
-        binp_unit::gamesize = static_cast<std::uint8_t>(size);
-        Unit1::applySize();
-        binp_unit::clearBoard();
+        Unit1::showChanges(game::chooseSize(size));
         processEvents();
     }
 
@@ -37,8 +40,8 @@ protected:
 
     void ring(int x, int y)
     {
-        Unit1::lastmove = at(x, y);
-        Unit1::setRing(Unit1::lastmove);
+        game::lastmove = at(x, y);
+        Unit1::setRing(game::lastmove);
     }
 };
 
@@ -85,7 +88,6 @@ TEST_F(BoardView, ACellShowsItsGroundAndItsDigitInTheColourOfItsKind)
         {"hint, highlighted", {binp_unit::ckHint, 0, 0, 1}, colors::yellow, true, colors::lightGrey},
         {"hint, highlight cleared", {binp_unit::ckHint, 0, 0, 0}, colors::white, true, colors::lightGrey},
         {"digit 2", {binp_unit::ckGiven, 2, 0, 0}, colors::white, true, colors::maroon},
-        {"unknown kind", {static_cast<binp_unit::TCellKind>(7), 1, 0, 0}, colors::white, true, colors::navy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,9 +147,10 @@ TEST_F(BoardView, TheRingStaysUntilSomethingRedrawsItsCell)
         {"events alone", [] {}, true, head, head},
         {"drawCell", [] { Unit1::drawCell(4, 4); }, false, head, head},
         {"setRing(0)", [] { Unit1::setRing(0); }, false, 0, head},
-        {"setRing on the same cell", [] { Unit1::setRing(Unit1::lastmove); }, true, head, head},
-        {"dropLastMove", [] { Unit1::dropLastMove(); }, false, head, 0},
-        {"full repaint", [] { Unit1::Form1->invalidate(); }, false, head, head},
+        {"setRing on the same cell", [] { Unit1::setRing(game::lastmove); }, true, head, head},
+        {"dropLastMove", [] { Unit1::showChanges(game::dropLastMove()); }, false, head, 0},
+        {"full repaint", [] { Unit1::Form1->invalidate(); }, true, head, head},
+        {"board size shown anew", [] { Unit1::showSize(); }, false, head, head},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,7 +165,7 @@ TEST_F(BoardView, TheRingStaysUntilSomethingRedrawsItsCell)
             EXPECT_EQ(board(), ringed);  // one ring, not two
         }
         EXPECT_EQ(Unit1::ringcell, c.ringcell);
-        EXPECT_EQ(Unit1::lastmove, c.lastmove);
+        EXPECT_EQ(game::lastmove, c.lastmove);
         EXPECT_GT(countColour(board(), interior(4, 4), qt(colors::black)), 0);  // the digit stays
     }
 }
@@ -187,32 +190,60 @@ TEST_F(BoardView, DropLastMoveWithAnEmptyChainDrawsNothing)
     Unit1::drawCell(5, 5);
     Unit1::ringcell = binp_unit::packPosition(5, 5);
     const QImage before = board();
-    Unit1::dropLastMove();
+    Unit1::showChanges(game::dropLastMove());
     processEvents();
     EXPECT_EQ(board(), before);
-    EXPECT_EQ(Unit1::lastmove, 0);
+    EXPECT_EQ(game::lastmove, 0);
     EXPECT_EQ(Unit1::ringcell, binp_unit::packPosition(5, 5));
 }
 
-TEST_F(BoardView, AFullRepaintShowsEveryCellAgainButNoRing)
+// A full repaint draws the board from its state: the ring stands again only where no
+// drawing had wiped it.
+TEST_F(BoardView, AFullRepaintShowsEveryCellAgainAndTheRingOnlyWhereItStood)
 {
-    binp_unit::board[1][2] = {binp_unit::ckGiven, 1};
-    binp_unit::board[3][3] = {binp_unit::ckHint, 0, 0, 1};
-    ring(3, 3);
-    Unit1::Form1->invalidate();
+    for (const bool wiped : {false, true}) {
+        SCOPED_TRACE(wiped ? "ring wiped before" : "ring standing");
+        binp_unit::board[1][2] = {binp_unit::ckGiven, 1};
+        binp_unit::board[3][3] = {binp_unit::ckHint, 0, 0, 1};
+        ring(3, 3);
+        if (wiped) {
+            Unit1::drawCell(3, 3);
+        }
+        Unit1::Form1->invalidate();
+        processEvents();
+        const QImage image = board();
+        EXPECT_GT(countColour(image, interior(1, 2), qt(colors::maroon)), 0);
+        EXPECT_GT(countColour(image, interior(3, 3), qt(colors::yellow)), 0);
+        EXPECT_GT(countColour(image, interior(3, 3), qt(colors::lightGrey)), 0);
+        EXPECT_EQ(ringPixels(3, 3) > 0, !wiped);
+        EXPECT_EQ(Unit1::ringcell, binp_unit::packPosition(3, 3));
+    }
+}
+
+// Regression: the windowing system's repaint of the board after a dialog closed over it
+// took the ring off the one cell that can still change.
+TEST_F(BoardView, AnExposureOverTheRingedCellShowsTheRingAgain)
+{
+    binp_unit::board[4][4] = {binp_unit::ckUser, 1};
+    ring(4, 4);
     processEvents();
-    const QImage image = board();
-    EXPECT_GT(countColour(image, interior(1, 2), qt(colors::maroon)), 0);
-    EXPECT_GT(countColour(image, interior(3, 3), qt(colors::yellow)), 0);
-    EXPECT_GT(countColour(image, interior(3, 3), qt(colors::lightGrey)), 0);
-    EXPECT_EQ(ringPixels(3, 3), 0);
-    EXPECT_EQ(Unit1::ringcell, binp_unit::packPosition(3, 3));
+    const QImage ringed = board();
+    // A mark that only a full repaint of the board takes away again.
+    form().gamebox->canvas().brush = {colors::black, platform::BrushStyle::solid};
+    form().gamebox->canvas().fillRect(Unit1::cellRect(7, 7));
+    const QRect cell = interior(4, 4).translated(form().gamebox->pos());
+    QExposeEvent exposure{QRegion(cell)};
+    QApplication::sendEvent(form().windowHandle(), &exposure);
+    processEvents();
+    EXPECT_EQ(countColour(board(), interior(7, 7), qt(colors::black)), 0) << "the board was not repainted";
+    EXPECT_GT(ringPixels(4, 4), 0);
+    EXPECT_EQ(board(), ringed);
 }
 
 TEST_F(BoardView, ACellOutsideTheBoardIsARangeError)
 {
     EXPECT_THROW(Unit1::cellRect(0, 1), RangeError);
     EXPECT_THROW(Unit1::cellRect(1, 15), RangeError);
-    Unit1::lastmove = 0x0F;  // column 15, row 0
+    game::lastmove = 0x0F;  // column 15, row 0
     EXPECT_THROW(Unit1::drawRing(), RangeError);
 }

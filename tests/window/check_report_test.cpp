@@ -1,51 +1,10 @@
-// The rule reports: the texts from a check result and a hint count, and what the
-// message line reads after a press on a board entered by real presses.
+// The rule reports as the window shows them: what the message line reads after a
+// press on a board entered by real presses.
 #include <string>
 
 #include "board_play.h"
 
 class RuleReport : public BoardTest {};
-#include "window/check_report.h"
-
-namespace {
-
-struct ErrorText {
-    binp_unit::TCheckResult result;
-    std::string text;
-};
-
-}  // namespace
-
-TEST(ReportText, ErrorTextNamesTheLinesAndTheRule)
-{
-    using namespace binp_unit;
-    const ErrorText cases[] = {
-        {{0, 3, 0, ccThreeZeros}, "error in row 3: 000 detected"},
-        {{1, 1, 0, ccThreeOnes}, "error in column 1: 111 detected"},
-        {{0, 14, 9, ccTooManyZeros}, "error in row 14: too many zeros"},
-        {{1, 12, 0, ccTooManyOnes}, "error in column 12: too many ones"},
-        {{0, 2, 5, ccDuplicateLines}, "error: duplicate rows 2 , 5"},
-        {{1, 13, 14, ccDuplicateLines}, "error: duplicate columns 13 , 14"},
-    };
-    for (const ErrorText& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(Unit1::checkErrorText(c.result), c.text);
-    }
-}
-
-TEST(ReportText, SolvedTextCongratulatesOnlyWithoutHints)
-{
-    const std::pair<int, std::string> cases[] = {
-        {0, "Game Solved. Congratulations!"},
-        {1, "Game Solved. Hints: 1"},
-        {7, "Game Solved. Hints: 7"},
-        {196, "Game Solved. Hints: 196"},
-    };
-    for (const auto& [hints, text] : cases) {
-        EXPECT_EQ(Unit1::solvedText(hints), text);
-    }
-}
-
 namespace {
 
 struct AfterPress {

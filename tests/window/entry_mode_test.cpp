@@ -2,6 +2,7 @@
 // the message line and resets the caption, and "clear" empties the board.
 #include <string>
 
+#include "game/game_unit.h"
 #include "board_play.h"
 
 class EntryMode : public BoardTest {};
@@ -56,7 +57,7 @@ TEST_F(EntryMode, EveryPressEmptiesTheMessageAndResetsTheCaptionFirst)
         const std::vector<std::string> before = boardPicture();
         const binp_unit::TLines rows = binp_unit::rows;
         const binp_unit::TLines columns = binp_unit::columns;
-        const std::uint8_t head = Unit1::lastmove;
+        const std::uint8_t head = game::lastmove;
         for (const auto& [X, Y] : closingLine) {
             SCOPED_TRACE(testing::Message() << "pixel (" << X << ", " << Y << ")");
             form().setCaption("Tavrel: sample");
@@ -67,7 +68,7 @@ TEST_F(EntryMode, EveryPressEmptiesTheMessageAndResetsTheCaptionFirst)
             EXPECT_EQ(boardPicture(), before);
             EXPECT_EQ(binp_unit::rows, rows);
             EXPECT_EQ(binp_unit::columns, columns);
-            EXPECT_EQ(Unit1::lastmove, head);
+            EXPECT_EQ(game::lastmove, head);
         }
         form().setCaption("Tavrel: sample");
         form().msglabel->setCaption("game loaded");

@@ -17,10 +17,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/puzzle_file.h"
+#include "game/game_unit.h"
 #include "files/io_unit.h"
 #include "pixels.h"
 #include "platform/file_access.h"
 #include "puzzle/binp_unit.h"
+#include "puzzle/generator.h"
+#include "puzzle/solver.h"
 #include "tests/files/failing_writes.h"
 #include "window/board_view.h"
 #include "window/colors.h"
@@ -103,7 +107,7 @@ struct GameState {
     decltype(binp_unit::board) board;
     binp_unit::TLines rows;
     binp_unit::TLines columns;
-    std::uint8_t mode;
+    game::TMode mode;
     std::uint8_t lastmove;
     std::uint8_t ringcell;
     int sizeIndex;
@@ -200,8 +204,8 @@ protected:
                 binp_unit::board,
                 binp_unit::rows,
                 binp_unit::columns,
-                Unit1::mode,
-                Unit1::lastmove,
+                game::mode,
+                game::lastmove,
                 Unit1::ringcell,
                 f.sizebox->itemIndex(),
                 f.sizebox->isEnabled(),
@@ -375,10 +379,10 @@ TEST_F(FileButtons, OpeningASixBySixGameWhileEnteringTenByTenPlaysItAsLoaded)
     EXPECT_EQ(form().sizebox->item(1)->text().toStdString(), " 6 x  6");
     EXPECT_FALSE(form().sizebox->isEnabled());
     EXPECT_TRUE(form().hintBtn->isEnabled());
-    EXPECT_EQ(Unit1::mode, 1);
+    EXPECT_EQ(game::mode, game::mdPlay);
     EXPECT_TRUE(form().playBtn->isDown());
     EXPECT_FALSE(form().newBtn->isDown());
-    EXPECT_EQ(Unit1::lastmove, 0);
+    EXPECT_EQ(game::lastmove, 0);
     EXPECT_EQ(pictureOf(binp_unit::rows[3], 6), "111___");
     const QImage image = board();
     EXPECT_GT(countColour(image, interior(6, 6), qt(colors::maroon)), 0);
@@ -395,7 +399,7 @@ TEST_F(FileButtons, ALoadedGameGoesOnFromWhereItWasSaved)
 {
     openFile("BIN_base", gameInPlayFile());
     ASSERT_EQ(message(), "game loaded");
-    EXPECT_EQ(Unit1::lastmove, gameInPlayHead);
+    EXPECT_EQ(game::lastmove, gameInPlayHead);
     EXPECT_EQ(Unit1::ringcell, gameInPlayHead);
     const char* const rowPictures[] = {"1____0", "00____", "______", "___1__", "____10", "__1___"};
     const char* const columnPictures[] = {"10____", "_0____", "_____1", "___1__", "____1_", "0___0_"};
@@ -426,7 +430,7 @@ TEST_F(FileButtons, ALoadedGameGoesOnFromWhereItWasSaved)
 
     // One "back" takes the head and the hint beneath it, down to the user cell (2, 2).
     click(form().BackBtn);
-    EXPECT_EQ(Unit1::lastmove, at(2, 2));
+    EXPECT_EQ(game::lastmove, at(2, 2));
     image = board();
     const std::pair<int, int> taken[] = {{4, 4}, {6, 5}, {5, 5}};
     for (const auto& [x, y] : taken) {
@@ -439,6 +443,28 @@ TEST_F(FileButtons, ALoadedGameGoesOnFromWhereItWasSaved)
     pressCell(3, 2);
     EXPECT_EQ(message(), "error in row 2: 000 detected");
     EXPECT_EQ(binp_unit::board[3][2], (TCell{ckUser, 0, at(2, 2), 0}));
+}
+
+// A puzzle file as tavrel generate --out writes it: play mode with the givens alone
+// and an empty chain, and for a medium puzzle the hints alone fill the board to its
+// one solution.
+TEST_F(FileButtons, AGeneratedPuzzleFilePlaysFromItsGivensAndTheHintsSolveAMediumOne)
+{
+    const binp_unit::Grid puzzle = binp_unit::generatePuzzle(8, binp_unit::Level::medium, 5).value();
+    openFile("BIN_generated", puzzle_file::puzzleFileBytes(puzzle));
+    ASSERT_EQ(message(), "game loaded");
+    EXPECT_EQ(game::mode, game::mdPlay);
+    EXPECT_EQ(game::lastmove, 0);
+    EXPECT_EQ(binp_unit::gamesize, 8);
+    EXPECT_EQ(binp_unit::givensOfBoard(), puzzle);
+    EXPECT_EQ(binp_unit::filledCellsOfBoard(), puzzle);
+
+    for (int hint = 0; hint < 64 && !message().starts_with("Game Solved"); ++hint) {
+        pressKey(Qt::Key_Space);
+        ASSERT_TRUE(message().starts_with("Hint found") || message().starts_with("Game Solved")) << message();
+    }
+    EXPECT_TRUE(message().starts_with("Game Solved. Hints: ")) << message();
+    EXPECT_EQ(binp_unit::filledCellsOfBoard(), binp_unit::countSolutions(puzzle, 2).solution);
 }
 
 TEST_F(FileButtons, AnyMouseButtonReleasedOverTheButtonsRunsTheirCommands)
@@ -492,7 +518,7 @@ TEST_F(FileButtons, AGameSavedBeforeTheWindowClosesGoesOnInANewWindow)
         }
     }
     click(window->playBtn);
-    ASSERT_EQ(Unit1::mode, 1);
+    ASSERT_EQ(game::mode, game::mdPlay);
     pressAt(2, 3);
     pressAt(5, 4);
     pressAt(5, 4);
@@ -502,7 +528,7 @@ TEST_F(FileButtons, AGameSavedBeforeTheWindowClosesGoesOnInANewWindow)
     const auto savedBoard = binp_unit::board;
     const auto savedRows = binp_unit::rows;
     const auto savedColumns = binp_unit::columns;
-    const std::uint8_t savedHead = Unit1::lastmove;
+    const std::uint8_t savedHead = game::lastmove;
     const QImage savedPicture = window->grab(window->gamebox->geometry()).toImage();
     ASSERT_NE(savedHead, 0);
     answerWith("journey");
@@ -524,11 +550,11 @@ TEST_F(FileButtons, AGameSavedBeforeTheWindowClosesGoesOnInANewWindow)
     EXPECT_TRUE(binp_unit::board == savedBoard);
     EXPECT_TRUE(binp_unit::rows == savedRows);
     EXPECT_TRUE(binp_unit::columns == savedColumns);
-    EXPECT_EQ(Unit1::lastmove, savedHead);
+    EXPECT_EQ(game::lastmove, savedHead);
     EXPECT_TRUE(window->grab(window->gamebox->geometry()).toImage() == savedPicture);
 
     // The head is still the latest cell: a press flips it to 1.
     pressAt(5, 2);
     EXPECT_EQ(binp_unit::board[5][2].digit, 1);
-    EXPECT_EQ(Unit1::lastmove, savedHead);
+    EXPECT_EQ(game::lastmove, savedHead);
 }

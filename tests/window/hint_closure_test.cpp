@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game_unit.h"
+#include "game/hint_command.h"
 #include "puzzle/binp_unit.h"
 #include "puzzle/grid.h"
 #include "puzzle/hint_fixpoint.h"
 #include "puzzle/puzzle_text.h"
 #include "tests/puzzle/deduction_pictures.h"
 #include "window/board_view.h"
-#include "window/hint_command.h"
-#include "window/unit1.h"
 #include "window_fixture.h"
 
 namespace {
@@ -40,14 +40,14 @@ protected:
         }
         Unit1::drawAllCells();
         click(form().playBtn);
-        ASSERT_EQ(Unit1::mode, 1);
+        ASSERT_EQ(game::mode, game::mdPlay);
     }
 
     // Hint requests until one places nothing; the message of that last one.
     std::string hintUntilNothingIsPlaced()
     {
         for (int request = 0; request <= 196; ++request) {
-            Unit1::hintCommand();
+            Unit1::showChanges(game::hintCommand());
             const std::string text = message();
             if (text.rfind("Hint found", 0) != 0) {
                 return text;

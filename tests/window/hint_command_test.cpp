@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game_unit.h"
 #include "pixels.h"
 #include "puzzle/binp_unit.h"
 #include "tests/puzzle/deduction_pictures.h"
@@ -55,7 +56,7 @@ protected:
     {
         enterGivens(rows);
         click(form().playBtn);
-        ASSERT_EQ(Unit1::mode, 1);
+        ASSERT_EQ(game::mode, game::mdPlay);
     }
 
     void request(Request how)
@@ -78,7 +79,7 @@ protected:
     static std::vector<ChainCell> chain()
     {
         std::vector<ChainCell> cells;
-        for (std::uint8_t p = Unit1::lastmove; p != 0 && cells.size() < 196;) {
+        for (std::uint8_t p = game::lastmove; p != 0 && cells.size() < 196;) {
             const binp_unit::TCell& cell = board[binp_unit::packedColumn(p)][binp_unit::packedRow(p)];
             EXPECT_EQ(cell.kind, binp_unit::ckHint) << "at packed position " << int(p);
             cells.insert(cells.begin(), ChainCell{binp_unit::packedColumn(p), binp_unit::packedRow(p), cell.digit});
@@ -186,7 +187,7 @@ TEST_P(HintGame, EachRequestPlacesTheFirstDeductionAndNamesItsLine)
         EXPECT_EQ(cellsOfKind(binp_unit::ckGiven), givens);
         EXPECT_EQ(highlighted(), lit);
         const bool headLit = !lit.empty() && lit.back() == placed.back();
-        expectHintLooks(headLit ? Unit1::lastmove : 0);
+        expectHintLooks(headLit ? game::lastmove : 0);
     }
 }
 
@@ -223,7 +224,7 @@ TEST_F(HintCommand, FirstHintLinksToTheHeadOfTheChainBeforeIt)
     request(Request::picture);
     EXPECT_EQ(board[2][1].link, 0);
     EXPECT_EQ(board[3][1].link, 18);
-    EXPECT_EQ(Unit1::lastmove, 19);
+    EXPECT_EQ(game::lastmove, 19);
 }
 
 // Before the first "new" the hint picture is enabled in entry mode: a request checks
@@ -250,7 +251,7 @@ TEST_F(HintCommand, InEntryModeARequestOnlyReportsABrokenRuleOrTheSolvedBoard)
             EXPECT_EQ(message(), how == Request::picture ? c.pictureMessage : earlier);
             EXPECT_EQ(cellsOfKind(binp_unit::ckGiven), givens);
             EXPECT_TRUE(cellsOfKind(binp_unit::ckHint).empty());
-            EXPECT_EQ(Unit1::mode, 0);
+            EXPECT_EQ(game::mode, game::mdEntry);
         }
         binp_unit::clearBoard();
     }
@@ -280,7 +281,7 @@ TEST_F(HintCommand, EscEndsTheHintAndCutsTheMoveChain)
     request(Request::space);
     pressKey(Qt::Key_Escape);
     const std::vector<ChainCell> hints = {{3, 3, 1}, {4, 3, 0}, {3, 4, 0}};
-    EXPECT_EQ(Unit1::lastmove, 0);
+    EXPECT_EQ(game::lastmove, 0);
     EXPECT_TRUE(highlighted().empty());
     EXPECT_EQ(cellsOfKind(binp_unit::ckHint), hints);
     expectHintLooks(0);
@@ -301,10 +302,10 @@ TEST_F(HintCommand, EscRightAfterAUserMoveCutsTheChainJustTheSame)
 {
     startPlay({"____", "____", "____", "____"});
     pressBoard(20, 20);
-    ASSERT_EQ(Unit1::lastmove, binp_unit::packPosition(1, 1));
+    ASSERT_EQ(game::lastmove, binp_unit::packPosition(1, 1));
     ASSERT_TRUE(lookOf(1, 1).ring);
     pressKey(Qt::Key_Escape);
-    EXPECT_EQ(Unit1::lastmove, 0);
+    EXPECT_EQ(game::lastmove, 0);
     EXPECT_FALSE(lookOf(1, 1).ring);
     click(form().BackBtn);
     EXPECT_EQ(board[1][1].kind, binp_unit::ckUser);
@@ -325,7 +326,7 @@ TEST_F(HintCommand, OneBackRemovesAWholeHint)
     click(form().BackBtn);
     EXPECT_TRUE(cellsOfKind(binp_unit::ckHint).empty());
     EXPECT_EQ(cellsOfKind(binp_unit::ckUser), (std::vector<ChainCell>{{4, 4, 0}}));
-    EXPECT_EQ(Unit1::lastmove, binp_unit::packPosition(4, 4));
+    EXPECT_EQ(game::lastmove, binp_unit::packPosition(4, 4));
     EXPECT_TRUE(lookOf(4, 4).ring);
     for (const int x : {2, 3}) {
         const Look look = lookOf(x, 1);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/game_unit.h"
 #include "pixels.h"
 #include "puzzle/binp_unit.h"
 #include "window/colors.h"
@@ -108,8 +109,8 @@ TEST_F(WindowTest, StartsInEntryModeOnAnEmptyTenByTenBoard)
 {
     EXPECT_EQ(caption(), "Tavrel: ");
     EXPECT_EQ(message(), "");
-    EXPECT_EQ(Unit1::mode, 0);
-    EXPECT_EQ(Unit1::lastmove, 0);
+    EXPECT_EQ(game::mode, game::mdEntry);
+    EXPECT_EQ(game::lastmove, 0);
     EXPECT_EQ(Unit1::ringcell, 0);
     EXPECT_EQ(binp_unit::gamesize, 10);
     EXPECT_EQ(binp_unit::fullmask, 1023);
@@ -237,8 +238,8 @@ TEST_F(WindowTest, ASizeChoiceClearsTheBoardOfTheNewSizeAndTouchesNothingElse)
         binp_unit::updateLineMasks(1, 1);
         form().setCaption("Tavrel: kept");
         form().msglabel->setCaption("kept");
-        Unit1::mode = 1;
-        Unit1::lastmove = 0x11;
+        game::mode = game::mdPlay;
+        game::lastmove = 0x11;
 
         clickSizeEntry(c.entry);
 
@@ -251,8 +252,8 @@ TEST_F(WindowTest, ASizeChoiceClearsTheBoardOfTheNewSizeAndTouchesNothingElse)
         EXPECT_EQ(binp_unit::rows[1], binp_unit::TLine{});
         EXPECT_EQ(caption(), "Tavrel: kept");
         EXPECT_EQ(message(), "kept");
-        EXPECT_EQ(Unit1::mode, 1);
-        EXPECT_EQ(Unit1::lastmove, 0x11);
+        EXPECT_EQ(game::mode, game::mdPlay);
+        EXPECT_EQ(game::lastmove, 0x11);
         EXPECT_EQ(QApplication::focusWidget(), nullptr);
     }
 }
@@ -261,7 +262,7 @@ TEST_F(WindowTest, ASelectionFromTheProgramRunsNoSizeChoice)
 {
     binp_unit::gamesize = 6;
     binp_unit::board[2][2] = {binp_unit::ckGiven, 0};
-    Unit1::applySize();
+    Unit1::showSize();
     processEvents();
     EXPECT_EQ(form().sizebox->itemIndex(), 1);
     EXPECT_EQ(binp_unit::board[2][2].kind, binp_unit::ckGiven);

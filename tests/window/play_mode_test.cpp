@@ -5,6 +5,7 @@
 #include <QTest>
 #include <string>
 
+#include "game/game_unit.h"
 #include "board_play.h"
 
 namespace {
@@ -20,11 +21,11 @@ protected:
         processEvents();
     }
 
-    void expectMode(int mode) const
+    void expectMode(game::TMode mode) const
     {
-        EXPECT_EQ(Unit1::mode, mode);
-        EXPECT_EQ(form().sizebox->isEnabled(), mode == 0);
-        EXPECT_EQ(form().hintBtn->isEnabled(), mode == 1);
+        EXPECT_EQ(game::mode, mode);
+        EXPECT_EQ(form().sizebox->isEnabled(), mode == game::mdEntry);
+        EXPECT_EQ(form().hintBtn->isEnabled(), mode == game::mdPlay);
     }
 };
 
@@ -37,7 +38,7 @@ TEST_F(PlayMode, ThreePressesCycleAUserCellAndItsRing)
     startPlay({"____", "____", "____", "____"});
     pressCell(2, 3);
     EXPECT_EQ(binp_unit::board[2][3], (binp_unit::TCell{binp_unit::ckUser, 0, 0, 0}));
-    EXPECT_EQ(Unit1::lastmove, at(2, 3));
+    EXPECT_EQ(game::lastmove, at(2, 3));
     EXPECT_EQ(ringedCells(), ringOn(2, 3));
     EXPECT_TRUE(showsColour(2, 3, Unit1::colors::black));
     pressCell(2, 3);
@@ -47,7 +48,7 @@ TEST_F(PlayMode, ThreePressesCycleAUserCellAndItsRing)
     pressCell(2, 3);
     EXPECT_EQ(binp_unit::board[2][3], binp_unit::TCell{});
     EXPECT_EQ(binp_unit::rows[3], binp_unit::TLine{});
-    EXPECT_EQ(Unit1::lastmove, 0);
+    EXPECT_EQ(game::lastmove, 0);
     EXPECT_TRUE(ringedCells().empty());
     EXPECT_FALSE(showsColour(2, 3, Unit1::colors::black));
 }
@@ -84,7 +85,7 @@ TEST_F(PlayMode, PlayAcceptsOnlyABoardThatBreaksNoRule)
         enterGivens(c.givens);
         const std::string report = message();
         click(form().playBtn);
-        expectMode(c.accepted ? 1 : 0);
+        expectMode(c.accepted ? game::mdPlay : game::mdEntry);
         EXPECT_EQ(form().playBtn->isDown(), c.accepted);
         EXPECT_EQ(form().newBtn->isDown(), !c.accepted);
         EXPECT_EQ(message(), report);
@@ -104,8 +105,8 @@ TEST_F(PlayMode, PlayAgainInPlayModeEmptiesTheChainOrPutsNewDown)
     pressCell(2, 1);
     click(form().playBtn);
     click(form().playBtn);
-    expectMode(1);
-    EXPECT_EQ(Unit1::lastmove, 0);
+    expectMode(game::mdPlay);
+    EXPECT_EQ(game::lastmove, 0);
     EXPECT_EQ(boardPicture(), picture({"0o__", "____", "____", "____"}));
     pressCell(2, 1);
     EXPECT_EQ(message(), "use <BACK> button.");
@@ -115,10 +116,10 @@ TEST_F(PlayMode, PlayAgainInPlayModeEmptiesTheChainOrPutsNewDown)
     ASSERT_EQ(message(), "error in column 1: 000 detected");
     click(form().playBtn);
     click(form().playBtn);
-    expectMode(1);
+    expectMode(game::mdPlay);
     EXPECT_TRUE(form().newBtn->isDown());
     EXPECT_FALSE(form().playBtn->isDown());
-    EXPECT_EQ(Unit1::lastmove, at(1, 3));
+    EXPECT_EQ(game::lastmove, at(1, 3));
 }
 
 TEST_F(PlayMode, OnlyTheLatestUserCellChangesAndHintsNever)
@@ -168,11 +169,11 @@ TEST_F(PlayMode, BackPopsTheLatestCellWithTheHintsBeneathIt)
         goBack();
         EXPECT_EQ(boardPicture(), picture({"1___", "o___", "____", "____"}));
         EXPECT_EQ(binp_unit::rows[2], (binp_unit::TLine{0, 1}));
-        EXPECT_EQ(Unit1::lastmove, at(1, 2));
+        EXPECT_EQ(game::lastmove, at(1, 2));
         EXPECT_EQ(ringedCells(), ringOn(1, 2));
         goBack();
         EXPECT_EQ(boardPicture(), picture({"1___", "____", "____", "____"}));
-        EXPECT_EQ(Unit1::lastmove, 0);
+        EXPECT_EQ(game::lastmove, 0);
         EXPECT_TRUE(ringedCells().empty());
         goBack();
         EXPECT_EQ(boardPicture(), picture({"1___", "____", "____", "____"}));
@@ -199,7 +200,7 @@ TEST_F(PlayMode, OrgStripsUserAndHintCellsAndKeepsTheGivens)
     pressCell(4, 1);
     form().msglabel->setCaption("game loaded");
     click(form().orggameBtn);
-    expectMode(1);
+    expectMode(game::mdPlay);
     EXPECT_EQ(message(), "");
     EXPECT_EQ(boardPicture(), picture({"1___", "____", "__0_", "____"}));
     EXPECT_EQ(binp_unit::rows[1], (binp_unit::TLine{1, 1}));
@@ -209,7 +210,7 @@ TEST_F(PlayMode, OrgStripsUserAndHintCellsAndKeepsTheGivens)
     EXPECT_FALSE(showsColour(3, 1, Unit1::colors::lightGrey));
     click(form().BackBtn);
     EXPECT_EQ(boardPicture(), picture({"1___", "____", "__0_", "____"}));
-    EXPECT_EQ(Unit1::lastmove, 0);
+    EXPECT_EQ(game::lastmove, 0);
 }
 
 // Regression: "org" used to leave lastmove naming a cell it had emptied, so the next
@@ -220,12 +221,12 @@ TEST_F(PlayMode, OrgEmptiesTheChainSoNoLinkNamesAnEmptiedCell)
     startPlay({"1___", "____", "____", "____"});
     pressCell(2, 1);
     click(form().orggameBtn);
-    EXPECT_EQ(Unit1::lastmove, 0);
+    EXPECT_EQ(game::lastmove, 0);
     pressCell(3, 3);
     EXPECT_EQ(binp_unit::board[3][3].link, 0);
     pressCell(3, 3);
     pressCell(3, 3);
-    EXPECT_EQ(Unit1::lastmove, 0);
+    EXPECT_EQ(game::lastmove, 0);
     EXPECT_TRUE(ringedCells().empty());
     pressCell(2, 1);
     EXPECT_EQ(binp_unit::board[2][1], (binp_unit::TCell{binp_unit::ckUser, 0, 0, 0}));
@@ -237,12 +238,12 @@ TEST_F(PlayMode, NewReturnsToEntryModeWithTheGivensAlone)
     pressCell(2, 1);
     placeHint(3, 1, 0);
     click(form().newBtn);
-    expectMode(0);
+    expectMode(game::mdEntry);
     EXPECT_TRUE(form().newBtn->isDown());
     EXPECT_FALSE(form().playBtn->isDown());
     EXPECT_EQ(boardPicture(), picture({"1___", "____", "____", "____"}));
     EXPECT_EQ(binp_unit::rows[1], (binp_unit::TLine{1, 1}));
-    EXPECT_EQ(Unit1::lastmove, 0);
+    EXPECT_EQ(game::lastmove, 0);
     EXPECT_TRUE(ringedCells().empty());
     pressCell(2, 1);
     EXPECT_EQ(boardPicture(), picture({"10__", "____", "____", "____"}));
@@ -270,7 +271,7 @@ TEST_F(PlayMode, NoKeyReachesAControl)
         EXPECT_EQ(binp_unit::gamesize, 4);
         EXPECT_EQ(QApplication::focusWidget(), form().sizebox);
         EXPECT_TRUE(form().isVisible());
-        EXPECT_EQ(Unit1::mode, 0);
+        EXPECT_EQ(game::mode, game::mdEntry);
         EXPECT_TRUE(form().newBtn->isDown());
         EXPECT_EQ(boardPicture(), picture({"1___", "____", "____", "____"}));
     }

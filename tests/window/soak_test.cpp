@@ -17,101 +17,19 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <string_view>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "board_play.h"
 #include "files/io_unit.h"
+#include "game/game_unit.h"
 #include "platform/picture.h"
-#include "tests/fuzz/game_invariants.h"
+#include "tests/game/soak_record.h"
 
 namespace {
 
-using Positions = std::set<std::uint8_t>;
-
-int fromEnvironment(const char* name, int fallback)
-{
-    const char* text = std::getenv(name);
-    return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
-}
-
-// True when text is pattern with each '#' standing for a decimal number.
-bool matches(std::string_view text, std::string_view pattern)
-{
-    std::size_t t = 0;
-    for (const char p : pattern) {
-        if (p != '#') {
-            if (t == text.size() || text[t++] != p) {
-                return false;
-            }
-            continue;
-        }
-        const std::size_t start = t;
-        while (t < text.size() && text[t] >= '0' && text[t] <= '9') {
-            ++t;
-        }
-        if (t == start) {
-            return false;
-        }
-    }
-    return t == text.size();
-}
-
-// Every text the program writes into the message line.
-bool isProgramText(const std::string& text)
-{
-    static const std::vector<std::string> patterns = [] {
-        std::vector<std::string> all = {"", "Game Solved. Congratulations!", "Game Solved. Hints: #", "No hints.",
-                                        "use <BACK> button.", "cannot change hint", "select PLAY for game saving",
-                                        "puzzle saved", "Save cancelled", "write error", "game loaded",
-                                        "Load cancelled", "read error", "wrong filetype", "data error"};
-        const std::string next = " <SPACE> for next hint, <ECS> to cancel hint";
-        for (const std::string line : {"row", "column"}) {
-            for (const char* rule : {"000 detected", "111 detected", "too many zeros", "too many ones",
-                                     "no valid completion"}) {
-                all.push_back("error in " + line + " #: " + rule);
-            }
-            all.push_back("error: duplicate " + line + "s # , #");
-            all.push_back("Hint found in " + line + " #" + next);
-            all.push_back("Hint found comparing " + line + "s #, #" + next);
-        }
-        return all;
-    }();
-    return std::any_of(patterns.begin(), patterns.end(), [&](const std::string& p) { return matches(text, p); });
-}
-
-Positions cellsWhere(bool (*picks)(const binp_unit::TCell&))
-{
-    Positions cells;
-    for (int y = 1; y <= binp_unit::gamesize; ++y) {
-        for (int x = 1; x <= binp_unit::gamesize; ++x) {
-            if (picks(binp_unit::board[x][y])) {
-                cells.insert(binp_unit::packPosition(x, y));
-            }
-        }
-    }
-    return cells;
-}
-
-Positions highlighted()
-{
-    return cellsWhere([](const binp_unit::TCell& c) { return c.highlight != 0; });
-}
-
-Positions hintCells()
-{
-    return cellsWhere([](const binp_unit::TCell& c) { return c.kind == binp_unit::ckHint; });
-}
-
-// A saved game as the soak remembers it, to compare with what an open brings back.
-struct SavedGame {
-    std::uint8_t size;
-    decltype(binp_unit::board) board;
-    std::uint8_t lastmove;
-    Positions latestHint;
-};
+using soak::Positions;
 
 class Soak : public BoardTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -126,6 +44,7 @@ protected:
                          "); replay with TAVREL_SOAK_SEED=" + std::to_string(seed) +
                          " TAVREL_SOAK_STEPS=" + std::to_string(step + 1));
             checkGame();
+            EXPECT_EQ(record_.problem(message()), "");
             if (HasFailure()) {
                 return;
             }
@@ -133,7 +52,7 @@ protected:
     }
 
 private:
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    int below(int n) { return soak::below(random_, n); }
 
     platform::Picture* logoPicture()
     {
@@ -188,7 +107,7 @@ private:
             const Qt::Key key = keys[below(10)];
             pressKey(key);
             if (key == Qt::Key_Escape) {
-                latestHint_.clear();
+                record_.hintCancelled();
             }
             return "key " + std::to_string(key);
         }
@@ -223,24 +142,14 @@ private:
 
     std::string askForHint()
     {
-        const Positions before = hintCells();
+        record_.beforeHint();
         const bool picture = below(2) == 0;
         if (picture) {
             click(form().hintBtn);
         } else {
             pressKey(below(2) == 0 ? Qt::Key_Return : Qt::Key_Space);
         }
-        const std::string text = message();
-        if (text.starts_with("Hint found")) {
-            latestHint_.clear();
-            for (std::uint8_t cell : hintCells()) {
-                if (!before.contains(cell)) {
-                    latestHint_.insert(cell);
-                }
-            }
-        } else if (text == "No hints." || text.ends_with("no valid completion")) {
-            latestHint_.clear();
-        }
+        record_.afterHint(message());
         return picture ? "hint picture" : "hint key";
     }
 
@@ -252,7 +161,7 @@ private:
         desktop.confirmAnswers = {below(2) == 0};
         mouseUp(form().saveBtn, anyButton());
         if (message() == "puzzle saved") {
-            saved_[io_unit::savepath] = {binp_unit::gamesize, binp_unit::board, Unit1::lastmove, latestHint_};
+            record_.saved(io_unit::savepath);
         }
         desktop.fileAnswers.clear();
         desktop.confirmAnswers.clear();
@@ -272,70 +181,36 @@ private:
         mouseUp(form().openBtn, anyButton());
         desktop.fileAnswers.clear();
         if (message() == "game loaded") {
-            const auto remembered = saved_.find(*chosen);
-            if (remembered == saved_.end()) {
-                latestHint_ = highlighted();
-            } else {
-                expectSameGame(remembered->second);
-                latestHint_ = remembered->second.latestHint;
-            }
+            EXPECT_EQ(record_.loaded(*chosen), "");
         }
         return chosen ? "open " + *chosen : "open cancelled";
-    }
-
-    // A saved game comes back as it was, cell for cell, with its chain head.
-    void expectSameGame(const SavedGame& game)
-    {
-        EXPECT_EQ(binp_unit::gamesize, game.size);
-        EXPECT_EQ(Unit1::lastmove, game.lastmove);
-        for (int x = 1; x <= game.size; ++x) {
-            for (int y = 1; y <= game.size; ++y) {
-                EXPECT_EQ(binp_unit::board[x][y], game.board[x][y]) << invariants::cellName(x, y);
-            }
-        }
     }
 
     // A copy of a saved file cut short, with a byte changed, or a text file.
     std::string damageAFile()
     {
-        if (saved_.empty() || below(4) == 0) {
+        const std::optional<std::string> source = record_.anySavedFile(random_);
+        if (!source || below(4) == 0) {
             std::ofstream(path("BIN_notes")) << "not a puzzle\n";
             return "write a text file";
         }
-        auto source = saved_.begin();
-        std::advance(source, below(static_cast<int>(saved_.size())));
-        std::ifstream in(source->first, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ifstream in(*source, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (bytes.empty()) {
             return "nothing to damage";
         }
-        if (below(2) == 0) {
-            bytes.resize(static_cast<std::size_t>(below(static_cast<int>(bytes.size()))));
-        } else {
-            bytes[static_cast<std::size_t>(below(static_cast<int>(bytes.size())))] = static_cast<char>(below(256));
-        }
-        std::ofstream(path("BIN_damaged" + std::to_string(below(3))), std::ios::binary) << bytes;
-        return "damage " + source->first;
+        std::ofstream(path("BIN_damaged" + std::to_string(below(3))), std::ios::binary)
+            << soak::damagedCopy(bytes, random_);
+        return "damage " + *source;
     }
 
+    // Beyond the record's invariants: ring pixels lie only in the head cell, and no
+    // error box was shown.
     void checkGame()
     {
-        EXPECT_EQ(invariants::lineWordsProblem(), "");
-        EXPECT_EQ(invariants::chainProblem(Unit1::lastmove), "");
-        // Only the cells that the latest hint placed (or an opened file marked, whatever
-        // their kind), less those a later command emptied.
-        std::erase_if(latestHint_, [](std::uint8_t cell) {
-            const binp_unit::TCell& c = binp_unit::board[binp_unit::packedColumn(cell)][binp_unit::packedRow(cell)];
-            return c.kind == binp_unit::ckEmpty && c.highlight == 0;
-        });
-        EXPECT_EQ(highlighted(), latestHint_);
-        if (Unit1::mode == 0) {
-            EXPECT_EQ(cellsWhere([](const binp_unit::TCell& c) { return c.kind > binp_unit::ckGiven; }), Positions{});
-        }
-        EXPECT_TRUE(isProgramText(message())) << message();
         const std::vector<std::uint8_t> ringed = ringedCells();
         for (std::uint8_t cell : ringed) {
-            EXPECT_EQ(cell, Unit1::lastmove) << "ring pixels in " << int{cell};
+            EXPECT_EQ(cell, game::lastmove) << "ring pixels in " << int{cell};
         }
         EXPECT_TRUE(desktop.errors.empty()) << desktop.errors.front();
     }
@@ -343,17 +218,16 @@ private:
     std::mt19937 random_;
     QTemporaryDir folder_;
     platform::Picture* logo_ = nullptr;
-    Positions latestHint_;
-    std::map<std::string, SavedGame> saved_;
+    soak::Record record_;
 };
 
 TEST_P(Soak, KeepsTheGameSoundUnderLongRandomUse)
 {
-    const int replay = fromEnvironment("TAVREL_SOAK_SEED", -1);
+    const int replay = soak::fromEnvironment("TAVREL_SOAK_SEED", -1);
     if (replay >= 0 && GetParam() != 1) {
         GTEST_SKIP() << "replaying seed " << replay << " in the first instance only";
     }
-    run(static_cast<unsigned>(replay >= 0 ? replay : GetParam()), fromEnvironment("TAVREL_SOAK_STEPS", 1000));
+    run(static_cast<unsigned>(replay >= 0 ? replay : GetParam()), soak::fromEnvironment("TAVREL_SOAK_STEPS", 1000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Values(1, 2, 3, 4));
@@ -362,7 +236,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Values(1, 2, 3, 4));
 
 namespace {
 
-class SoakRegression : public BoardTest {};
+class SoakRegression : public BoardTest {
+protected:
+    std::string path(const std::string& name) const { return folder_.filePath(QString::fromStdString(name)).toStdString(); }
+
+    QTemporaryDir folder_;
+};
 
 // Found by the soak: "play" pressed in play mode cut the chain but left the ring on
 // the old head, a cell that no press or "back" could change any more.
@@ -372,8 +251,39 @@ TEST_F(SoakRegression, PlayPressedAgainTakesTheRingOffTheCutChain)
     pressCell(2, 3);
     ASSERT_EQ(ringedCells(), ringOn(2, 3));
     click(form().playBtn);
-    EXPECT_EQ(Unit1::lastmove, 0);
+    EXPECT_EQ(game::lastmove, 0);
     EXPECT_EQ(ringedCells(), std::vector<std::uint8_t>{});
+}
+
+// Found by the soak (seeds 11, 13 and 14): a file could highlight a cell that is not a
+// hint. Esc, "org" and a press take the highlight off hint cells only, so such a cell
+// stayed yellow for good, through Esc and every later hint.
+TEST_F(SoakRegression, AFileCannotHighlightACellThatIsNotAHint)
+{
+    startPlay({"1___", "____", "____", "____"});
+    pressCell(2, 1);
+    desktop.fileAnswers = {path("BIN_saved")};
+    mouseUp(form().saveBtn, Qt::LeftButton);
+    ASSERT_EQ(message(), "puzzle saved");
+    std::ifstream in(path("BIN_saved"), std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto board = binp_unit::board;
+    const struct {
+        const char* what;
+        int x;
+        int y;
+    } cells[] = {{"a given", 1, 1}, {"a user cell", 2, 1}, {"an empty cell", 3, 1}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = saved;
+        bytes[static_cast<std::size_t>(8 + 4 * ((c.y - 1) * 4 + c.x - 1) + 3)] = 1;
+        std::ofstream(path("BIN_marked"), std::ios::binary) << bytes;
+        desktop.fileAnswers = {path("BIN_marked")};
+        mouseUp(form().openBtn, Qt::LeftButton);
+        EXPECT_EQ(message(), "data error");
+        EXPECT_EQ(soak::highlightedCells(), Positions{});
+        EXPECT_EQ(binp_unit::board, board);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "files/io_unit.h"
+#include "game/game_unit.h"
 #include "puzzle/binp_unit.h"
 #include "window/unit1.h"
 
@@ -45,6 +46,7 @@ void FakeDesktop::openUrl(const std::string& url)
 void WindowTest::SetUp()
 {
     binp_unit::startUp();
+    game::startUp();
     Unit1::startUp();
     io_unit::startUp();
     platform::setDesktop(&desktop);

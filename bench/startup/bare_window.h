@@ -1,13 +1,8 @@
-// The two windows the start-up runner compares, each started as its program starts
-// it, up to the event loop. Each returns the event loop's exit code; the caller has
-// set the platform.
+// The bare windows the start-up runner compares Tavrel with, up to the event loop.
+// Returns the event loop's exit code; the caller has set the platform.
 #pragma once
 
 namespace startup {
-
-// Tavrel's own start-up: every module's start-up values, the application object
-// with the display's scaling off, the window icon, TForm1 shown.
-int runTavrel(int& argc, char** argv);
 
 // The bare window's fonts: the stock face everywhere, or the faces and pixel sizes
 // that Tavrel's controls show (Arial for the window, its buttons and labels, Courier

@@ -4,10 +4,9 @@
 
 #include <array>
 
-#include "form1.h"
-#include "puzzle/binp_unit.h"
+#include "puzzle/board.h"
 
-namespace Unit1 {
+namespace game {
 
 namespace {
 
@@ -30,7 +29,7 @@ int hintCellCount()
 
 std::string checkErrorText(binp_unit::TCheckResult result)
 {
-    const bool row = result.orientation == 0;
+    const bool row = result.orientation == binp_unit::orRow;
     if (result.code == binp_unit::ccDuplicateLines) {
         return std::string("error: ") + (row ? "duplicate rows " : "duplicate columns ") +
                std::to_string(result.line) + " , " + std::to_string(result.line2);
@@ -44,29 +43,24 @@ std::string solvedText(int hintCount)
     return "Game Solved. " + (hintCount == 0 ? std::string("Congratulations!") : "Hints: " + std::to_string(hintCount));
 }
 
-void showMessage(const std::string& text)
+void showCheckError(TChanges& changes, binp_unit::TCheckResult result)
 {
-    Form1->msglabel->setCaption(text);
+    changes.message = checkErrorText(result);
 }
 
-void showCheckError(binp_unit::TCheckResult result)
+void showSolved(TChanges& changes)
 {
-    showMessage(checkErrorText(result));
+    changes.message = solvedText(hintCellCount());
 }
 
-void showSolved()
-{
-    showMessage(solvedText(hintCellCount()));
-}
-
-void checkAfterChange()
+void checkAfterChange(TChanges& changes)
 {
     binp_unit::TCheckResult broken;
     if (!binp_unit::boardCheck(broken)) {
-        showCheckError(broken);
+        showCheckError(changes, broken);
     } else if (binp_unit::isComplete()) {
-        showSolved();
+        showSolved(changes);
     }
 }
 
-}  // namespace Unit1
+}  // namespace game

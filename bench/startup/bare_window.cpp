@@ -1,6 +1,6 @@
-// Tavrel's window is started by the program's own start; the bare window is
-// what any Qt program of that size needs at least, as the yardstick.
-#include "started_windows.h"
+// The bare window is what any Qt program of that size needs at least, as the
+// yardstick; Tavrel's own window is started by its own start (probed_window.cpp).
+#include "bare_window.h"
 
 #include <QApplication>
 #include <QFont>
@@ -9,16 +9,9 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/startup.h"
 #include "first_paint.h"
 
 namespace startup {
-
-int runTavrel(int& argc, char** argv)
-{
-    // The window owns the probe, as Qt's parent rule has it.
-    return Project1::run(argc, argv, [](QWidget& window) { new FirstPaintProbe(window); });
-}
 
 namespace {
 

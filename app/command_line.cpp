@@ -1,0 +1,219 @@
+// The words are split into options and operands first, for every command alike;
+// each command then reads its own options' values. A word that starts with '-' is an
+// option, except "-" itself, which names standard input.
+#include "command_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "app/joined_text.h"
+#include "puzzle/checked.h"
+#include "puzzle/grid.h"
+
+namespace command_line {
+
+namespace {
+
+using joined_text::joined;
+using Words = std::span<const std::string_view>;
+
+bool isOption(std::string_view word)
+{
+    return word.size() > 1 && word.front() == '-';
+}
+
+bool isHelp(std::string_view word)
+{
+    return word == "--help" || word == "-h";
+}
+
+std::string quoted(std::string_view word)
+{
+    return joined({"'", word, "'"});
+}
+
+struct Option {
+    std::string_view name;
+    std::string_view value;
+};
+
+struct SplitWords {
+    std::vector<Option> options;  // in the order given
+    std::vector<std::string_view> operands;
+    bool help = false;
+};
+
+// Every option of words must be one of known, each taking a value.
+std::variant<SplitWords, UsageError> splitWords(std::string_view command, Words words,
+                                                std::initializer_list<std::string_view> known)
+{
+    SplitWords split;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const std::string_view word = words[at];
+        if (!isOption(word)) {
+            split.operands.push_back(word);
+            continue;
+        }
+        if (isHelp(word)) {
+            split.help = true;
+            continue;
+        }
+        const auto equals = word.find('=');
+        const std::string_view name = word.substr(0, equals);
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            return UsageError{joined({command, ": unknown option ", quoted(name)})};
+        }
+        if (equals != std::string_view::npos) {
+            split.options.push_back({name, word.substr(equals + 1)});
+        } else if (at + 1 < words.size()) {
+            split.options.push_back({name, words[++at]});
+        } else {
+            return UsageError{joined({command, ": ", name, " needs a value"})};
+        }
+    }
+    return split;
+}
+
+std::optional<std::uint64_t> wholeNumber(std::string_view text)
+{
+    std::uint64_t number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, number);
+    if (text.empty() || failure != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+UsageError badValue(std::string_view command, const Option& option, std::string_view wanted)
+{
+    return {joined({command, ": ", option.name, " must be ", wanted, ", not ", quoted(option.value)})};
+}
+
+Request parseSolve(Words words)
+{
+    constexpr std::string_view command = "solve";
+    auto split = splitWords(command, words, {"--limit"});
+    if (auto* error = std::get_if<UsageError>(&split)) {
+        return std::move(*error);
+    }
+    const SplitWords& given = std::get<SplitWords>(split);
+    if (given.help) {
+        return ShowHelp{};
+    }
+    Solve solve;
+    for (const Option& option : given.options) {
+        const auto limit = wholeNumber(option.value);
+        if (!limit) {
+            return badValue(command, option, "a whole number, 0 for no limit");
+        }
+        solve.limit = *limit;
+    }
+    if (given.operands.size() > 1) {
+        return UsageError{joined({"solve: one FILE at most, not also ", quoted(given.operands[1])})};
+    }
+    if (!given.operands.empty()) {
+        solve.file = given.operands.front();
+    }
+    return solve;
+}
+
+// Applies one option of generate, or says what is wrong with its value.
+std::optional<UsageError> takeGenerateOption(Generate& generate, const Option& option)
+{
+    constexpr std::string_view command = "generate";
+    if (option.name == "--level") {
+        const auto level = binp_unit::levelFromName(option.value);
+        if (!level) {
+            return badValue(command, option, "easy, medium, hard or extreme");
+        }
+        generate.level = *level;
+        return std::nullopt;
+    }
+    if (option.name == "--out") {
+        generate.out = std::string(option.value);
+        return std::nullopt;
+    }
+    const auto number = wholeNumber(option.value);
+    if (option.name == "--size") {
+        if (!number || *number > binp_unit::maxGameSize || !binp_unit::isGameSize(narrow<int>(*number))) {
+            return badValue(command, option, "4, 6, 8, 10, 12 or 14");
+        }
+        generate.size = narrow<int>(*number);
+    } else if (option.name == "--count") {
+        if (!number || *number == 0) {
+            return badValue(command, option, "a whole number from 1");
+        }
+        generate.count = *number;
+    } else {
+        if (!number) {
+            return badValue(command, option, "a whole number");
+        }
+        generate.seed = *number;
+    }
+    return std::nullopt;
+}
+
+Request parseGenerate(Words words)
+{
+    auto split = splitWords("generate", words, {"--size", "--level", "--count", "--seed", "--out"});
+    if (auto* error = std::get_if<UsageError>(&split)) {
+        return std::move(*error);
+    }
+    const SplitWords& given = std::get<SplitWords>(split);
+    if (given.help) {
+        return ShowHelp{};
+    }
+    if (!given.operands.empty()) {
+        return UsageError{joined({"generate: unexpected word ", quoted(given.operands.front())})};
+    }
+    Generate generate;
+    for (const Option& option : given.options) {
+        if (auto error = takeGenerateOption(generate, option)) {
+            return std::move(*error);
+        }
+    }
+    if (generate.size == 0) {
+        return UsageError{"generate: --size N is needed"};
+    }
+    if (generate.out && generate.count != 1) {
+        return UsageError{"generate: --out writes one puzzle, so --count must be 1 with it"};
+    }
+    return generate;
+}
+
+}  // namespace
+
+Request parseCommandLine(Words words)
+{
+    if (words.empty()) {
+        return StartWindow{};
+    }
+    const std::string_view first = words.front();
+    if (first == "solve") {
+        return parseSolve(words.subspan(1));
+    }
+    if (first == "generate") {
+        return parseGenerate(words.subspan(1));
+    }
+    if (isHelp(first)) {
+        return ShowHelp{};
+    }
+    if (first == "--version") {
+        return ShowVersion{};
+    }
+    for (const std::string_view word : words) {
+        if (isOption(word)) {
+            return UsageError{joined({"unknown option ", quoted(word)})};
+        }
+    }
+    if (words.size() > 1) {
+        return UsageError{joined({"the window opens one FILE, not also ", quoted(words[1])})};
+    }
+    return StartWindow{};
+}
+
+}  // namespace command_line

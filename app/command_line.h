@@ -1,0 +1,51 @@
+// What the words after "tavrel" ask for:
+//   (nothing) or FILE        the window, which takes the words as they are
+//   --help, -h / --version   the usage text / the version
+//   solve [--limit K] [FILE]
+//   generate --size N [--level L] [--count K] [--seed S] [--out FILE]
+// An option's value follows it as the next word or after '=' (--limit=5). In a
+// command, --help asks for the usage text too; the last of a repeated option counts.
+// Only the words' form is checked here: whether a level can be made at a size is the
+// generator's to say.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "puzzle/level.h"
+
+namespace command_line {
+
+struct StartWindow {};
+struct ShowHelp {};
+struct ShowVersion {};
+
+struct Solve {
+    std::uint64_t limit = 2;  // 0 = count every solution
+    std::string file = "-";   // "-" = standard input
+};
+
+struct Generate {
+    int size = 0;
+    binp_unit::Level level = binp_unit::Level::medium;
+    std::uint64_t count = 1;                // at least 1; exactly 1 with out
+    std::optional<std::uint64_t> seed;      // none = a fresh one
+    std::optional<std::string> out;         // the puzzle file to write instead of printing
+};
+
+// Words that ask for nothing the program does; message is one line, without the
+// program's name.
+struct UsageError {
+    std::string message;
+};
+
+using Request = std::variant<StartWindow, ShowHelp, ShowVersion, Solve, Generate, UsageError>;
+
+// words: the arguments after the program's name.
+Request parseCommandLine(std::span<const std::string_view> words);
+
+}  // namespace command_line

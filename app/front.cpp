@@ -1,0 +1,43 @@
+// tavrel, the program a user starts. The commands of the command line run here and load
+// no Qt, so a run costs what a small program costs; a window run is handed over to the
+// window program at once.
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/command_output.h"
+#include "app/generate_command.h"
+#include "app/help_text.h"
+#include "app/joined_text.h"
+#include "app/solve_command.h"
+#include "app/window_start.h"
+
+namespace {
+
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+// Clang 14 does not yet deduce an aggregate's template arguments by itself.
+template <typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    return std::visit(
+        Overloaded{
+            [&](const command_line::StartWindow&) { return window_start::startWindowProgram(argv); },
+            [](const command_line::ShowHelp&) { return command_output::printLast(help_text::usageText()); },
+            [](const command_line::ShowVersion&) { return command_output::printLast(help_text::versionText()); },
+            [](const command_line::Solve& solve) { return solve_command::runSolve(solve); },
+            [](const command_line::Generate& generate) { return generate_command::runGenerate(generate); },
+            [](const command_line::UsageError& error) {
+                return command_output::fail(joined_text::joined({error.message, " (see tavrel --help)"}));
+            },
+        },
+        command_line::parseCommandLine(words));
+}

@@ -1,0 +1,76 @@
+// Puzzles are made and printed a batch at a time, so the first ones show while the
+// rest are made and a long run holds only one batch in memory; a batch is large
+// enough that starting its threads costs little beside making its puzzles.
+#include "generate_command.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "app/command_output.h"
+#include "app/joined_text.h"
+#include "app/puzzle_batch.h"
+#include "app/puzzle_file.h"
+#include "platform/stdio_files.h"
+#include "puzzle/generator.h"
+#include "puzzle/puzzle_text.h"
+
+namespace generate_command {
+
+namespace {
+
+std::uint64_t freshSeed()
+{
+    std::random_device entropy;
+    return std::uint64_t{entropy()} << 32 | entropy();
+}
+
+std::size_t batchSize()
+{
+    return 64 * std::max(std::thread::hardware_concurrency(), 1U);
+}
+
+int writePuzzleFile(const command_line::Generate& request, std::uint64_t runSeed)
+{
+    const binp_unit::Grid puzzle = puzzle_batch::makePuzzles(request.size, request.level, runSeed, 0, 1).front();
+    std::string error;
+    if (!platform::writeFileAtomically(*request.out, puzzle_file::puzzleFileBytes(puzzle), error)) {
+        return command_output::fail(joined_text::joined({*request.out, ": cannot be written: ", error}));
+    }
+    return command_output::exitDone;
+}
+
+int printPuzzles(const command_line::Generate& request, std::uint64_t runSeed)
+{
+    for (std::uint64_t first = 0; first < request.count; first += batchSize()) {
+        const std::size_t count = std::min<std::uint64_t>(batchSize(), request.count - first);
+        std::string text;
+        for (const binp_unit::Grid& puzzle :
+             puzzle_batch::makePuzzles(request.size, request.level, runSeed, first, count)) {
+            if (first != 0 || !text.empty()) {
+                text += '\n';
+            }
+            text += binp_unit::puzzleText(puzzle);
+        }
+        if (!command_output::print(text)) {
+            return command_output::exitFailed;
+        }
+    }
+    return command_output::exitDone;
+}
+
+}  // namespace
+
+int runGenerate(const command_line::Generate& request)
+{
+    if (!binp_unit::levelExistsAtSize(request.size, request.level)) {
+        const std::string size = std::to_string(request.size);
+        return command_output::fail(joined_text::joined(
+            {"generate: no ", binp_unit::levelName(request.level), " puzzle can be made at ", size, " x ", size}));
+    }
+    const std::uint64_t runSeed = request.seed ? *request.seed : freshSeed();
+    return request.out ? writePuzzleFile(request, runSeed) : printPuzzles(request, runSeed);
+}
+
+}  // namespace generate_command

@@ -1,0 +1,35 @@
+// Each thread takes the next index from one shared counter, so a thread that drew hard
+// puzzles does not hold up the others, and writes only its own slots of the result.
+#include "puzzle_batch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "puzzle/generator.h"
+
+namespace puzzle_batch {
+
+std::vector<binp_unit::Grid> makePuzzles(int size, binp_unit::Level level, std::uint64_t runSeed,
+                                         std::uint64_t first, std::size_t count)
+{
+    std::vector<binp_unit::Grid> puzzles(count);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t at = next++; at < count; at = next++) {
+            puzzles[at] = binp_unit::generatePuzzle(size, level, binp_unit::puzzleSeed(runSeed, first + at)).value();
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1U), count);
+    {
+        // The helpers are joined at the end of this scope, before the result leaves.
+        std::vector<std::jthread> helpers;
+        for (std::size_t each = 1; each < threads; ++each) {
+            helpers.emplace_back(work);
+        }
+        work();
+    }
+    return puzzles;
+}
+
+}  // namespace puzzle_batch

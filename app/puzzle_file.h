@@ -1,0 +1,27 @@
+// Puzzles as the command line reads and writes them. Bytes that start with "BIN_" are
+// a puzzle file, whose givens are the puzzle and whose other cells are ignored; any
+// other bytes are a puzzle as text (puzzle_text.h). A puzzle written to a file is its
+// filled cells as givens with no move chain, which "open" continues in play mode with
+// the givens alone.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "puzzle/grid.h"
+
+namespace puzzle_file {
+
+// The puzzle that bytes hold, or nothing with problem set to a few words on what is
+// wrong: "not a puzzle file", "damaged puzzle file", or "not a puzzle: " and what the
+// text lacks.
+std::optional<binp_unit::Grid> readPuzzle(std::string_view bytes, std::string& problem);
+
+// The whole puzzle file of puzzle: its size, chain head 0, every filled cell a given,
+// every other cell empty.
+std::vector<std::uint8_t> puzzleFileBytes(const binp_unit::Grid& puzzle);
+
+}  // namespace puzzle_file

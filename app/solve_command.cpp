@@ -1,0 +1,60 @@
+#include "solve_command.h"
+
+#include <optional>
+
+#include "app/command_output.h"
+#include "app/joined_text.h"
+#include "app/puzzle_file.h"
+#include "platform/stdio_files.h"
+#include "puzzle/level.h"
+#include "puzzle/puzzle_text.h"
+#include "puzzle/solver.h"
+
+namespace solve_command {
+
+namespace {
+
+using joined_text::joined;
+
+constexpr std::string_view standardInput = "-";
+
+std::optional<std::string> readInput(const std::string& file, std::string& error)
+{
+    return file == standardInput ? platform::readStandardInput(error) : platform::readWholeFile(file, error);
+}
+
+std::string inputName(const std::string& file)
+{
+    return file == standardInput ? "standard input" : file;
+}
+
+}  // namespace
+
+std::string solveReport(const binp_unit::Grid& puzzle, std::uint64_t limit)
+{
+    const binp_unit::SolutionCount counted = binp_unit::countSolutions(puzzle, limit);
+    const bool limitReached = limit != 0 && counted.count >= limit;
+    std::string report = joined({"size ", std::to_string(puzzle.size), "\n",
+                                 limitReached ? "solutions at least " : "solutions ", std::to_string(counted.count), "\n"});
+    if (counted.count == 1 && !limitReached) {
+        report += joined({"level ", binp_unit::levelName(binp_unit::puzzleLevel(puzzle)), "\n", "solution\n",
+                          binp_unit::puzzleText(counted.solution)});
+    }
+    return report;
+}
+
+int runSolve(const command_line::Solve& request)
+{
+    std::string error;
+    const std::optional<std::string> bytes = readInput(request.file, error);
+    if (!bytes) {
+        return command_output::fail(joined({inputName(request.file), ": cannot be read: ", error}));
+    }
+    const std::optional<binp_unit::Grid> puzzle = puzzle_file::readPuzzle(*bytes, error);
+    if (!puzzle) {
+        return command_output::fail(joined({inputName(request.file), ": ", error}));
+    }
+    return command_output::printLast(solveReport(*puzzle, request.limit));
+}
+
+}  // namespace solve_command

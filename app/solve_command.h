@@ -1,0 +1,28 @@
+// tavrel solve [--limit K] [FILE]: the solutions of one puzzle, counted.
+//
+//   size N
+//   solutions C                (C below the limit, or any C when the limit is 0)
+//   solutions at least K       (the count reached the limit K)
+// and then, only for exactly one solution:
+//   level L
+//   solution
+//   the N lines of the solution, as text
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/command_line.h"
+#include "puzzle/grid.h"
+
+namespace solve_command {
+
+// The report above for puzzle, counted up to limit (0 = all).
+std::string solveReport(const binp_unit::Grid& puzzle, std::uint64_t limit);
+
+// Reads the puzzle of request.file ("-" = standard input) and prints its report;
+// exitDone whenever the puzzle was read, whatever its count. exitFailed, after one line
+// naming the file and what is wrong, when it cannot be read or holds no puzzle.
+int runSolve(const command_line::Solve& request);
+
+}  // namespace solve_command

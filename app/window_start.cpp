@@ -1,0 +1,40 @@
+// The arguments go over unchanged, argument 0 too: Qt names the window's class after
+// it, and the desktop matches a window to its menu entry "tavrel" by that class.
+#include "window_start.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "app/build_facts.h"
+#include "app/command_output.h"
+#include "app/joined_text.h"
+#include "platform/running_program.h"
+
+namespace window_start {
+
+std::vector<std::string> windowProgramPlaces(const std::string& frontPath)
+{
+    const std::filesystem::path folder = std::filesystem::path(frontPath).parent_path();
+    const std::filesystem::path installed = folder / build_facts::installedWindowFolder;
+    return {(folder / build_facts::windowProgramName).string(),
+            (installed / build_facts::windowProgramName).lexically_normal().string()};
+}
+
+int startWindowProgram(char* const* arguments)
+{
+    const std::optional<std::string> front = platform::runningProgramPath();
+    if (!front) {
+        return command_output::fail("cannot find the window program: the system does not say where tavrel is");
+    }
+    const std::vector<std::string> places = windowProgramPlaces(*front);
+    for (const std::string& place : places) {
+        if (platform::isRunnableFile(place)) {
+            const std::string why = platform::replaceProcess(place, arguments);
+            return command_output::fail(joined_text::joined({place, ": cannot be started: ", why}));
+        }
+    }
+    return command_output::fail(
+        joined_text::joined({"cannot find the window program ", places.front(), " or ", places.back()}));
+}
+
+}  // namespace window_start

@@ -1,0 +1,47 @@
+// Building up what an operation changed.
+#include "changes.h"
+
+#include "puzzle/board.h"
+
+namespace game {
+
+namespace {
+
+template <typename T>
+void replaceIfNamed(std::optional<T>& field, const std::optional<T>& by)
+{
+    if (by) {
+        field = by;
+    }
+}
+
+}  // namespace
+
+TChanges& operator+=(TChanges& a, const TChanges& b)
+{
+    a.sizeApplied = a.sizeApplied || b.sizeApplied;
+    a.drawn.insert(a.drawn.end(), b.drawn.begin(), b.drawn.end());
+    replaceIfNamed(a.ring, b.ring);
+    replaceIfNamed(a.message, b.message);
+    replaceIfNamed(a.caption, b.caption);
+    replaceIfNamed(a.controls, b.controls);
+    replaceIfNamed(a.downButton, b.downButton);
+    a.givensChanged = a.givensChanged || b.givensChanged;
+    return a;
+}
+
+void drawCell(TChanges& changes, int x, int y)
+{
+    changes.drawn.push_back(binp_unit::packPosition(x, y));
+}
+
+void drawAllCells(TChanges& changes)
+{
+    for (int y = 1; y <= binp_unit::gamesize; ++y) {
+        for (int x = 1; x <= binp_unit::gamesize; ++x) {
+            drawCell(changes, x, y);
+        }
+    }
+}
+
+}  // namespace game

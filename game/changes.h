@@ -1,0 +1,45 @@
+// What one operation of the game changed, for the window to show: the window draws
+// the named cells from the board as they stand now, then moves the ring, and sets the
+// texts and controls that are named. Whatever is not named stays as it is on screen.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game_unit.h"
+
+namespace game {
+
+struct TChanges {
+    // The board has taken a size (gamesize, fullmask and the valid-line table are
+    // already its own): the window sizes the board and repaints it whole, ring wiped.
+    bool sizeApplied = false;
+    // Packed positions of the cells to draw, in this order; a cell may come twice.
+    std::vector<std::uint8_t> drawn;
+    // After the drawing: the ring leaves the cell it was last drawn around and goes
+    // around this cell, the head of the chain; 0 takes it away. nullopt: not moved.
+    std::optional<std::uint8_t> ring;
+    std::optional<std::string> message;  // the message line's whole new text
+    std::optional<std::string> caption;  // the window's whole new caption
+    std::optional<TMode> controls;       // the size list and the hint picture as in this mode
+    std::optional<TMode> downButton;     // "new" (entry) or "play" put down from code
+    // The givens, or the size, may differ from what they were: after every entry
+    // press that changes a cell, "clear", a size choice, a successful open and a
+    // replacement of the givens.
+    bool givensChanged = false;
+};
+
+// b's changes after a's: b's cells drawn after a's, flags joined, and every other
+// field that b names replacing a's. The ring is moved after all the drawing, so a
+// must not move it when b still draws.
+TChanges& operator+=(TChanges& a, const TChanges& b);
+
+// Appends cell (x, y) to the cells to draw; x and y from 1 to 14.
+void drawCell(TChanges& changes, int x, int y);
+
+// Appends every cell of the current size, rows top to bottom, columns left to right.
+void drawAllCells(TChanges& changes);
+
+}  // namespace game

@@ -1,0 +1,15 @@
+// The game module's state and its start-up values.
+#include "game_unit.h"
+
+namespace game {
+
+TMode mode = mdEntry;
+std::uint8_t lastmove = 0;
+
+void startUp()
+{
+    mode = mdEntry;
+    lastmove = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,137 @@
+// tavrel's own words and its hand-over to the window program: help, version, unknown
+// options, where the window program is looked for, and that tavrel itself links no Qt.
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cli_fixture.h"
+
+using namespace cli_test;
+
+namespace {
+
+TEST(Front, PrintsTheUsageForHelpAlsoInsideACommand)
+{
+    const std::vector<std::vector<std::string>> helpArguments = {
+        {"--help"}, {"-h"}, {"solve", "--help"}, {"generate", "--size", "6", "-h"}};
+    for (const auto& arguments : helpArguments) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Finished finished = tavrel(arguments);
+        EXPECT_EQ(finished.exitStatus, 0);
+        EXPECT_EQ(finished.err, "");
+        EXPECT_TRUE(finished.out.starts_with("Usage: tavrel [FILE]\n")) << finished.out;
+        EXPECT_NE(finished.out.find("tavrel solve [--limit K] [FILE]"), std::string::npos);
+        EXPECT_NE(finished.out.find("tavrel generate --size N"), std::string::npos);
+    }
+}
+
+TEST(Front, PrintsItsVersion)
+{
+    const Finished finished = tavrel({"--version"});
+    EXPECT_EQ(finished.exitStatus, 0);
+    EXPECT_EQ(finished.out, "tavrel " + projectVersion + "\n");
+}
+
+TEST(Front, RefusesUnknownOptionsAndASecondFileInOneLine)
+{
+    const std::vector<std::vector<std::string>> badArguments = {
+        {"--frobnicate"}, {"-x"}, {"BIN_game", "--verbose"}, {"BIN_one", "BIN_two"}, {"solve", "-q"}};
+    for (const auto& arguments : badArguments) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        expectUsageFailure(tavrel(arguments));
+    }
+}
+
+// The libraries a program names for the loader to map at its start.
+std::vector<std::string> neededLibraries(const std::string& program)
+{
+    const Finished dynamic = runProgram("readelf", {"--dynamic", program});
+    EXPECT_EQ(dynamic.exitStatus, 0) << dynamic.err;
+    std::vector<std::string> needed;
+    constexpr std::string_view marker = "Shared library: [";
+    for (std::size_t at = dynamic.out.find(marker); at != std::string::npos; at = dynamic.out.find(marker, at)) {
+        at += marker.size();
+        needed.push_back(dynamic.out.substr(at, dynamic.out.find(']', at) - at));
+    }
+    return needed;
+}
+
+bool namesWindowing(const std::string& library)
+{
+    for (const std::string_view part : {"Qt", "X11", "xcb", "wayland", "GL", "fontconfig", "freetype"}) {
+        if (library.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A command-line run costs what a small program costs only while tavrel maps no Qt
+// and no windowing library; the window program shows that the check sees them.
+TEST(Front, LinksNoQtAndNoWindowingLibraryUnlikeTheWindowProgram)
+{
+    const std::vector<std::string> front = neededLibraries(tavrelProgram);
+    EXPECT_FALSE(front.empty());
+    for (const std::string& library : front) {
+        EXPECT_FALSE(namesWindowing(library)) << library;
+    }
+    const std::vector<std::string> window = neededLibraries(windowProgram);
+    EXPECT_NE(std::find(window.begin(), window.end(), "libQt6Widgets.so.6"), window.end());
+}
+
+class WindowStart : public CliTest {
+protected:
+    // A copy of tavrel at the folder's relative path front.
+    std::string placeFront(const std::string& front) const
+    {
+        const std::string path = pathOf(front);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::filesystem::copy_file(tavrelProgram, path);
+        return path;
+    }
+
+    // A stand-in for the window program that prints who it is and its arguments.
+    void placeWindow(const std::string& where, const std::string& who) const
+    {
+        const std::string path = pathOf(where);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path) << "#!/bin/sh\nprintf " << who << "\nfor word in \"$@\"; do printf ' %s' \"$word\"; done\n"
+                            << "echo\nexit 7\n";
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    }
+};
+
+TEST_F(WindowStart, HandsTheArgumentsToTheWindowProgramBesideItFirst)
+{
+    const std::string front = placeFront("build/tavrel");
+    placeWindow("build/tavrel-window", "beside");
+    placeWindow("libexec/tavrel/tavrel-window", "installed");
+    for (const auto& [arguments, printed] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{}, "beside\n"}, {{"BIN_game"}, "beside BIN_game\n"}, {{"-"}, "beside -\n"}}) {
+        SCOPED_TRACE(printed);
+        const Finished finished = runProgram(front, arguments);
+        EXPECT_EQ(finished.exitStatus, 7);
+        EXPECT_EQ(finished.out, printed);
+    }
+}
+
+TEST_F(WindowStart, FindsTheInstalledWindowProgramInLibexec)
+{
+    const std::string front = placeFront("bin/tavrel");
+    placeWindow("libexec/tavrel/tavrel-window", "installed");
+    const Finished finished = runProgram(front, {"BIN_game"});
+    EXPECT_EQ(finished.exitStatus, 7);
+    EXPECT_EQ(finished.out, "installed BIN_game\n");
+}
+
+TEST_F(WindowStart, SaysInOneLineWhereItLookedWhenThereIsNoWindowProgram)
+{
+    const std::string front = placeFront("bin/tavrel");
+    const Finished finished = runProgram(front, {});
+    expectUsageFailure(finished);
+    EXPECT_NE(finished.err.find(pathOf("bin/tavrel-window")), std::string::npos) << finished.err;
+    EXPECT_NE(finished.err.find(pathOf("libexec/tavrel/tavrel-window")), std::string::npos) << finished.err;
+}
+
+}  // namespace

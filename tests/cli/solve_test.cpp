@@ -1,0 +1,151 @@
+// tavrel solve as a user runs it: the report for puzzles of every count, limits, text
+// and puzzle files, standard input, and the failures with their exit status.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cli_fixture.h"
+#include "files/file_image.h"
+
+using namespace cli_test;
+
+namespace {
+
+// A 4 x 4 puzzle with one solution, and that solution.
+constexpr std::string_view uniquePuzzle = "..11\n.0..\n....\n..1.\n";
+constexpr std::string_view uniqueSolution = "0011\n1001\n1100\n0110\n";
+const std::string uniqueReport = "size 4\nsolutions 1\nlevel easy\nsolution\n" + std::string(uniqueSolution);
+
+constexpr std::string_view emptyBoard = "....\n....\n....\n....\n";
+
+struct SolveCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string_view input;
+    std::string report;
+};
+
+const std::vector<SolveCase> solveCases = {
+    {"one solution", {}, uniquePuzzle, uniqueReport},
+    {"one line of N x N cells, from -", {"-"}, "..11.0........1.", uniqueReport},
+    {"comments, blank lines and spaces around the cells", {}, "# from a book\n\n. . 1 1\n_0__\n----\n..1.\n",
+     uniqueReport},
+    {"a limit of 1 that the one solution reaches", {"--limit", "1"}, uniquePuzzle, "size 4\nsolutions at least 1\n"},
+    {"the default limit of 2", {}, emptyBoard, "size 4\nsolutions at least 2\n"},
+    {"limit 0 counts them all", {"--limit=0"}, emptyBoard, "size 4\nsolutions 72\n"},
+    {"a count below the limit is exact", {"--limit", "73"}, emptyBoard, "size 4\nsolutions 72\n"},
+    {"a count that reaches the limit is a lower bound", {"--limit", "72"}, emptyBoard,
+     "size 4\nsolutions at least 72\n"},
+    {"every 6 x 6 board", {"--limit", "0"}, "......\n......\n......\n......\n......\n......\n",
+     "size 6\nsolutions 4140\n"},
+    {"givens that break a rule", {}, "000.\n....\n....\n....\n", "size 4\nsolutions 0\n"},
+    {"givens that break no rule but cannot be completed", {}, "1...\n....\n..00\n1...\n", "size 4\nsolutions 0\n"},
+};
+
+TEST(Solve, PrintsTheReportOfEveryKindOfPuzzleFromStandardInput)
+{
+    for (const SolveCase& each : solveCases) {
+        SCOPED_TRACE(each.name);
+        std::vector<std::string> arguments{"solve"};
+        arguments.insert(arguments.end(), each.arguments.begin(), each.arguments.end());
+        const Finished finished = tavrel(arguments, each.input);
+        EXPECT_EQ(finished.exitStatus, 0) << finished.err;
+        EXPECT_EQ(finished.out, each.report);
+        EXPECT_EQ(finished.err, "");
+    }
+}
+
+class SolveFile : public CliTest {};
+
+TEST_F(SolveFile, ReadsATextFileNamedOnTheCommandLine)
+{
+    const Finished finished = tavrel({"solve", writeFile("puzzle.txt", uniquePuzzle)});
+    EXPECT_EQ(finished.exitStatus, 0);
+    EXPECT_EQ(finished.out, uniqueReport);
+}
+
+// The givens of a game in progress are the puzzle; a user cell that contradicts the
+// one solution, a hint cell and the move chain are left out.
+TEST_F(SolveFile, TakesOnlyTheGivensOfAPuzzleFile)
+{
+    io_unit::TStoredGame game;
+    game.size = 4;
+    constexpr std::array<std::array<int, 3>, 4> givens = {{{3, 1, 1}, {4, 1, 1}, {2, 2, 0}, {3, 4, 1}}};
+    for (const auto& [x, y, digit] : givens) {
+        game.cells[x][y] = {binp_unit::ckGiven, static_cast<std::uint8_t>(digit), 0, 0};
+    }
+    game.cells[1][1] = {binp_unit::ckUser, 1, 0, 0};
+    game.cells[1][2] = {binp_unit::ckHint, 0, 0x11, 1};
+    game.chainHead = 0x21;
+    const std::vector<std::uint8_t> image = io_unit::imageBytes(io_unit::gameImage(game), io_unit::wordsForSize(4));
+    const std::string bytes(image.begin(), image.end());
+
+    const Finished fromFile = tavrel({"solve", writeFile("BIN_game", bytes)});
+    EXPECT_EQ(fromFile.exitStatus, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, uniqueReport);
+    const Finished fromStandardInput = tavrel({"solve"}, bytes);
+    EXPECT_EQ(fromStandardInput.exitStatus, 0) << fromStandardInput.err;
+    EXPECT_EQ(fromStandardInput.out, uniqueReport);
+}
+
+TEST_F(SolveFile, NamesTheFileAndWhatIsWrongWhenItHoldsNoPuzzle)
+{
+    io_unit::TStoredGame game;
+    game.size = 4;
+    const std::vector<std::uint8_t> whole = io_unit::imageBytes(io_unit::gameImage(game), io_unit::wordsForSize(4));
+    const std::string cutShort(whole.begin(), whole.end() - 4);
+    const std::string folder = pathOf("folder");
+    std::filesystem::create_directory(folder);
+
+    struct Failure {
+        std::string path;
+        std::string message;
+    };
+    const std::vector<Failure> failures = {
+        {pathOf("missing"), "cannot be read: No such file or directory"},
+        {folder, "cannot be read: Is a directory"},
+        {writeFile("BIN_cut", cutShort), "damaged puzzle file"},
+        {writeFile("BIN_header", "BIN_"), "damaged puzzle file"},
+        {writeFile("five", "0101.\n.....\n.....\n.....\n.....\n"),
+         "not a puzzle: 5 rows: not a board of side 4, 6, 8, 10, 12 or 14"},
+        {writeFile("letters", "hello\n"), "not a puzzle: 'h' in line 1 is not a cell"},
+        {writeFile("empty", ""), "not a puzzle: no cells"},
+    };
+    for (const Failure& each : failures) {
+        SCOPED_TRACE(each.path);
+        const Finished finished = tavrel({"solve", each.path});
+        EXPECT_EQ(finished.exitStatus, 2);
+        EXPECT_EQ(finished.out, "");
+        EXPECT_EQ(finished.err, "tavrel: " + each.path + ": " + each.message + "\n");
+    }
+}
+
+TEST(Solve, CallsStandardInputByItsNameWhenItHoldsNoPuzzle)
+{
+    const Finished finished = tavrel({"solve"}, "0 1 0 1\n");
+    EXPECT_EQ(finished.exitStatus, 2);
+    EXPECT_TRUE(finished.err.starts_with("tavrel: standard input: not a puzzle")) << finished.err;
+}
+
+TEST(Solve, RefusesBadArgumentsInOneLine)
+{
+    const std::vector<std::vector<std::string>> badArguments = {
+        {"--limit"}, {"--limit", "many"}, {"--limit", "-1"}, {"--limit=2x"}, {"--max", "2"}, {"one", "two"},
+    };
+    for (const auto& arguments : badArguments) {
+        SCOPED_TRACE(arguments.front());
+        std::vector<std::string> words{"solve"};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        expectUsageFailure(tavrel(words, uniquePuzzle));
+    }
+}
+
+TEST(Solve, FailsWhenStandardOutputRefusesTheReport)
+{
+    const Finished finished = runProgram(tavrelProgram, {"solve"}, uniquePuzzle, "/dev/full");
+    EXPECT_EQ(finished.exitStatus, 2);
+    EXPECT_EQ(finished.err, "tavrel: standard output: No space left on device\n");
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The game as bytes: what a save takes, what an open of any bytes brings into play or
+// leaves alone, the texts of the file commands, and the givens replaced by a puzzle.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/game_files.h"
+#include "game/hint_command.h"
+#include "game_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class GameFiles : public GameTest {
+protected:
+    // A 4 x 4 game in play: a given, then the chain from its bottom up: a user 0 at (2, 1),
+    // the latest hint (3, 2), a user 1 at (1, 4) on top.
+    static void layOutGameInPlay()
+    {
+        lay({"1___", "____", "____", "____"}, true);
+        game::boardPress(2, 1);
+        game::TChanges placed;
+        game::placeHintCell(placed, 3, 2, 0);
+        game::boardPress(1, 4);
+        game::boardPress(1, 4);
+    }
+};
+
+TEST_F(GameFiles, ASaveTakesTheGameInPlayModeOnly)
+{
+    lay({"1___", "____", "____", "____"}, false);
+    EXPECT_EQ(game::savedGame(), std::nullopt);
+    EXPECT_EQ(game::saveRefused().message, "select PLAY for game saving");
+    EXPECT_EQ(game::saveRefused().caption, std::nullopt);
+    layOutGameInPlay();
+    const std::optional<Bytes> bytes = game::savedGame();
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->size(), 4u * 4 * 4 + 12);
+    EXPECT_EQ(Bytes(bytes->begin(), bytes->begin() + 8), (Bytes{'B', 'I', 'N', '_', 4, 0x41, 0, 10}));
+}
+
+TEST_F(GameFiles, AnOpenedGameGoesOnExactlyAsItWasSaved)
+{
+    layOutGameInPlay();
+    const Bytes saved = *game::savedGame();
+    const std::vector<std::string> board = boardPicture();
+    const std::vector<std::string> savedChain = chain();
+    const std::vector<std::string> savedHighlight = highlighted();
+    binp_unit::startUp();
+    game::startUp();
+    game::chooseSize(10);
+
+    const game::TChanges changes = game::openBytes(saved, "four");
+
+    EXPECT_EQ(binp_unit::gamesize, 4);
+    EXPECT_EQ(binp_unit::fullmask, 15);
+    EXPECT_EQ(boardPicture(), board);
+    EXPECT_EQ(chain(), savedChain);
+    EXPECT_EQ(highlighted(), savedHighlight);
+    EXPECT_EQ(game::mode, game::mdPlay);
+    EXPECT_TRUE(changes.sizeApplied);
+    EXPECT_TRUE(changes.givensChanged);
+    EXPECT_EQ(changes.drawn.size(), 16u);
+    EXPECT_EQ(changes.ring, binp_unit::packPosition(1, 4));
+    EXPECT_EQ(changes.controls, game::mdPlay);
+    EXPECT_EQ(changes.downButton, game::mdPlay);
+    EXPECT_EQ(changes.message, "game loaded");
+    EXPECT_EQ(changes.caption, "Tavrel: four");
+    // Every filled cell is in the line words, so "back" takes the chain down as before.
+    EXPECT_EQ(binp_unit::rows[1].known, 0b0011);
+    game::goBack();
+    EXPECT_EQ(chain(), std::vector<std::string>{"(2, 1)"});
+}
+
+TEST_F(GameFiles, BytesThatAreNoGameLeaveTheGameAndTheScreenAlone)
+{
+    layOutGameInPlay();
+    Bytes cut = *game::savedGame();
+    cut.pop_back();
+    const struct {
+        const char* what;
+        Bytes bytes;
+        const char* message;
+    } cases[] = {
+        {"no bytes", {}, "wrong filetype"},
+        {"a text", {'n', 'o', 't', 'e', 's'}, "wrong filetype"},
+        {"cut short by one byte", cut, "data error"},
+    };
+    const std::vector<std::string> board = boardPicture();
+    const std::vector<std::string> before = chain();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const game::TChanges changes = game::openBytes(c.bytes, "name");
+        EXPECT_EQ(changes.message, c.message);
+        EXPECT_EQ(changes.caption, "Tavrel: name");
+        EXPECT_TRUE(changes.drawn.empty());
+        EXPECT_FALSE(changes.sizeApplied || changes.givensChanged || changes.ring || changes.controls);
+        EXPECT_EQ(boardPicture(), board);
+        EXPECT_EQ(chain(), before);
+    }
+}
+
+TEST_F(GameFiles, EveryStatusHasItsText)
+{
+    using io_unit::TFileStatus;
+    const struct {
+        TFileStatus status;
+        const char* save;
+        const char* open;
+    } cases[] = {
+        {TFileStatus::fsDone, "puzzle saved", "game loaded"},
+        {TFileStatus::fsCancelled, "Save cancelled", "Load cancelled"},
+        {TFileStatus::fsNoAccess, "write error", "read error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.save);
+        EXPECT_EQ(game::saveEnded(c.status, "x").message, c.save);
+        EXPECT_EQ(game::openEnded(c.status, "").message, c.open);
+        EXPECT_EQ(game::saveEnded(c.status, "x").caption, "Tavrel: x");
+        EXPECT_EQ(game::openEnded(c.status, "").caption, "Tavrel: ");
+    }
+}
+
+TEST_F(GameFiles, ReplacedGivensAreEnteredAndCheckedInEntryMode)
+{
+    layOutGameInPlay();
+    binp_unit::Grid grid;
+    grid.size = 6;
+    grid.rows[0] = {0b000011, 0b000111};  // 1 1 0 _ _ _
+    grid.rows[5] = {0b000000, 0b000111};  // 0 0 0 _ _ _
+    const game::TChanges changes = game::replaceGivens(grid);
+    EXPECT_EQ(boardPicture(), picture({"110___", "______", "______", "______", "______", "000___"}));
+    EXPECT_EQ(chain(), std::vector<std::string>{});
+    EXPECT_EQ(game::mode, game::mdEntry);
+    EXPECT_EQ(binp_unit::fullmask, 63);
+    EXPECT_EQ(changes.message, "error in row 6: 000 detected");
+    EXPECT_EQ(changes.caption, "Tavrel: ");
+    EXPECT_TRUE(changes.sizeApplied);
+    EXPECT_TRUE(changes.givensChanged);
+    EXPECT_EQ(changes.controls, game::mdEntry);
+    EXPECT_EQ(changes.downButton, game::mdEntry);
+
+    const std::vector<std::string> entered = boardPicture();
+    binp_unit::Grid odd = grid;
+    odd.size = 7;
+    EXPECT_THROW(game::replaceGivens(odd), RangeError);
+    EXPECT_EQ(boardPicture(), entered);
+    EXPECT_EQ(binp_unit::gamesize, 6);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// What the game tests share: every module at its start-up values, boards laid out
+// from little pictures and read back as pictures, the move chain as cell names, and
+// the operations of the game named by a word, so that a case is a line of a table.
+//
+// Pictures are rows, cell 1 first: '_' empty, '0' and '1' givens, 'o' and 'i' user
+// cells, 'O' and 'I' hint cells.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board_pictures.h"
+#include "files/file_image.h"
+#include "game/changes.h"
+#include "game/entry_mode.h"
+#include "game/game_unit.h"
+#include "game/hint_command.h"
+#include "game/play_mode.h"
+#include "puzzle/binp_unit.h"
+
+// "(2, 3)"; "-" for no cell.
+inline std::string cellName(std::uint8_t position)
+{
+    if (position == 0) {
+        return "-";
+    }
+    std::string name = "(";
+    name.append(std::to_string(binp_unit::packedColumn(position)))
+        .append(", ")
+        .append(std::to_string(binp_unit::packedRow(position)))
+        .append(")");
+    return name;
+}
+
+inline std::vector<std::string> cellNames(const std::vector<std::uint8_t>& positions)
+{
+    std::vector<std::string> names;
+    for (const std::uint8_t position : positions) {
+        names.push_back(cellName(position));
+    }
+    return names;
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        binp_unit::startUp();
+        game::startUp();
+        io_unit::resetFileImage();
+        game::chooseSize(10);
+    }
+
+    // The picture's size chosen, its givens entered, and play mode when play: the
+    // cells the picture names as user or hint cells are then written as they stand,
+    // outside the chain.
+    static void lay(const Picture& rows, bool play)
+    {
+        const int size = static_cast<int>(rows.size());
+        game::chooseSize(size);
+        for (int y = 1; y <= size; ++y) {
+            for (int x = 1; x <= size; ++x) {
+                const auto mark = std::string_view("_01oiOI").find(rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)]);
+                const auto kind = static_cast<binp_unit::TCellKind>((mark + 1) / 2);
+                binp_unit::board[x][y] = {kind, static_cast<std::uint8_t>(mark == 0 ? 0 : (mark + 1) % 2), 0, 0};
+            }
+        }
+        binp_unit::rebuildMasksFromCells();
+        if (play) {
+            game::enterPlayMode();
+        }
+    }
+
+
+    // The chain from its head down, as cell names.
+    static std::vector<std::string> chain()
+    {
+        std::vector<std::string> names;
+        for (std::uint8_t p = game::lastmove; p != 0 && names.size() <= 196;
+             p = binp_unit::board[binp_unit::packedColumn(p)][binp_unit::packedRow(p)].link) {
+            names.push_back(cellName(p));
+        }
+        return names;
+    }
+
+    static std::vector<std::string> highlighted()
+    {
+        std::vector<std::string> names;
+        for (int y = 1; y <= binp_unit::gamesize; ++y) {
+            for (int x = 1; x <= binp_unit::gamesize; ++x) {
+                if (binp_unit::board[x][y].highlight != 0) {
+                    names.push_back(cellName(binp_unit::packPosition(x, y)));
+                }
+            }
+        }
+        return names;
+    }
+
+    // One operation by its word: "press X Y", "clear", "new", "play", "back",
+    // "backspace", "org", "hint", "hint key", "esc".
+    static game::TChanges run(const std::string& step)
+    {
+        if (step.starts_with("press ")) {
+            int x = 0;
+            int y = 0;
+            std::sscanf(step.c_str(), "press %d %d", &x, &y);
+            return game::boardPress(x, y);
+        }
+        using Operation = game::TChanges (*)();
+        static const std::map<std::string, Operation, std::less<>> operations = {
+            {"clear", game::clearCommand},
+            {"new", [] { return game::switchMode(game::mdEntry); }},
+            {"play", [] { return game::switchMode(game::mdPlay); }},
+            {"back", game::backCommand},
+            {"backspace", game::backKey},
+            {"org", game::orgCommand},
+            {"hint", game::hintCommand},
+            {"hint key", game::hintKey},
+            {"esc", game::cancelHint},
+        };
+        if (const auto found = operations.find(step); found != operations.end()) {
+            return found->second();
+        }
+        ADD_FAILURE() << "no operation " << step;
+        return {};
+    }
+};

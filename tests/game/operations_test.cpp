@@ -1,0 +1,215 @@
+// The rules of play without a window: a board, a run of operations, and what the last
+// one leaves (board, chain, highlight, mode) and reports (cells to draw, ring, message,
+// controls, button put down).
+#include <cctype>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+const std::string next = " <SPACE> for next hint, <ECS> to cancel hint";
+
+struct Operations {
+    const char* name;
+    Picture start;
+    bool play;                          // play mode from the start, with an empty chain
+    std::vector<std::string> steps;     // the last one is judged
+    Picture board;
+    Names chain;                        // head first
+    Names highlighted;
+    std::optional<std::string> message; // nullopt: the message line keeps its text
+    Names drawn;
+    std::optional<std::string> ring;    // where the ring goes, "-" nowhere; nullopt: not moved
+    game::TMode mode;
+    std::optional<game::TMode> controls = std::nullopt;
+    std::optional<game::TMode> downButton = std::nullopt;
+};
+
+const Picture open4 = {"____", "____", "____", "____"};
+
+const Operations cases[] = {
+    // Entry mode: a press cycles a given and the whole board is checked.
+    {"a press makes an empty cell a given 0", open4, false, {"press 2 1"},
+     {"_0__", "____", "____", "____"}, {}, {}, "", {"(2, 1)"}, std::nullopt, game::mdEntry},
+    {"the third press empties it again", open4, false, {"press 2 1", "press 2 1", "press 2 1"},
+     open4, {}, {}, "", {"(2, 1)"}, std::nullopt, game::mdEntry},
+    {"a run of three is reported at once", {"00__", "____", "____", "____"}, false, {"press 3 1"},
+     {"000_", "____", "____", "____"}, {}, {}, "error in row 1: 000 detected", {"(3, 1)"}, std::nullopt,
+     game::mdEntry},
+    {"the closing grid line changes nothing", {"01__", "____", "____", "____"}, false, {"press 5 2"},
+     {"01__", "____", "____", "____"}, {}, {}, "", {}, std::nullopt, game::mdEntry},
+    {"clear empties the board in entry mode", {"01__", "____", "__1_", "____"}, false, {"clear"},
+     open4, {}, {}, "", {"(1, 1)", "(2, 1)", "(3, 1)", "(4, 1)", "(1, 2)", "(2, 2)", "(3, 2)", "(4, 2)",
+                         "(1, 3)", "(2, 3)", "(3, 3)", "(4, 3)", "(1, 4)", "(2, 4)", "(3, 4)", "(4, 4)"},
+     std::nullopt, game::mdEntry},
+    {"clear changes nothing in play mode", {"01__", "____", "____", "____"}, true, {"press 4 4", "clear"},
+     {"01__", "____", "____", "___o"}, {"(4, 4)"}, {}, std::nullopt, {}, std::nullopt, game::mdPlay},
+    {"Backspace does nothing in entry mode", {"01__", "____", "____", "____"}, false, {"backspace"},
+     {"01__", "____", "____", "____"}, {}, {}, std::nullopt, {}, std::nullopt, game::mdEntry},
+
+    // The switch between the modes.
+    {"play accepts a board that breaks no rule", {"01__", "____", "____", "____"}, false, {"play"},
+     {"01__", "____", "____", "____"}, {}, {}, std::nullopt, {}, std::nullopt, game::mdPlay, game::mdPlay},
+    {"play refuses a broken board silently and puts new down", {"111_", "____", "____", "____"}, false,
+     {"play"}, {"111_", "____", "____", "____"}, {}, {}, std::nullopt, {}, std::nullopt, game::mdEntry,
+     std::nullopt, game::mdEntry},
+    // Found by the window's soak: the cut chain's head kept its ring, a cell that no
+    // press or "back" could change any more.
+    {"play again cuts the chain and draws its head", {"0___", "____", "____", "____"}, true,
+     {"press 2 2", "play"}, {"0___", "_o__", "____", "____"}, {}, {}, std::nullopt, {"(2, 2)"},
+     std::nullopt, game::mdPlay, game::mdPlay},
+    {"new strips user and hint cells", {"1__1", "____", "____", "____"}, true, {"hint", "press 1 2", "new"},
+     {"1__1", "____", "____", "____"}, {}, {}, std::nullopt, {"(2, 1)", "(3, 1)", "(1, 2)", "(1, 2)"},
+     std::nullopt, game::mdEntry, game::mdEntry},
+
+    // The play-mode press and the chain.
+    {"an empty cell becomes a user 0 with the ring", open4, true, {"press 2 3"},
+     {"____", "____", "_o__", "____"}, {"(2, 3)"}, {}, "", {}, "(2, 3)", game::mdPlay},
+    {"the head goes to 1 and keeps the ring", open4, true, {"press 2 3", "press 2 3"},
+     {"____", "____", "_i__", "____"}, {"(2, 3)"}, {}, "", {}, "(2, 3)", game::mdPlay},
+    {"the head emptied leaves the chain and the ring goes back", open4, true,
+     {"press 1 1", "press 2 3", "press 2 3", "press 2 3"}, {"o___", "____", "____", "____"}, {"(1, 1)"}, {},
+     "", {"(2, 3)"}, "(1, 1)", game::mdPlay},
+    {"a user cell below the head is refused", open4, true, {"press 1 1", "press 2 3", "press 1 1"},
+     {"o___", "____", "_o__", "____"}, {"(2, 3)", "(1, 1)"}, {}, "use <BACK> button.", {}, std::nullopt,
+     game::mdPlay},
+    {"a hint cell is refused", {"1__1", "____", "____", "____"}, true, {"hint", "press 2 1"},
+     {"1OO1", "____", "____", "____"}, {"(3, 1)", "(2, 1)"}, {"(2, 1)", "(3, 1)"}, "cannot change hint", {},
+     std::nullopt, game::mdPlay},
+    {"a given stays as it is and nothing is reported", {"1___", "____", "____", "____"}, true,
+     {"press 1 1"}, {"1___", "____", "____", "____"}, {}, {}, "", {}, std::nullopt, game::mdPlay},
+    {"a press that breaks a rule is made and reported", {"11__", "____", "____", "____"}, true,
+     {"press 3 1", "press 3 1"}, {"11i_", "____", "____", "____"}, {"(3, 1)"}, {}, "error in row 1: 111 detected",
+     {}, "(3, 1)", game::mdPlay},
+    {"back pops the head with the hint beneath it", {"1__1", "____", "____", "____"}, true,
+     {"press 1 2", "hint", "press 4 4", "back"}, {"1__1", "o___", "____", "____"}, {"(1, 2)"}, {}, "",
+     {"(4, 4)", "(3, 1)", "(2, 1)"}, "(1, 2)", game::mdPlay},
+    {"back on the last user cell leaves no ring", open4, true, {"press 1 2", "back"}, open4, {}, {}, "",
+     {"(1, 2)"}, "-", game::mdPlay},
+    {"Backspace pops as back does but keeps the message", open4, true,
+     {"press 1 1", "press 2 1", "press 3 1", "backspace"}, {"oo__", "____", "____", "____"}, {"(2, 1)", "(1, 1)"},
+     {}, std::nullopt, {"(3, 1)"}, "(2, 1)", game::mdPlay},
+    {"back with an empty chain does nothing but empty the message", open4, true, {"back"}, open4, {}, {}, "",
+     {}, std::nullopt, game::mdPlay},
+    {"org strips user and hint cells and cuts the chain", {"1__1", "____", "____", "____"}, true,
+     {"press 1 2", "hint", "org"}, {"1__1", "____", "____", "____"}, {}, {}, "",
+     {"(2, 1)", "(3, 1)", "(1, 2)", "(3, 1)"}, std::nullopt, game::mdPlay},
+    {"org does nothing in entry mode", {"1___", "____", "____", "____"}, false, {"org"},
+     {"1___", "____", "____", "____"}, {}, {}, std::nullopt, {}, std::nullopt, game::mdEntry},
+
+    // Hints.
+    {"a hint places highlighted cells on the chain", {"1__1", "____", "____", "____"}, true, {"hint"},
+     {"1OO1", "____", "____", "____"}, {"(3, 1)", "(2, 1)"}, {"(2, 1)", "(3, 1)"}, "Hint found in row 1" + next,
+     {"(2, 1)", "(3, 1)"}, "(3, 1)", game::mdPlay},
+    {"nothing more to find clears the highlight", {"1__1", "____", "____", "____"}, true, {"hint", "hint key"},
+     {"1OO1", "____", "____", "____"}, {"(3, 1)", "(2, 1)"}, {}, "No hints.", {"(2, 1)", "(3, 1)"},
+     std::nullopt, game::mdPlay},
+    {"the twin rule names the complete row first", {"0101", "1010", "01__", "10__"}, true, {"hint"},
+     {"0101", "1010", "01IO", "10__"}, {"(4, 3)", "(3, 3)"}, {"(3, 3)", "(4, 3)"},
+     "Hint found comparing rows 1, 3" + next, {"(3, 3)", "(4, 3)"}, "(4, 3)", game::mdPlay},
+    {"a line that cannot be completed is reported and left open",
+     {"00_11_", "______", "______", "______", "______", "______"}, true, {"hint"},
+     {"00_11_", "______", "______", "______", "______", "______"}, {}, {},
+     "error in row 1: no valid completion", {}, std::nullopt, game::mdPlay},
+    {"a broken board is reported and keeps the highlight", {"1__1", "____", "____", "____"}, true,
+     {"hint", "press 1 2", "press 1 3", "press 1 4", "hint"}, {"1OO1", "o___", "o___", "o___"},
+     {"(1, 4)", "(1, 3)", "(1, 2)", "(3, 1)", "(2, 1)"}, {"(2, 1)", "(3, 1)"},
+     "error in column 1: 000 detected", {}, std::nullopt, game::mdPlay},
+    {"a complete board reports the hints it took", {"0101", "1010", "0110", "100_"}, true, {"hint", "hint"},
+     {"0101", "1010", "0110", "100I"}, {"(4, 4)"}, {"(4, 4)"}, "Game Solved. Hints: 1", {}, std::nullopt,
+     game::mdPlay},
+    {"the hint picture in entry mode only checks", {"1__1", "____", "____", "____"}, false, {"hint"},
+     {"1__1", "____", "____", "____"}, {}, {}, std::nullopt, {}, std::nullopt, game::mdEntry},
+    {"the hint keys do nothing in entry mode", {"111_", "____", "____", "____"}, false, {"hint key"},
+     {"111_", "____", "____", "____"}, {}, {}, std::nullopt, {}, std::nullopt, game::mdEntry},
+    {"Esc takes the highlight away and cuts the chain", {"1__1", "____", "____", "____"}, true,
+     {"hint", "esc"}, {"1OO1", "____", "____", "____"}, {}, {}, std::nullopt, {"(2, 1)", "(3, 1)", "(3, 1)"},
+     std::nullopt, game::mdPlay},
+    {"Esc after a user move cuts the chain just the same", open4, true, {"press 1 1", "esc"},
+     {"o___", "____", "____", "____"}, {}, {}, std::nullopt, {"(1, 1)"}, std::nullopt, game::mdPlay},
+};
+
+void PrintTo(const Operations& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class GameOperations : public GameTest, public ::testing::WithParamInterface<Operations> {};
+
+TEST_P(GameOperations, LeaveTheBoardAndReportWhatChanged)
+{
+    const Operations& c = GetParam();
+    lay(c.start, c.play);
+    game::TChanges changes;
+    for (const std::string& step : c.steps) {
+        changes = run(step);
+    }
+    EXPECT_EQ(boardPicture(), picture(c.board));
+    EXPECT_EQ(chain(), c.chain);
+    EXPECT_EQ(highlighted(), c.highlighted);
+    EXPECT_EQ(changes.message, c.message);
+    EXPECT_EQ(cellNames(changes.drawn), c.drawn);
+    EXPECT_EQ(changes.ring ? std::optional(cellName(*changes.ring)) : std::nullopt, c.ring);
+    EXPECT_EQ(game::mode, c.mode);
+    EXPECT_EQ(changes.controls, c.controls);
+    EXPECT_EQ(changes.downButton, c.downButton);
+}
+
+std::string caseName(const ::testing::TestParamInfo<Operations>& info)
+{
+    std::string name;
+    bool upper = true;
+    for (const char* p = info.param.name; *p != '\0'; ++p) {
+        if (*p == ' ') {
+            upper = true;
+        } else if (std::isalnum(static_cast<unsigned char>(*p)) != 0) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
+            upper = false;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GameOperations, ::testing::ValuesIn(cases), caseName);
+
+// Every press begins the same way, whatever it then does.
+TEST_F(GameTest, EveryPressEmptiesTheMessageAndTakesTheNameOutOfTheCaption)
+{
+    for (const bool play : {false, true}) {
+        lay({"01__", "____", "____", "____"}, play);
+        for (const auto& [x, y] : {std::pair{1, 1}, {3, 3}, {5, 1}, {1, 5}}) {
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+            const game::TChanges changes = game::boardPress(x, y);
+            EXPECT_EQ(changes.caption, "Tavrel: ");
+            EXPECT_TRUE(changes.message.has_value());
+        }
+    }
+}
+
+// The hook that the givens changed: after entry presses that change a cell, "clear"
+// in entry mode and a size choice, and after nothing else here.
+TEST_F(GameTest, TellsWhenTheGivensChanged)
+{
+    const struct {
+        std::string step;
+        bool play;
+        bool changed;
+    } cases[] = {
+        {"press 1 1", false, true}, {"press 5 5", false, false}, {"clear", false, true},
+        {"clear", true, false},     {"press 2 2", true, false},  {"hint", true, false},
+        {"new", true, false},       {"play", false, false},      {"esc", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        lay({"1___", "____", "____", "____"}, c.play);
+        EXPECT_EQ(run(c.step).givensChanged, c.changed);
+    }
+    EXPECT_TRUE(game::chooseSize(6).givensChanged);
+}
+
+}  // namespace
