@@ -48,6 +48,14 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// A closure of the puzzle with a given taken away (and perhaps another cell given),
+// waiting for the taken cell: once the strategies bring that cell back they go on as
+// they did with it, to a complete board.
+bool fillsBoard(Closure closure)
+{
+    return closure == Closure::complete || closure == Closure::reached;
+}
+
 bool isFilled(const LineGrid& lines, Cell cell)
 {
     return (lines.rows[cell.y].known >> (cell.x - 1) & 1) != 0;
@@ -137,9 +145,7 @@ private:
         std::erase(givens_, cell);
     }
 
-    // Whether the puzzle, within the level, stays so without the given at cell. It
-    // does exactly when the strategies bring the cell back: then they go on as they
-    // did with it.
+    // Whether the puzzle, within the level, stays so without the given at cell.
     bool needless(Cell cell)
     {
         LineGrid without = puzzle_;
@@ -147,9 +153,7 @@ private:
         if (level_ == Level::extreme) {
             return countSolutions(gridOf(without), 2).count == 1;
         }
-        const Closure closure =
-            closeUnderStrategies(without, strategies_, allLines, memo_, {cell.x, cell.y}).closure;
-        if (closure == Closure::reached || closure == Closure::complete) {
+        if (fillsBoard(closeUnderStrategies(without, strategies_, allLines, memo_, {cell.x, cell.y}).closure)) {
             return true;
         }
         return level_ == Level::hard && closeWithTrials(without, solution_, memo_);
@@ -172,7 +176,7 @@ private:
         const Cell traded = givens_.at(boundedDraw(random_, givens_.size()));
         LineGrid closure = puzzle_;
         emptyCell(closure, traded.x, traded.y);
-        if (closeUnderStrategies(closure, strategies_, allLines, memo_).closure == Closure::complete) {
+        if (fillsBoard(closeUnderStrategies(closure, strategies_, allLines, memo_, {traded.x, traded.y}).closure)) {
             takeAway(traded);
             return;
         }
@@ -189,7 +193,7 @@ private:
             LineGrid trial = closure;
             fillCell(trial, replacement.x, replacement.y, digit(replacement));
             const LineSet lines = linesOfCell(replacement.x, replacement.y);
-            if (closeUnderStrategies(trial, strategies_, lines, memo_).closure == Closure::complete) {
+            if (fillsBoard(closeUnderStrategies(trial, strategies_, lines, memo_, {traded.x, traded.y}).closure)) {
                 trade(traded, replacement);
                 return;
             }
