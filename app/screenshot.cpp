@@ -27,10 +27,11 @@
 
 namespace {
 
-// A 10 x 10 puzzle of our own with one solution; '0' and '1' are givens.
+// A 10 x 10 medium puzzle of our own with one solution (tavrel generate --size 10
+// --seed 7); '0' and '1' are givens.
 constexpr std::array<std::string_view, 10> givens = {
-    "1__1___1__", "____1__1_0", "_1___1____", "1_1_____0_", "___1_0___1",
-    "_0____1___", "0___1___0_", "_1____1__1", "__0_0____0", "___0__1___",
+    "_____1__0_", "____1_____", "_____0_00_", "1_________", "10____1___",
+    "_0___0____", "________01", "_1___1_1__", "____1_____", "____1_____",
 };
 
 struct UserCell {
@@ -39,8 +40,9 @@ struct UserCell {
     int digit;
 };
 
-// Cells the solver has filled by hand before asking for a hint, the last one ringed.
-constexpr std::array<UserCell, 4> filledByHand = {{{2, 1, 0}, {3, 1, 0}, {2, 4, 0}, {10, 1, 1}}};
+// Cells the player has filled by hand, as the solution has them, before asking for a
+// hint; the last one ringed.
+constexpr std::array<UserCell, 4> filledByHand = {{{1, 1, 1}, {2, 1, 0}, {3, 1, 0}, {2, 4, 1}}};
 
 // A press and release of the left button at (x, y) of the control.
 void click(QWidget& control, int x, int y)

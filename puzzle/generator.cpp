@@ -27,9 +27,15 @@ namespace binp_unit {
 
 namespace {
 
-// Far more than any pair that levelExistsAtSize admits needs: the rarest of them ends
-// at its level in about one attempt of three.
-constexpr int attemptsPerPuzzle = 200;
+// Attempts before giving up, far more than any pair that levelExistsAtSize admits
+// needs. Measured over many seeds: easy, medium and hard end at their level within
+// four attempts on average (4 x 4 medium) and 14 at the most. An extreme attempt most
+// often ends hard: one in about 40 ends extreme at 14 x 14, 80 at 12 x 12, 230 at
+// 10 x 10 and 900 at 8 x 8, so 40000 leave a chance of failing below one in 10^18.
+constexpr int attemptsFor(Level level)
+{
+    return level == Level::extreme ? 40000 : 200;
+}
 
 // Swaps per puzzle, and the open cells each one tries as the replacement: a balance,
 // measured at 14 x 14, between the givens saved and the time it takes.
@@ -41,6 +47,14 @@ struct Cell {
     int y;
     friend bool operator==(const Cell&, const Cell&) = default;
 };
+
+// A closure of the puzzle with a given taken away (and perhaps another cell given),
+// waiting for the taken cell: once the strategies bring that cell back they go on as
+// they did with it, to a complete board.
+bool fillsBoard(Closure closure)
+{
+    return closure == Closure::complete || closure == Closure::reached;
+}
 
 bool isFilled(const LineGrid& lines, Cell cell)
 {
@@ -131,9 +145,7 @@ private:
         std::erase(givens_, cell);
     }
 
-    // Whether the puzzle, within the level, stays so without the given at cell. It
-    // does exactly when the strategies bring the cell back: then they go on as they
-    // did with it.
+    // Whether the puzzle, within the level, stays so without the given at cell.
     bool needless(Cell cell)
     {
         LineGrid without = puzzle_;
@@ -141,9 +153,7 @@ private:
         if (level_ == Level::extreme) {
             return countSolutions(gridOf(without), 2).count == 1;
         }
-        const Closure closure =
-            closeUnderStrategies(without, strategies_, allLines, memo_, {cell.x, cell.y}).closure;
-        if (closure == Closure::reached || closure == Closure::complete) {
+        if (fillsBoard(closeUnderStrategies(without, strategies_, allLines, memo_, {cell.x, cell.y}).closure)) {
             return true;
         }
         return level_ == Level::hard && closeWithTrials(without, solution_, memo_);
@@ -166,7 +176,7 @@ private:
         const Cell traded = givens_.at(boundedDraw(random_, givens_.size()));
         LineGrid closure = puzzle_;
         emptyCell(closure, traded.x, traded.y);
-        if (closeUnderStrategies(closure, strategies_, allLines, memo_).closure == Closure::complete) {
+        if (fillsBoard(closeUnderStrategies(closure, strategies_, allLines, memo_, {traded.x, traded.y}).closure)) {
             takeAway(traded);
             return;
         }
@@ -183,7 +193,7 @@ private:
             LineGrid trial = closure;
             fillCell(trial, replacement.x, replacement.y, digit(replacement));
             const LineSet lines = linesOfCell(replacement.x, replacement.y);
-            if (closeUnderStrategies(trial, strategies_, lines, memo_).closure == Closure::complete) {
+            if (fillsBoard(closeUnderStrategies(trial, strategies_, lines, memo_, {traded.x, traded.y}).closure)) {
                 trade(traded, replacement);
                 return;
             }
@@ -232,10 +242,10 @@ bool isOfLevel(const Grid& puzzle, const Grid& solution, Level level, LineComple
 bool levelExistsAtSize(int size, Level level)
 {
     // From runs of the generator over many seeds at every size: below these sizes a
-    // minimal puzzle of the level is so rare (hard at 4 x 4: 144 of the 2 866 536
-    // puzzles with one solution; extreme at 8 x 8 and 10 x 10: one attempt in some
-    // hundreds) or absent (extreme at 4 x 4 and 6 x 6) that no bounded number of
-    // attempts finds one reliably.
+    // puzzle of the level is absent (extreme at 4 x 4: none of the 2 866 536 puzzles
+    // with one solution) or so rare that attempts cannot find one in a time worth
+    // waiting for (hard at 4 x 4: 144 of those puzzles, about one attempt in 20000;
+    // extreme at 6 x 6: about one in 40000).
     switch (level) {
     case Level::easy:
     case Level::medium:
@@ -243,7 +253,7 @@ bool levelExistsAtSize(int size, Level level)
     case Level::hard:
         return isGameSize(size) && size >= 6;
     case Level::extreme:
-        return isGameSize(size) && size >= 12;
+        return isGameSize(size) && size >= 8;
     }
     return false;
 }
@@ -255,7 +265,7 @@ std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed)
     }
     std::mt19937_64 random(seed);
     LineCompletionMemo memo(size);
-    for (int attempt = 0; attempt < attemptsPerPuzzle; ++attempt) {
+    for (int attempt = 0; attempt < attemptsFor(level); ++attempt) {
         const Grid solution = drawSolution(size, random, memo);
         const std::optional<Grid> puzzle = Carving(solution, level, random, memo).carve();
         if (puzzle && isOfLevel(*puzzle, solution, level, memo)) {

@@ -16,6 +16,8 @@ namespace binp_unit {
 bool levelExistsAtSize(int size, Level level);
 
 // The puzzle for (size, level, seed); nothing, at once, when levelExistsAtSize says no.
+// The attempts it makes are bounded; for the pairs levelExistsAtSize admits the bound
+// is far beyond what any seed has needed, so nothing comes back only in theory.
 std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed);
 
 // The seed of puzzle index of a run seeded with runSeed, so that a run's puzzles do not

@@ -137,18 +137,28 @@ Grid gridOf(const LineGrid& lines)
 
 void fillCell(LineGrid& lines, int x, int y, int digit)
 {
-    LineSet ignored = 0;
-    fillLine({lines.rows, lines.columns, maxGameSize}, y, bitOf(x), digit == 0 ? 0 : bitOf(x), ignored);
+    TLine& row = lines.rows[y];
+    TLine& column = lines.columns[x];
+    const std::uint16_t columnBit = bitOf(x);
+    const std::uint16_t rowBit = bitOf(y);
+    row.known |= columnBit;
+    column.known |= rowBit;
+    if (digit != 0) {
+        row.value |= columnBit;
+        column.value |= rowBit;
+    }
 }
 
 void emptyCell(LineGrid& lines, int x, int y)
 {
-    const std::uint16_t column = bitOf(x);
-    const std::uint16_t row = bitOf(y);
-    lines.rows[y].known &= static_cast<std::uint16_t>(~column);
-    lines.rows[y].value &= static_cast<std::uint16_t>(~column);
-    lines.columns[x].known &= static_cast<std::uint16_t>(~row);
-    lines.columns[x].value &= static_cast<std::uint16_t>(~row);
+    TLine& row = lines.rows[y];
+    TLine& column = lines.columns[x];
+    const auto keepColumn = static_cast<std::uint16_t>(~bitOf(x));
+    const auto keepRow = static_cast<std::uint16_t>(~bitOf(y));
+    row.known &= keepColumn;
+    row.value &= keepColumn;
+    column.known &= keepRow;
+    column.value &= keepRow;
 }
 
 StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending, LineCompletionMemo& memo,
@@ -158,6 +168,9 @@ StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet
         throw RangeError("a memo of size " + std::to_string(memo.size()) + " for a board of size " +
                          std::to_string(lines.size));
     }
+    // Lines beyond the board's size hold nothing and are never looked at.
+    const auto boardLines = static_cast<LineSet>((1u << lines.size) - 1);
+    pending &= boardLines | boardLines << maxGameSize;
     const Orientation byRows{lines.rows, lines.columns, maxGameSize};
     const Orientation byColumns{lines.columns, lines.rows, 0};
     StrategyRun run;

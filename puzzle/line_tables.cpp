@@ -1,3 +1,5 @@
+// All six tables are built together on first use; a function-local static makes that
+// safe when several threads ask first at once.
 #include "line_tables.h"
 
 #include <array>

@@ -16,6 +16,7 @@ void nameUncaptionedControls(TForm1& form, platform::Picture& logo)
     logo.setAccessibleRole(QAccessible::Link);
     logo.setAccessibleName(QString::fromStdString(logoDestination()));
     form.sizebox->setAccessibleName("game size");
+    form.levelbox->setAccessibleName("level");
 }
 
 void nameBoard()

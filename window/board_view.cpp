@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 
+#include "check_panel.h"
 #include "colors.h"
 #include "form1.h"
 #include "game/game_unit.h"
@@ -137,6 +138,9 @@ void showChanges(const game::TChanges& changes)
     }
     if (changes.caption) {
         form.setCaption(*changes.caption);
+    }
+    if (changes.givensChanged) {
+        showLiveCheck();
     }
 }
 

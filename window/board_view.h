@@ -34,7 +34,8 @@ void setRing(std::uint8_t pos);
 void drawAllCells();
 
 // Shows what an operation of the game changed: the board's size, the controls of the
-// mode, the button put down, the cells, the ring, the message line and the caption.
+// mode, the button put down, the cells, the ring, the message line and the caption,
+// and the check panel when the givens changed.
 void showChanges(const game::TChanges& changes);
 
 }  // namespace Unit1

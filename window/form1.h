@@ -1,7 +1,8 @@
-// TForm1, the main window: one member per control, and the fifteen event handlers
-// that its controls are bound to. Each handler is defined in the file of the
-// command it belongs to (main_window.cpp, board_view.cpp, entry_mode.cpp,
-// play_mode.cpp, hint_command.cpp, file_commands.cpp).
+// TForm1, the main window: one member per control, and the event handlers that its
+// controls are bound to. Each handler is defined in the file of the command it
+// belongs to (main_window.cpp, board_view.cpp, entry_mode.cpp, play_mode.cpp,
+// hint_command.cpp, file_commands.cpp). The controls below "org", the random button,
+// the level list and the check panel, come last (random_command.cpp, check_panel.cpp).
 #pragma once
 
 #include <cstdint>
@@ -44,6 +45,10 @@ public:
     platform::SpeedButton* BackBtn;
     platform::Label* Label2;
     platform::Label* Label3;
+    platform::SpeedButton* randomBtn;
+    platform::ListBox* levelbox;
+    platform::Label* checklabel;
+    platform::Label* levellabel;
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);
@@ -63,6 +68,8 @@ public:
     void hintBtnClick(QObject* Sender);
     void BackBtnClick(QObject* Sender);
     void orggameBtnClick(QObject* Sender);
+    void randomBtnClick(QObject* Sender);
+    void levelboxClick(QObject* Sender);
 };
 
 }  // namespace Unit1

@@ -12,12 +12,14 @@
 #include "assets/picture_paths.h"
 #include "baked_faces.h"
 #include "board_view.h"
+#include "check_panel.h"
 #include "colors.h"
 #include "form1.h"
 #include "game/entry_mode.h"
 #include "help_pages.h"
 #include "main_window.h"
 #include "puzzle/binp_unit.h"
+#include "random_command.h"
 #include "window_faces.h"
 
 namespace Unit1 {
@@ -118,6 +120,9 @@ TForm1::TForm1()
     hintBtn = picture(this, 608, 328, pictures::hintPicturePath);
     BackBtn = speedButton(this, 608, 384, 81, "back", colors::black);
     orggameBtn = speedButton(this, 608, 416, 81, "org", colors::maroon);
+    randomBtn = speedButton(this, 608, 456, 81, "random", colors::maroon);
+    createLevelList(*this);
+    createCheckPanel(*this);
 
     onCreate = std::bind_front(&TForm1::FormCreate, this);
     onPaint = std::bind_front(&TForm1::FormPaint, this);
@@ -135,6 +140,7 @@ TForm1::TForm1()
     hintBtn->onClick = std::bind_front(&TForm1::hintBtnClick, this);
     BackBtn->onClick = std::bind_front(&TForm1::BackBtnClick, this);
     orggameBtn->onClick = std::bind_front(&TForm1::orggameBtnClick, this);
+    randomBtn->onClick = std::bind_front(&TForm1::randomBtnClick, this);
     nameUncaptionedControls(*this, *Image1);
 
     runCreateEvent();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "board_view.h"
+#include "clipboard_commands.h"
 #include "form1.h"
 #include "game/hint_command.h"
 #include "game/play_mode.h"
@@ -42,7 +43,7 @@ void TForm1::orggameBtnClick(QObject*)
     showChanges(game::orgCommand());
 }
 
-void TForm1::FormKeyDown(QObject*, std::uint16_t& Key, platform::ShiftState)
+void TForm1::FormKeyDown(QObject*, std::uint16_t& Key, platform::ShiftState Shift)
 {
     switch (Key) {
     case platform::vkBack:
@@ -56,6 +57,7 @@ void TForm1::FormKeyDown(QObject*, std::uint16_t& Key, platform::ShiftState)
         showChanges(game::cancelHint());
         break;
     default:
+        clipboardCommand(Key, Shift);
         break;
     }
     // Consumed, every key: no control ever receives one.

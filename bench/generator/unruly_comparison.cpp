@@ -6,9 +6,10 @@
 // A round times sgt-unruly making 1 and then 101 puzzles, and takes the difference as
 // the cost of 100, so that its start-up (it looks for a display first) does not count
 // against it; then it times Tavrel making 100 in this process. The figures are the
-// medians over the rounds. Givens: sgt-unruly prints each puzzle as SIZEu:CODE, where
-// every letter of CODE stands for a run of empty cells ended by a given, and the last
-// letter's given falls one past the board; the count is checked against the board.
+// medians over the rounds. Givens, as read off its output: it prints each puzzle as
+// SIZEu:CODE, where a letter from a to y (either case) of CODE stands for that many
+// empty cells (a none) ended by a given, z for 25 empty cells alone, and the last
+// given falls one past the board; every code is checked to cover the board exactly.
 //
 // Without sgt-unruly installed the runner says so and ends with status 0.
 #include <algorithm>
@@ -79,15 +80,17 @@ std::vector<int> unrulyGivens(const std::string& output)
             continue;
         }
         int cells = 0;
-        int letters = 0;
+        int count = 0;
         for (const char c : line.substr(colon + 1)) {
-            cells += std::tolower(static_cast<unsigned char>(c)) - 'a' + 1;
-            ++letters;
+            const int letter = std::tolower(static_cast<unsigned char>(c)) - 'a';
+            const bool given = letter < 25;
+            cells += letter + (given ? 1 : 0);
+            count += given ? 1 : 0;
         }
         if (cells != boardSize * boardSize + 1) {
             throw std::runtime_error("unexpected puzzle code " + line);
         }
-        givens.push_back(letters - 1);
+        givens.push_back(count - 1);
     }
     return givens;
 }

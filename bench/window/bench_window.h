@@ -59,10 +59,8 @@ inline void pressCell(Unit1::TForm1& form, int x, int y)
     detail::pressAndRelease(*form.gamebox, {(x - 1) * Unit1::cellPitch + half, (y - 1) * Unit1::cellPitch + half});
 }
 
-// Every module at start-up, the window shown at 14 x 14, rows[y - 1] written as
-// givens ('0', '1'; '_' leaves the cell empty), then "play" clicked. Null if the
-// window did not go into play mode.
-inline std::unique_ptr<Unit1::TForm1> playWindowOfFourteen(const std::array<std::string_view, 14>& rows)
+// Every module at start-up, and the window shown in entry mode at 14 x 14.
+inline std::unique_ptr<Unit1::TForm1> entryWindowOfFourteen()
 {
     binp_unit::startUp();
     game::startUp();
@@ -71,6 +69,15 @@ inline std::unique_ptr<Unit1::TForm1> playWindowOfFourteen(const std::array<std:
     auto form = std::make_unique<Unit1::TForm1>();
     form->show();
     Unit1::showChanges(game::chooseSize(14));
+    return form;
+}
+
+// The window of entryWindowOfFourteen, rows[y - 1] written as givens ('0', '1'; '_'
+// leaves the cell empty), then "play" clicked. Null if the window did not go into
+// play mode.
+inline std::unique_ptr<Unit1::TForm1> playWindowOfFourteen(const std::array<std::string_view, 14>& rows)
+{
+    auto form = entryWindowOfFourteen();
     for (int y = 1; y <= 14; ++y) {
         for (int x = 1; x <= 14; ++x) {
             const char mark = rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];

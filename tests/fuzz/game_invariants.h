@@ -102,7 +102,8 @@ inline bool isProgramText(const std::string& text)
         std::vector<std::string> all = {"", "Game Solved. Congratulations!", "Game Solved. Hints: #", "No hints.",
                                         "use <BACK> button.", "cannot change hint", "select PLAY for game saving",
                                         "puzzle saved", "Save cancelled", "write error", "game loaded",
-                                        "Load cancelled", "read error", "wrong filetype", "data error"};
+                                        "Load cancelled", "read error", "wrong filetype", "data error",
+                                        "clipboard holds no puzzle"};
         const std::string next = " <SPACE> for next hint, <ECS> to cancel hint";
         for (const std::string line : {"row", "column"}) {
             for (const char* rule : {"000 detected", "111 detected", "too many zeros", "too many ones",

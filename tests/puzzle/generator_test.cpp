@@ -104,7 +104,7 @@ TEST(GeneratePuzzle, RefusesAtOnceWhatCannotBeMade)
 {
     EXPECT_FALSE(levelExistsAtSize(4, Level::hard));
     EXPECT_FALSE(levelExistsAtSize(6, Level::extreme));
-    EXPECT_TRUE(levelExistsAtSize(14, Level::extreme));
+    EXPECT_TRUE(levelExistsAtSize(8, Level::extreme));
     for (const int size : {0, 3, 5, 16}) {
         for (const Level level : levels) {
             EXPECT_FALSE(levelExistsAtSize(size, level)) << size;

@@ -108,6 +108,7 @@ TEST_F(Accessibility, EveryControlHasTheRoleAndNameAScreenReaderExpects)
         {[](TForm1& f) { return f.clearBtn; }, QAccessible::Button, "clear"},
         {[](TForm1& f) { return f.BackBtn; }, QAccessible::Button, "back"},
         {[](TForm1& f) { return f.orggameBtn; }, QAccessible::Button, "org"},
+        {[](TForm1& f) { return f.randomBtn; }, QAccessible::Button, "random"},
         {[](TForm1& f) { return f.Label6; }, QAccessible::StaticText, "Tavrel "},
         {[](TForm1& f) { return f.Label7; }, QAccessible::StaticText, "version 1.0"},
         {[](TForm1& f) { return f.Label2; }, QAccessible::StaticText, "new"},
@@ -117,6 +118,7 @@ TEST_F(Accessibility, EveryControlHasTheRoleAndNameAScreenReaderExpects)
         {[](TForm1& f) { return f.hintBtn; }, QAccessible::Button, "hint"},
         {logoPicture, QAccessible::Link, Unit1::logoDestination()},
         {[](TForm1& f) { return f.sizebox; }, QAccessible::List, "game size"},
+        {[](TForm1& f) { return f.levelbox; }, QAccessible::List, "level"},
         {[](TForm1& f) { return f.gamebox; }, QAccessible::Canvas, "board, 10 by 10"},
     };
     for (const Case& c : cases) {
@@ -127,6 +129,21 @@ TEST_F(Accessibility, EveryControlHasTheRoleAndNameAScreenReaderExpects)
         ASSERT_NE(described, nullptr);
         EXPECT_EQ(described->role(), c.role);
         EXPECT_EQ(nameOf(described), c.name);
+    }
+}
+
+// The check panel's lines too, whatever they say.
+TEST_F(Accessibility, EveryLabelIsNamedByItsTextAndEverySpeedButtonByItsCaption)
+{
+    for (platform::Label* label : form().findChildren<platform::Label*>()) {
+        SCOPED_TRACE(label->caption());
+        EXPECT_EQ(describe(label)->role(), QAccessible::StaticText);
+        EXPECT_EQ(nameOf(describe(label)), label->caption());
+    }
+    for (platform::SpeedButton* button : form().findChildren<platform::SpeedButton*>()) {
+        SCOPED_TRACE(button->caption());
+        EXPECT_EQ(describe(button)->role(), QAccessible::Button);
+        EXPECT_EQ(nameOf(describe(button)), button->caption());
     }
 }
 

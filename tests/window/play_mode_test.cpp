@@ -2,7 +2,6 @@
 // kind of cell, "back" and Backspace, "org", and keys that never reach a control.
 #include <QApplication>
 #include <QKeySequence>
-#include <QTest>
 #include <string>
 
 #include "game/game_unit.h"
@@ -12,15 +11,6 @@ namespace {
 
 class PlayMode : public BoardTest {
 protected:
-    using WindowTest::pressKey;
-
-    // A key with modifiers, sent into the window as a real key travels.
-    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
-    {
-        QTest::keyClick(form().windowHandle(), key, modifiers);
-        processEvents();
-    }
-
     void expectMode(game::TMode mode) const
     {
         EXPECT_EQ(game::mode, mode);

@@ -1,7 +1,8 @@
 // A seeded random driver of the real window: presses on and beside the board with any
-// button, every button and picture, the keys, hints, and saves and opens in a folder
-// of its own, with damaged files, cancelled dialogs and overwrite questions answered
-// both ways. After every step the game must still be sound: line words mirror the
+// button, every button and picture, the keys, hints, saves and opens in a folder of
+// its own, with damaged files, cancelled dialogs and overwrite questions answered
+// both ways, and copies and pastes of the board and of other texts. "random" stays
+// out: its seeds come from the system, and a replayed seed would go another way. After every step the game must still be sound: line words mirror the
 // cells, the chain ends on filled user and hint cells, only the latest hint is
 // highlighted, entry mode holds givens alone, the message line holds one of the
 // program's texts, and ring pixels lie only in the head cell.
@@ -77,7 +78,7 @@ private:
     {
         const int n = binp_unit::gamesize;
         const int edge = Unit1::cellPitch * n;
-        switch (below(20)) {
+        switch (below(21)) {
         case 0: {
             // Anywhere near the board, the closing grid lines and the ground beside it included.
             const int X = below(edge + 40) - 20;
@@ -134,6 +135,8 @@ private:
             return open();
         case 16:
             return damageAFile();
+        case 17:
+            return copyOrPaste();
         default:
             click(form().playBtn);
             return "play";
@@ -184,6 +187,24 @@ private:
             EXPECT_EQ(record_.loaded(*chosen), "");
         }
         return chosen ? "open " + *chosen : "open cancelled";
+    }
+
+    // Ctrl+C, or Ctrl+V of what was copied last, of a puzzle of another size, or of a text
+    // that is no puzzle.
+    std::string copyOrPaste()
+    {
+        static const char* texts[] = {"0..1\n....\n1...\n...0\n", "......\n.1....\n......\n......\n....0.\n......\n",
+                                      "not a puzzle"};
+        const int choice = below(5);
+        if (choice == 0) {
+            pressKey(Qt::Key_C, Qt::ControlModifier);
+            return "copy";
+        }
+        if (choice > 1) {
+            clipboard.content = texts[choice - 2];
+        }
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        return "paste " + clipboard.content;
     }
 
     // A copy of a saved file cut short, with a byte changed, or a text file.

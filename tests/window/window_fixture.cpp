@@ -50,6 +50,7 @@ void WindowTest::SetUp()
     Unit1::startUp();
     io_unit::startUp();
     platform::setDesktop(&desktop);
+    platform::setClipboard(&clipboard);
     form_ = std::make_unique<Unit1::TForm1>();
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
@@ -59,6 +60,7 @@ void WindowTest::SetUp()
 void WindowTest::TearDown()
 {
     form_.reset();
+    platform::setClipboard(nullptr);
     platform::setDesktop(nullptr);
 }
 
@@ -81,11 +83,15 @@ void WindowTest::mouseUp(QWidget* control, Qt::MouseButton button)
     processEvents();
 }
 
-void WindowTest::clickSizeEntry(int index)
+void WindowTest::clickListEntry(platform::ListBox& list, int index)
 {
-    platform::ListBox& list = *form_->sizebox;
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(index)).center());
     processEvents();
+}
+
+void WindowTest::clickSizeEntry(int index)
+{
+    clickListEntry(*form_->sizebox, index);
 }
 
 void WindowTest::chooseSize(int size)
@@ -96,9 +102,9 @@ void WindowTest::chooseSize(int size)
     ASSERT_EQ(binp_unit::gamesize, size);
 }
 
-void WindowTest::pressKey(Qt::Key key)
+void WindowTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(form_->windowHandle(), key);
+    QTest::keyClick(form_->windowHandle(), key, modifiers);
     processEvents();
 }
 

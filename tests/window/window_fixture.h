@@ -1,7 +1,8 @@
 // The fixture of the window tests: every module at its start-up values, a fresh
-// TForm1 as Unit1::Form1, shown on the offscreen platform, and a stand-in desktop
-// that records opened addresses, error texts and questions and answers the file
-// dialogs and the OK/Cancel box from queues the test fills.
+// TForm1 as Unit1::Form1, shown on the offscreen platform, a stand-in desktop that
+// records opened addresses, error texts and questions and answers the file dialogs
+// and the OK/Cancel box from queues the test fills, and a stand-in clipboard whose
+// text the test reads and sets.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clipboard.h"
 #include "platform/desktop.h"
 #include "window/form1.h"
 
@@ -37,6 +39,14 @@ public:
     std::vector<platform::FileFilter> filtersShown;
 };
 
+class FakeClipboard final : public platform::Clipboard {
+public:
+    std::string content;
+
+    std::string text() override { return content; }
+    void setText(const std::string& text) override { content = text; }
+};
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -50,12 +60,14 @@ protected:
     void click(QWidget* control);
     // A press and release of button over control.
     void mouseUp(QWidget* control, Qt::MouseButton button);
+    // A click on entry index of a list.
+    void clickListEntry(platform::ListBox& list, int index);
     // A click on entry index of the size list.
     void clickSizeEntry(int index);
     // Clicks the size list's entry for size unless that size is already in force.
     void chooseSize(int size);
     // The key as a real key travels: to the focused control, or to the window.
-    void pressKey(Qt::Key key);
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     std::string message() const;
     std::string caption() const;
@@ -68,6 +80,7 @@ protected:
     void processEvents();
 
     FakeDesktop desktop;
+    FakeClipboard clipboard;
 
 private:
     std::unique_ptr<Unit1::TForm1> form_;

@@ -1,0 +1,35 @@
+// Whole puzzles put on the board as givens at once: a puzzle pasted as text, and a new
+// one from the generator. Both run in entry mode only; in play mode they change nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "changes.h"
+#include "puzzle/level.h"
+
+namespace game {
+
+// Entry mode: the puzzle that text holds (puzzle/puzzle_text.h) replaces the givens, as
+// replaceGivens does. Text that is no puzzle of one of the six sizes changes nothing
+// and reads "clipboard holds no puzzle".
+TChanges pasteGivens(std::string_view text);
+
+enum class TRandomOutcome : std::uint8_t {
+    placed,        // a new puzzle is on the board: one solution, of the level asked for
+    notInEntry,    // play mode: nothing changed
+    levelMissing,  // no puzzle of the level can be made at gamesize: nothing changed
+};
+
+struct TRandomGivens {
+    TRandomOutcome outcome = TRandomOutcome::notInEntry;
+    TChanges changes;
+};
+
+// Entry mode: a new puzzle of gamesize and level replaces the givens, as replaceGivens
+// does. Each puzzle is generated from the next seed that nextSeed gives, until one
+// differs from the givens on the board: the same puzzle never comes twice in a row.
+TRandomGivens randomGivens(binp_unit::Level level, const std::function<std::uint64_t()>& nextSeed);
+
+}  // namespace game

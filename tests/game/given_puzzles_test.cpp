@@ -1,0 +1,118 @@
+// Whole puzzles as givens without a window: a pasted text and "random", each in entry
+// mode and in play mode, with what they leave on the board and report.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/given_puzzles.h"
+#include "game_fixture.h"
+#include "puzzle/generator.h"
+#include "puzzle/grid.h"
+#include "puzzle/puzzle_text.h"
+#include "puzzle/solver.h"
+
+namespace {
+
+using binp_unit::Level;
+using game::TRandomOutcome;
+
+// The seeds of a list, one per call, and how many were asked for.
+struct SeedList {
+    std::vector<std::uint64_t> seeds;
+    std::size_t taken = 0;
+    std::uint64_t operator()() { return seeds.at(taken++); }
+};
+
+std::string givensText()
+{
+    return binp_unit::puzzleText(binp_unit::givensOfBoard());
+}
+
+}  // namespace
+
+TEST_F(GameTest, APastedPuzzleBecomesTheGivensOfItsSizeInEntryModeAlone)
+{
+    const struct {
+        const char* what;
+        bool play;
+        const char* text;
+        Picture board;
+        std::optional<std::string> message;
+        bool givensChanged;
+    } cases[] = {
+        {"a 6 x 6 puzzle", false, "01....\n......\n..1...\n......\n......\n.....0\n",
+         {"01____", "______", "__1___", "______", "______", "_____0"}, "", true},
+        {"a broken one", false, "0001\n....\n....\n....\n", {"0001", "____", "____", "____"},
+         "error in row 1: 000 detected", true},
+        {"no puzzle", false, "01\n10\n", {"1___", "____", "__0_", "____"}, "clipboard holds no puzzle", false},
+        {"in play", true, "01....\n......\n..1...\n......\n......\n.....0\n", {"1___", "____", "__0_", "____"},
+         std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lay({"1___", "____", "__0_", "____"}, c.play);
+        const game::TChanges changes = game::pasteGivens(c.text);
+        EXPECT_EQ(boardPicture(), picture(c.board));
+        EXPECT_EQ(changes.message, c.message);
+        EXPECT_EQ(changes.givensChanged, c.givensChanged);
+        EXPECT_EQ(game::mode, c.play ? game::mdPlay : game::mdEntry);
+    }
+}
+
+TEST_F(GameTest, RandomPutsTheGeneratedPuzzleOfTheSeedOnTheBoard)
+{
+    lay({"1_________", "__________", "__________", "__________", "__________", "__________", "__________",
+         "__________", "__________", "_________0"},
+        false);
+    SeedList seeds{{41}};
+    const game::TRandomGivens random = game::randomGivens(Level::medium, std::ref(seeds));
+    EXPECT_EQ(random.outcome, TRandomOutcome::placed);
+    EXPECT_EQ(binp_unit::givensOfBoard(), binp_unit::generatePuzzle(10, Level::medium, 41).value());
+    EXPECT_EQ(binp_unit::filledCellsOfBoard(), binp_unit::givensOfBoard());
+    EXPECT_EQ(binp_unit::countSolutions(binp_unit::givensOfBoard(), 2).count, 1u);
+    EXPECT_EQ(random.changes.message, "");
+    EXPECT_EQ(random.changes.caption, "Tavrel: ");
+    EXPECT_TRUE(random.changes.givensChanged);
+    EXPECT_EQ(game::lastmove, 0);
+}
+
+TEST_F(GameTest, RandomSkipsASeedWhosePuzzleIsAlreadyOnTheBoard)
+{
+    game::chooseSize(4);
+    const std::string first = binp_unit::puzzleText(binp_unit::generatePuzzle(4, Level::easy, 7).value());
+    const std::string second = binp_unit::puzzleText(binp_unit::generatePuzzle(4, Level::easy, 8).value());
+    ASSERT_NE(first, second);
+    SeedList seeds{{7, 7, 8}};
+    game::randomGivens(Level::easy, std::ref(seeds));
+    ASSERT_EQ(givensText(), first);
+    game::randomGivens(Level::easy, std::ref(seeds));
+    EXPECT_EQ(givensText(), second);
+    EXPECT_EQ(seeds.taken, 3u);
+}
+
+TEST_F(GameTest, RandomChangesNothingInPlayModeOrForALevelTheSizeCannotHave)
+{
+    const struct {
+        const char* what;
+        bool play;
+        Level level;
+        TRandomOutcome outcome;
+    } cases[] = {
+        {"extreme at 4 x 4", false, Level::extreme, TRandomOutcome::levelMissing},
+        {"play mode", true, Level::easy, TRandomOutcome::notInEntry},  // lay leaves play mode standing
+    };
+    ASSERT_FALSE(binp_unit::levelExistsAtSize(4, Level::extreme));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lay({"1___", "____", "__0_", "____"}, c.play);
+        SeedList seeds{{1}};
+        const game::TRandomGivens random = game::randomGivens(c.level, std::ref(seeds));
+        EXPECT_EQ(random.outcome, c.outcome);
+        EXPECT_EQ(boardPicture(), picture({"1___", "____", "__0_", "____"}));
+        EXPECT_FALSE(random.changes.givensChanged);
+        EXPECT_FALSE(random.changes.message.has_value());
+        EXPECT_EQ(seeds.taken, 0u);
+    }
+}

@@ -1,0 +1,136 @@
+// Ctrl+C and Ctrl+V on the real window, the clipboard being the fixture's stand-in:
+// the board as text in either mode, a pasted puzzle as givens of its own size, and
+// text that is no puzzle, play mode and other key combinations changing nothing.
+#include <QKeySequence>
+#include <string>
+
+#include "board_play.h"
+#include "game/game_unit.h"
+
+namespace {
+
+class ClipboardCommands : public BoardTest {
+protected:
+    void copy() { pressKey(Qt::Key_C, Qt::ControlModifier); }
+    void paste() { pressKey(Qt::Key_V, Qt::ControlModifier); }
+};
+
+}  // namespace
+
+TEST_F(ClipboardCommands, CtrlCCopiesEveryFilledCellInEitherMode)
+{
+    enterGivens({"1___", "____", "__0_", "____"});
+    copy();
+    EXPECT_EQ(clipboard.content, "1...\n....\n..0.\n....\n");
+    click(form().playBtn);
+    pressCell(2, 1);
+    copy();
+    EXPECT_EQ(clipboard.content, "10..\n....\n..0.\n....\n");
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(game::lastmove, at(2, 1));
+}
+
+TEST_F(ClipboardCommands, CtrlVInEntryModeMakesThePastedPuzzleTheGivensOfItsSize)
+{
+    enterGivens({"1_________", "__________", "__________", "__________", "__________", "__________", "__________",
+                 "__________", "__________", "1_________"});
+    clipboard.content = "# from a web page\n0 1 . . . .\n......\n\n..1...\n......\n.....0\n......\n";
+    paste();
+    EXPECT_EQ(binp_unit::gamesize, 6);
+    EXPECT_EQ(form().sizebox->itemIndex(), 1);
+    EXPECT_EQ(form().gamebox->size(), QSize(241, 241));
+    EXPECT_EQ(boardPicture(), picture({"01____", "______", "__1___", "______", "_____0", "______"}));
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(caption(), "Tavrel: ");
+    EXPECT_EQ(game::mode, game::mdEntry);
+    EXPECT_EQ(form().checklabel->caption(), "100+ solutions");
+    // The line words follow the pasted givens: a press that makes three 1s reports at once.
+    for (const int x : {3, 3, 4, 4}) {
+        pressCell(x, 1);
+    }
+    EXPECT_EQ(message(), "error in row 1: 111 detected");
+}
+
+TEST_F(ClipboardCommands, APastedBoardIsCheckedAsAfterAnEntryPress)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"000.\n....\n....\n....\n", "error in row 1: 000 detected", "no solution"},
+        {"0011\n0101\n1010\n1100\n", "Game Solved. Congratulations!", "1 solution"},
+        {"0011010110101100", "Game Solved. Congratulations!", "1 solution"},
+        {"1..1\n0.0.\n..10\n11..\n", "", "no solution"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        clipboard.content = c.text;
+        paste();
+        EXPECT_EQ(message(), c.message);
+        EXPECT_EQ(form().checklabel->caption(), c.verdict);
+    }
+}
+
+TEST_F(ClipboardCommands, CopyThenPasteGivesBackTheGivens)
+{
+    const Picture givens = {"__1___", "0_____", "______", "___1__", "______", "1____0"};
+    enterGivens(givens);
+    copy();
+    click(form().clearBtn);
+    clickSizeEntry(5);
+    paste();
+    EXPECT_EQ(boardPicture(), picture(givens));
+}
+
+TEST_F(ClipboardCommands, TextThatIsNoPuzzleOfAKnownSizeChangesNothing)
+{
+    const Picture givens = {"1___", "____", "__0_", "____"};
+    const char* texts[] = {
+        "",
+        "hello",
+        "01\n10\n",                          // 2 x 2
+        "0....\n.....\n.....\n.....\n.....\n",  // 5 x 5
+        "0...\n....\n....\n",                // too few lines
+        "0..2\n....\n....\n....\n",          // not a digit
+        "0...............0",                 // 17 cells
+    };
+    enterGivens(givens);
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        pressBoard(160, 160);  // the closing grid line: empties the message line alone
+        clipboard.content = text;
+        paste();
+        EXPECT_EQ(message(), "clipboard holds no puzzle");
+        EXPECT_EQ(binp_unit::gamesize, 4);
+        EXPECT_EQ(boardPicture(), picture(givens));
+        EXPECT_EQ(form().checklabel->caption(), "16 solutions");
+    }
+}
+
+TEST_F(ClipboardCommands, CtrlVInPlayModeAndOtherCombinationsDoNothing)
+{
+    const Picture givens = {"1___", "____", "__0_", "____"};
+    enterGivens(givens);
+    clipboard.content = "......\n......\n......\n......\n......\n......\n";
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_V, Qt::NoModifier},
+        {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_V, Qt::ControlModifier | Qt::AltModifier},
+        {Qt::Key_V, Qt::AltModifier},
+    };
+    for (const auto& [key, modifiers] : keys) {
+        SCOPED_TRACE(QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString());
+        pressKey(key, modifiers);
+        EXPECT_EQ(binp_unit::gamesize, 4);
+        EXPECT_EQ(boardPicture(), picture(givens));
+        EXPECT_EQ(message(), "");
+    }
+    click(form().playBtn);
+    paste();
+    EXPECT_EQ(binp_unit::gamesize, 4);
+    EXPECT_EQ(boardPicture(), picture(givens));
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(game::mode, game::mdPlay);
+}

@@ -1,0 +1,112 @@
+// The controls below "org": where they stand, in which faces and colours, and that
+// they leave every control of the window, the largest board's frame and the message
+// line free; every text they can show fits them; and the level list keeps no focus.
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap_face.h"
+#include "puzzle/level.h"
+#include "window/check_panel.h"
+#include "window/colors.h"
+#include "window/window_faces.h"
+#include "window_fixture.h"
+
+namespace colors = Unit1::colors;
+namespace faces = Unit1::faces;
+
+namespace {
+
+// The 14 x 14 board at (32, 80) with its frame two pixels wide all round.
+const QRect largestBoardFrame(30, 78, 565, 565);
+// The hint picture's frame, drawn on the window around it.
+const QRect hintFrame(606, 326, 84, 45);
+
+int textWidth(const QWidget& control, const std::string& text)
+{
+    return platform::BitmapFace::of(platform::faceOf(control.font())).width(QString::fromStdString(text));
+}
+
+std::vector<QWidget*> newControls(Unit1::TForm1& form)
+{
+    return {form.randomBtn, form.levelbox, form.checklabel, form.levellabel};
+}
+
+}  // namespace
+
+TEST_F(WindowTest, NewControlsStandBelowOrgInTheWindowsFacesAndColours)
+{
+    struct Case {
+        QWidget* control;
+        QRect geometry;
+        const platform::Face& face;
+        platform::Color colour;
+    };
+    const Case cases[] = {
+        {form().randomBtn, {608, 456, 81, 25}, faces::button, colors::maroon},
+        {form().levelbox, {608, 488, 81, 73}, faces::text, colors::windowText},
+        {form().checklabel, {608, 576, 98, form().checklabel->height()}, faces::text, colors::windowText},
+        {form().levellabel, {608, 594, 98, form().levellabel->height()}, faces::text, colors::windowText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control->metaObject()->className());
+        EXPECT_EQ(c.control->geometry(), c.geometry);
+        EXPECT_TRUE(platform::faceOf(c.control->font()) == c.face);
+        EXPECT_EQ(c.control->palette().color(QPalette::WindowText), c.colour.toQColor());
+    }
+    EXPECT_EQ(form().randomBtn->caption(), "random");
+    EXPECT_EQ(form().levelbox->accessibleName().toStdString(), "level");
+}
+
+TEST_F(WindowTest, NewControlsLeaveEveryControlTheLargestBoardAndTheMessageLineFree)
+{
+    chooseSize(14);
+    ASSERT_EQ(form().gamebox->geometry(), QRect(32, 80, 561, 561));
+    const QRect client(0, 0, 706, 704);
+    for (QWidget* added : newControls(form())) {
+        SCOPED_TRACE(added->metaObject()->className() + std::string(" at y ") + std::to_string(added->y()));
+        EXPECT_TRUE(client.contains(added->geometry()));
+        EXPECT_FALSE(added->geometry().intersects(largestBoardFrame));
+        EXPECT_FALSE(added->geometry().intersects(hintFrame));
+        EXPECT_FALSE(added->geometry().intersects(form().msglabel->geometry()));
+        for (QWidget* other : form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != added && other->isVisible()) {
+                EXPECT_FALSE(added->geometry().intersects(other->geometry())) << other->metaObject()->className()
+                                                                               << " at y " << other->y();
+            }
+        }
+    }
+}
+
+TEST_F(WindowTest, EveryTextOfTheCheckPanelAndTheLevelListFitsItsControl)
+{
+    std::vector<std::string> panelTexts = {"no solution", "1 solution", "99 solutions", "100+ solutions",
+                                           "not decided"};
+    for (int level = 0; level < 4; ++level) {
+        const auto named = static_cast<binp_unit::Level>(level);
+        panelTexts.emplace_back(binp_unit::levelName(named));
+        for (int size = 4; size <= 14; size += 2) {
+            const Unit1::CheckPanelText note = Unit1::missingLevelText(named, size);
+            panelTexts.push_back(note.verdict);
+            panelTexts.push_back(note.level);
+        }
+        EXPECT_LE(textWidth(*form().levelbox, std::string(binp_unit::levelName(named))),
+                  form().levelbox->viewport()->width());
+    }
+    for (const std::string& text : panelTexts) {
+        SCOPED_TRACE(text);
+        EXPECT_LE(textWidth(*form().checklabel, text), form().checklabel->width());
+    }
+    EXPECT_LE(textWidth(*form().randomBtn, "random"), form().randomBtn->width());
+}
+
+TEST_F(WindowTest, LevelListStartsAtMediumAndGivesBackTheFocusOnAClick)
+{
+    EXPECT_EQ(form().levelbox->itemIndex(), 1);
+    EXPECT_EQ(form().levelbox->item(1)->text().toStdString(), "medium");
+    for (const int entry : {3, 0}) {
+        clickListEntry(*form().levelbox, entry);
+        EXPECT_EQ(form().levelbox->itemIndex(), entry);
+        EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    }
+}

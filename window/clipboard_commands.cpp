@@ -1,0 +1,37 @@
+// Only Ctrl alone makes the commands: Ctrl with Shift or Alt stays a key that does
+// nothing, as every key without a command of its own.
+#include "clipboard_commands.h"
+
+#include "board_view.h"
+#include "game/given_puzzles.h"
+#include "platform/clipboard.h"
+#include "puzzle/grid.h"
+#include "puzzle/puzzle_text.h"
+
+namespace Unit1 {
+
+namespace {
+
+constexpr std::uint16_t vkC = 'C';
+constexpr std::uint16_t vkV = 'V';
+
+void copyBoard()
+{
+    platform::clipboard().setText(binp_unit::puzzleText(binp_unit::filledCellsOfBoard()));
+}
+
+}  // namespace
+
+void clipboardCommand(std::uint16_t key, platform::ShiftState shift)
+{
+    if ((shift & (platform::ssShift | platform::ssAlt | platform::ssCtrl)) != platform::ssCtrl) {
+        return;
+    }
+    if (key == vkC) {
+        copyBoard();
+    } else if (key == vkV) {
+        showChanges(game::pasteGivens(platform::clipboard().text()));
+    }
+}
+
+}  // namespace Unit1

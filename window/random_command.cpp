@@ -1,0 +1,88 @@
+// A new seed for every press, from the system's entropy, so that no two windows and
+// no two presses follow one sequence. The check panel says what the generator
+// guarantees, one solution of the level chosen, or that the level cannot be made at
+// the current size.
+#include "random_command.h"
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board_view.h"
+#include "check_panel.h"
+#include "colors.h"
+#include "form1.h"
+#include "game/given_puzzles.h"
+#include "puzzle/binp_unit.h"
+#include "window_faces.h"
+
+namespace Unit1 {
+
+namespace {
+
+// "back" and "org" stand 32 pixels apart; so do "random" and the list under it.
+constexpr int columnPitch = 32;
+constexpr int levelCount = 4;
+constexpr int levelItemHeight = 16;
+// The size list's frame and margins around its rows, kept for this list too.
+constexpr int listFrame = 9;
+
+std::uint64_t freshSeed()
+{
+    std::random_device entropy;
+    return (std::uint64_t{entropy()} << 32) | entropy();
+}
+
+binp_unit::Level chosenLevel()
+{
+    return static_cast<binp_unit::Level>(narrow<std::uint8_t>(Form1->levelbox->itemIndex()));
+}
+
+}  // namespace
+
+void createLevelList(TForm1& form)
+{
+    form.levelbox = new platform::ListBox(&form, levelItemHeight);
+    platform::applyFont(*form.levelbox, platform::fontOf(faces::text, colors::windowText));
+    form.levelbox->setGeometry(form.randomBtn->x(), form.randomBtn->y() + columnPitch, form.randomBtn->width(),
+                               levelCount * levelItemHeight + listFrame);
+    std::vector<std::string> names;
+    for (int level = 0; level < levelCount; ++level) {
+        names.emplace_back(binp_unit::levelName(static_cast<binp_unit::Level>(level)));
+    }
+    form.levelbox->setItems(names);
+    form.levelbox->setItemIndex(static_cast<int>(binp_unit::Level::medium));
+    // The list shows no caption of its own to be known by.
+    form.levelbox->setAccessibleName("level");
+
+    form.levelbox->onClick = std::bind_front(&TForm1::levelboxClick, &form);
+}
+
+void TForm1::randomBtnClick(QObject*)
+{
+    const binp_unit::Level level = chosenLevel();
+    game::TRandomGivens random = game::randomGivens(level, freshSeed);
+    switch (random.outcome) {
+    case game::TRandomOutcome::placed:
+        // The generator has settled what the live check would count again, which on
+        // the largest boards can outrun the check's budget and come out undecided.
+        random.changes.givensChanged = false;
+        showChanges(random.changes);
+        showCheckPanel(uniqueSolutionText(level));
+        break;
+    case game::TRandomOutcome::levelMissing:
+        showCheckPanel(missingLevelText(level, binp_unit::gamesize));
+        break;
+    case game::TRandomOutcome::notInEntry:
+        break;
+    }
+}
+
+void TForm1::levelboxClick(QObject*)
+{
+    levelbox->clearFocus();
+}
+
+}  // namespace Unit1
