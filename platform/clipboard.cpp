@@ -1,5 +1,6 @@
 // The system clipboard over Qt's, and the switch that lets a test stand in for it.
 #include "clipboard.h"
+#include "stand_in.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,19 +20,19 @@ public:
     }
 };
 
-Clipboard* installed = nullptr;
+StandInSlot<Clipboard> standIn;
 
 }  // namespace
 
 Clipboard& clipboard()
 {
     static QtClipboard system;
-    return installed != nullptr ? *installed : system;
+    return standIn.orReal(system);
 }
 
 void setClipboard(Clipboard* replacement)
 {
-    installed = replacement;
+    standIn.set(replacement);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 // dialog never asks about an existing file (the save command asks its own question),
 // and the open dialog takes a typed name of a missing file (the read then fails).
 #include "desktop.h"
+#include "stand_in.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -62,19 +63,19 @@ public:
     void openUrl(const std::string& url) override { QDesktopServices::openUrl(QUrl(text(url))); }
 };
 
-Desktop* installed = nullptr;
+StandInSlot<Desktop> standIn;
 
 }  // namespace
 
 Desktop& desktop()
 {
     static QtDesktop real;
-    return installed != nullptr ? *installed : real;
+    return standIn.orReal(real);
 }
 
 void setDesktop(Desktop* replacement)
 {
-    installed = replacement;
+    standIn.set(replacement);
 }
 
 FileDialog::FileDialog(FileDialogKind kind, FileFilter filter) : kind_(kind), filter_(std::move(filter)) {}

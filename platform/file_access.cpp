@@ -3,6 +3,7 @@
 // into place only after it is complete and flushed, so a failure never leaves a half
 // file or a stray temporary behind.
 #include "file_access.h"
+#include "stand_in.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -55,7 +56,7 @@ public:
     bool exists(const std::string& path) override { return QFileInfo::exists(fileName(path)); }
 };
 
-FileAccess* installed = nullptr;
+StandInSlot<FileAccess> standIn;
 
 }  // namespace
 
@@ -67,12 +68,12 @@ FileAccess& diskFileAccess()
 
 FileAccess& fileAccess()
 {
-    return installed != nullptr ? *installed : diskFileAccess();
+    return standIn.orReal(diskFileAccess());
 }
 
 void setFileAccess(FileAccess* replacement)
 {
-    installed = replacement;
+    standIn.set(replacement);
 }
 
 SplitPath splitAtLastSeparator(const std::string& path)
