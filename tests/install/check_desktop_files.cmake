@@ -27,13 +27,9 @@ function(expect_success what)
   set(tool_output "${output}" PARENT_SCOPE)
 endfunction()
 
-file(REMOVE_RECURSE "${STAGE_DIR}")
+include("${CMAKE_CURRENT_LIST_DIR}/stage_install.cmake")
 set(prefix "${STAGE_DIR}/prefix")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed:\n${output}")
-endif()
+stage_install("${prefix}")
 
 if(CHECK STREQUAL "puzzle-files")
   set(entry "${prefix}/share/applications/tavrel.desktop")

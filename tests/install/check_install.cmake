@@ -12,12 +12,8 @@ function(complain text)
   set(problems "${problems}\n  ${text}" PARENT_SCOPE)
 endfunction()
 
-file(REMOVE_RECURSE "${STAGE_DIR}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${STAGE_DIR}"
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed:\n${output}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/stage_install.cmake")
+stage_install("${STAGE_DIR}")
 
 # An ELF program at path under the stage that may be run and whose libraries are found.
 function(check_program path)
