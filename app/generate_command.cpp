@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/command_output.h"
@@ -31,11 +32,27 @@ std::size_t batchSize()
     return 64 * std::max(std::thread::hardware_concurrency(), 1U);
 }
 
+// "generate: no LEVEL puzzle WHAT N x N" and more, on standard error, with the failed status.
+int noPuzzle(const command_line::Generate& request, std::string_view what, std::string_view more = "")
+{
+    const std::string size = std::to_string(request.size);
+    return command_output::fail(joined_text::joined(
+        {"generate: no ", binp_unit::levelName(request.level), " puzzle ", what, " ", size, " x ", size, more}));
+}
+
+int gaveUp(const command_line::Generate& request)
+{
+    return noPuzzle(request, "was found at", " in the attempts allowed; try another seed");
+}
+
 int writePuzzleFile(const command_line::Generate& request, std::uint64_t runSeed)
 {
-    const binp_unit::Grid puzzle = puzzle_batch::makePuzzles(request.size, request.level, runSeed, 0, 1).front();
+    const auto puzzles = puzzle_batch::makePuzzles(request.size, request.level, runSeed, 0, 1);
+    if (!puzzles) {
+        return gaveUp(request);
+    }
     std::string error;
-    if (!platform::writeFileAtomically(*request.out, puzzle_file::puzzleFileBytes(puzzle), error)) {
+    if (!platform::writeFileAtomically(*request.out, puzzle_file::puzzleFileBytes(puzzles->front()), error)) {
         return command_output::fail(joined_text::joined({*request.out, ": cannot be written: ", error}));
     }
     return command_output::exitDone;
@@ -45,9 +62,12 @@ int printPuzzles(const command_line::Generate& request, std::uint64_t runSeed)
 {
     for (std::uint64_t first = 0; first < request.count; first += batchSize()) {
         const std::size_t count = std::min<std::uint64_t>(batchSize(), request.count - first);
+        const auto puzzles = puzzle_batch::makePuzzles(request.size, request.level, runSeed, first, count);
+        if (!puzzles) {
+            return gaveUp(request);
+        }
         std::string text;
-        for (const binp_unit::Grid& puzzle :
-             puzzle_batch::makePuzzles(request.size, request.level, runSeed, first, count)) {
+        for (const binp_unit::Grid& puzzle : *puzzles) {
             if (first != 0 || !text.empty()) {
                 text += '\n';
             }
@@ -65,9 +85,7 @@ int printPuzzles(const command_line::Generate& request, std::uint64_t runSeed)
 int runGenerate(const command_line::Generate& request)
 {
     if (!binp_unit::levelExistsAtSize(request.size, request.level)) {
-        const std::string size = std::to_string(request.size);
-        return command_output::fail(joined_text::joined(
-            {"generate: no ", binp_unit::levelName(request.level), " puzzle can be made at ", size, " x ", size}));
+        return noPuzzle(request, "can be made at");
     }
     const std::uint64_t runSeed = request.seed ? *request.seed : freshSeed();
     return request.out ? writePuzzleFile(request, runSeed) : printPuzzles(request, runSeed);

@@ -10,14 +10,14 @@
 
 namespace puzzle_batch {
 
-std::vector<binp_unit::Grid> makePuzzles(int size, binp_unit::Level level, std::uint64_t runSeed,
-                                         std::uint64_t first, std::size_t count)
+std::optional<std::vector<binp_unit::Grid>> makePuzzles(int size, binp_unit::Level level, std::uint64_t runSeed,
+                                                        std::uint64_t first, std::size_t count)
 {
-    std::vector<binp_unit::Grid> puzzles(count);
+    std::vector<std::optional<binp_unit::Grid>> puzzles(count);
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t at = next++; at < count; at = next++) {
-            puzzles[at] = binp_unit::generatePuzzle(size, level, binp_unit::puzzleSeed(runSeed, first + at)).value();
+            puzzles[at] = binp_unit::generatePuzzle(size, level, binp_unit::puzzleSeed(runSeed, first + at));
         }
     };
     const std::size_t threads = std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1U), count);
@@ -29,7 +29,15 @@ std::vector<binp_unit::Grid> makePuzzles(int size, binp_unit::Level level, std::
         }
         work();
     }
-    return puzzles;
+    std::vector<binp_unit::Grid> made;
+    made.reserve(count);
+    for (const std::optional<binp_unit::Grid>& puzzle : puzzles) {
+        if (!puzzle) {
+            return std::nullopt;
+        }
+        made.push_back(*puzzle);
+    }
+    return made;
 }
 
 }  // namespace puzzle_batch

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "puzzle/grid.h"
@@ -12,8 +13,9 @@
 namespace puzzle_batch {
 
 // Puzzles first to first + count - 1 of the run, in index order. Expects a level that
-// levelExistsAtSize allows at size.
-std::vector<binp_unit::Grid> makePuzzles(int size, binp_unit::Level level, std::uint64_t runSeed,
+// levelExistsAtSize allows at size; nothing when the generator gave up on any of them
+// (its attempts are bounded), so the caller can say so instead of losing the process.
+std::optional<std::vector<binp_unit::Grid>> makePuzzles(int size, binp_unit::Level level, std::uint64_t runSeed,
                                          std::uint64_t first, std::size_t count);
 
 }  // namespace puzzle_batch
