@@ -37,7 +37,7 @@ std::string solveReport(const binp_unit::Grid& puzzle, std::uint64_t limit)
     std::string report = joined({"size ", std::to_string(puzzle.size), "\n",
                                  limitReached ? "solutions at least " : "solutions ", std::to_string(counted.count), "\n"});
     if (counted.count == 1 && !limitReached) {
-        report += joined({"level ", binp_unit::levelName(binp_unit::puzzleLevel(puzzle)), "\n", "solution\n",
+        report += joined({"level ", binp_unit::levelName(binp_unit::puzzleLevel(puzzle, counted.solution)), "\n", "solution\n",
                           binp_unit::puzzleText(counted.solution)});
     }
     return report;

@@ -63,8 +63,13 @@ Level puzzleLevel(const Grid& puzzle)
     if (found.count == 0) {
         return Level::extreme;
     }
+    return puzzleLevel(puzzle, found.solution);
+}
+
+Level puzzleLevel(const Grid& puzzle, const Grid& solution)
+{
     LineCompletionMemo memo(puzzle.size);
-    return levelUpTo(puzzle, found.solution, Level::extreme, memo).value_or(Level::extreme);
+    return levelUpTo(puzzle, solution, Level::extreme, memo).value_or(Level::extreme);
 }
 
 }  // namespace binp_unit

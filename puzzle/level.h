@@ -28,6 +28,9 @@ std::optional<Level> levelFromName(std::string_view name);
 // other puzzle the answer means nothing.
 Level puzzleLevel(const Grid& puzzle);
 
+// The same for a caller that has already counted: solution is the puzzle's only one.
+Level puzzleLevel(const Grid& puzzle, const Grid& solution);
+
 // The level of a puzzle whose only solution is solution, when it is at most ceiling;
 // nothing when it is higher or, for the ceiling extreme, when the puzzle has more than
 // one solution. Stops at the first strategy that finishes, so a low ceiling never

@@ -47,7 +47,7 @@ CheckPanelText liveCheck(const binp_unit::Grid& puzzle)
     const binp_unit::SolutionCount count =
         binp_unit::countSolutions(puzzle, liveCheckLimit, binp_unit::liveCheckWorkBudget);
     if (count.decided && count.count == 1) {
-        return uniqueSolutionText(binp_unit::puzzleLevel(puzzle));
+        return uniqueSolutionText(binp_unit::puzzleLevel(puzzle, count.solution));
     }
     return {verdictText(count), ""};
 }
