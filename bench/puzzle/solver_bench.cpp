@@ -11,19 +11,13 @@
 #include <vector>
 
 #include "count_board_set.h"
+#include "percentile.h"
 #include "puzzle/solver.h"
 
 namespace {
 
 using namespace binp_unit;
 using Clock = std::chrono::steady_clock;
-
-double percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[at];
-}
 
 // Each iteration counts every board once; a board's time is the fastest of its counts
 // over the run, which takes the other work of a shared machine out of a single board.
