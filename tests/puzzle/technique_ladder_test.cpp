@@ -32,6 +32,15 @@ std::optional<Grid> onlySolution(const Grid& board)
     return found.count == 1 ? std::optional<Grid>(found.solution) : std::nullopt;
 }
 
+// A board with one solution on which no rung but the last gives a cell; rare: found
+// once in the paths of some 37 000 random 14 x 14 puzzles.
+Grid beyondDeepTrials()
+{
+    return gridPicture({"0110.......0..", "11010.....01..", ".01....01.....", ".01...........", "1100110....1..",
+                        "0.........1..0", "0.......01...1", "10..0101.0..01", "01..1010100110", "10.......1..10",
+                        "010.......1001", ".0...01...0..1", ".010110...1..0", "110..101010010"});
+}
+
 TEST(NextStep, IsTheFirstCellInReadingOrderOfTheLowestRungThatGivesOne)
 {
     const StepCase cases[] = {
@@ -69,6 +78,8 @@ TEST(NextStep, IsTheFirstCellInReadingOrderOfTheLowestRungThatGivesOne)
          "row 2 column 2 = 1: trial: if 0: row 1, row 4"},
         {"a trial inside the trial", gridPicture({"...1.0", "1.....", "......", "......", "1.....", "..0..."}),
          Technique::deepTrial, "row 6 column 6 = 1: deep trial: if 0: row 2, row 5"},
+        {"one solution that no trial inside a trial reaches",
+         beyondDeepTrials(), Technique::solution, "row 1 column 5 = 0: solution"},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,19 +109,27 @@ TEST(NextStep, KeepsTheEvidenceAsValues)
 
 TEST(NextStep, GivesTheSolutionsDigitOnlyWhenTheSolutionIsKnown)
 {
+    const Grid board = beyondDeepTrials();
+    EXPECT_EQ(nextStep(board), std::nullopt);
+    const Grid solution = countSolutions(board, 1).solution;
+    const std::optional<LadderStep> step = nextStep(board, solution);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::solution);
+    EXPECT_EQ(step->digit, cellDigit(solution, 5, 1));
+    EXPECT_EQ(step->evidence, Evidence{});
+
     // Every cell of an empty board takes either digit in some solution: no rung
     // decides one.
-    const Grid open = gridPicture({"....", "....", "....", "...."});
-    EXPECT_EQ(nextStep(open), std::nullopt);
+    EXPECT_EQ(nextStep(Grid{.size = 4}), std::nullopt);
+}
 
-    const Grid puzzle = gridPicture({"1.....", "....0.", "......", "1..1..", "..0...", "11..1."});
-    const Grid solution = countSolutions(puzzle, 1).solution;
-    const std::optional<LadderStep> step = rungStep(puzzle, Technique::solution, solution);
+TEST(RungStep, FindsWithATrialWhatALowerRungFindsToo)
+{
+    const Grid pair = gridPicture({"00..", "....", "....", "...."});
+    const std::optional<LadderStep> step = rungStep(pair, Technique::trial);
     ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(step->cell, (BoardCell{2, 1}));
-    EXPECT_EQ(step->digit, cellDigit(solution, 2, 1));
-    EXPECT_EQ(stepText(*step), "row 1 column 2 = " + std::to_string(step->digit) + ": solution");
-    EXPECT_EQ(rungStep(puzzle, Technique::solution), std::nullopt);
+    EXPECT_EQ(stepText(*step), "row 1 column 3 = 1: trial: if 0: row 1");
+    EXPECT_EQ(rungStep(pair, Technique::deepTrial)->cell, (BoardCell{3, 1}));
 }
 
 TEST(NextStep, SaysNothingOnACompleteBoard)
