@@ -9,14 +9,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "percentile.h"
+#include "board_timing.h"
 #include "puzzle/generator.h"
 #include "puzzle/level.h"
 #include "puzzle/solver.h"
@@ -25,7 +24,6 @@
 namespace {
 
 using namespace binp_unit;
-using Clock = std::chrono::steady_clock;
 
 constexpr int boardSize = 14;
 constexpr std::uint64_t puzzlesPerLevel = 5;
@@ -66,25 +64,14 @@ std::vector<PlayBoard> playBoards()
     return boards;
 }
 
-// Each iteration asks for the step of every board once; a board's time is the fastest
-// of its runs, which takes the other work of a shared machine out of a single board.
+// Each iteration asks for the step of every board once.
 void BM_NextStepOverPlayBoards(benchmark::State& state)
 {
     static const std::vector<PlayBoard> boards = playBoards();
-    std::vector<double> fastest(boards.size(), 1e300);
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < boards.size(); ++i) {
-            const Clock::time_point start = Clock::now();
-            const auto step = nextStep(boards[i].board, boards[i].solution);
-            const std::chrono::duration<double, std::micro> took = Clock::now() - start;
-            benchmark::DoNotOptimize(step);
-            fastest[i] = std::min(fastest[i], took.count());
-        }
-    }
-    state.counters["boards"] = static_cast<double>(boards.size());
-    state.counters["median_us"] = percentile(fastest, 0.5);
-    state.counters["p99_us"] = percentile(fastest, 0.99);
-    state.counters["max_us"] = percentile(fastest, 1.0);
+    const std::vector<double> fastest = fastestMicroseconds(state, boards.size(), [&](std::size_t i) {
+        benchmark::DoNotOptimize(nextStep(boards[i].board, boards[i].solution));
+    });
+    countSpread(state, fastest);
     for (const Level level : levels) {
         std::vector<double> ofLevel;
         for (std::size_t i = 0; i < boards.size(); ++i) {
