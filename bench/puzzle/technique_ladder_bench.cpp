@@ -55,7 +55,8 @@ std::vector<PlayBoard> playBoards()
                 std::shuffle(open.begin(), open.end(), random);
                 Grid filled = puzzle;
                 for (std::size_t i = 0; i < open.size() * static_cast<std::size_t>(tenths) / 10; ++i) {
-                    setCellDigit(filled, open[i].first, open[i].second, cellDigit(solution, open[i].first, open[i].second));
+                    const auto [x, y] = open[i];
+                    setCellDigit(filled, x, y, cellDigit(solution, x, y));
                 }
                 boards.push_back({level, false, filled, solution});
             }

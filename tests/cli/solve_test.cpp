@@ -187,7 +187,8 @@ TEST(Solve, CallsStandardInputByItsNameWhenItHoldsNoPuzzle)
 TEST(Solve, RefusesBadArgumentsInOneLine)
 {
     const std::vector<std::vector<std::string>> badArguments = {
-        {"--limit"}, {"--limit", "many"}, {"--limit", "-1"}, {"--limit=2x"}, {"--max", "2"}, {"one", "two"}, {"--explain=yes"},
+        {"--limit"}, {"--limit", "many"}, {"--limit", "-1"}, {"--limit=2x"}, {"--max", "2"},
+        {"one", "two"}, {"--explain=yes"},
     };
     for (const auto& arguments : badArguments) {
         SCOPED_TRACE(arguments.front());

@@ -44,8 +44,8 @@ Grid beyondDeepTrials()
 TEST(NextStep, IsTheFirstCellInReadingOrderOfTheLowestRungThatGivesOne)
 {
     const StepCase cases[] = {
-        {"a pair in a row gives the cell before it", gridPicture({"......", "......", "......", "......", "......", "..11.."}),
-         Technique::pair, "row 6 column 2 = 0: pair: row 6 column 3, row 6 column 4"},
+        {"a pair in a row gives the cell before it",
+         gridPicture({"......", "......", "......", "......", "......", "..11.."}), Technique::pair, "row 6 column 2 = 0: pair: row 6 column 3, row 6 column 4"},
         {"a pair in a column gives the cell above it", gridPicture({"....", "....", ".0..", ".0.."}), Technique::pair,
          "row 2 column 2 = 1: pair: row 3 column 2, row 4 column 2"},
         {"the pair before the cell is its evidence rather than the one after",
@@ -130,6 +130,13 @@ TEST(RungStep, FindsWithATrialWhatALowerRungFindsToo)
     ASSERT_TRUE(step.has_value());
     EXPECT_EQ(stepText(*step), "row 1 column 3 = 1: trial: if 0: row 1");
     EXPECT_EQ(rungStep(pair, Technique::deepTrial)->cell, (BoardCell{3, 1}));
+
+    // The strategies alone fill this one, so its trials start from its first open cell.
+    const Grid easy = gridPicture({"..11", ".0..", "....", "..1."});
+    const std::optional<LadderStep> first = rungStep(easy, Technique::trial);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->cell, (BoardCell{1, 1}));
+    EXPECT_EQ(first->digit, 0);
 }
 
 TEST(NextStep, SaysNothingOnACompleteBoard)
