@@ -42,13 +42,16 @@ struct Option {
 
 struct SplitWords {
     std::vector<Option> options;  // in the order given
+    std::vector<std::string_view> switches;
     std::vector<std::string_view> operands;
     bool help = false;
 };
 
-// Every option of words must be one of known, each taking a value.
+// Every option of words must be one of known, each taking a value, or one of
+// switches, which take none.
 std::variant<SplitWords, UsageError> splitWords(std::string_view command, Words words,
-                                                std::initializer_list<std::string_view> known)
+                                                std::initializer_list<std::string_view> known,
+                                                std::initializer_list<std::string_view> switches = {})
 {
     SplitWords split;
     for (std::size_t at = 0; at < words.size(); ++at) {
@@ -63,6 +66,13 @@ std::variant<SplitWords, UsageError> splitWords(std::string_view command, Words 
         }
         const auto equals = word.find('=');
         const std::string_view name = word.substr(0, equals);
+        if (std::find(switches.begin(), switches.end(), name) != switches.end()) {
+            if (equals != std::string_view::npos) {
+                return UsageError{joined({command, ": ", name, " takes no value"})};
+            }
+            split.switches.push_back(name);
+            continue;
+        }
         if (std::find(known.begin(), known.end(), name) == known.end()) {
             return UsageError{joined({command, ": unknown option ", quoted(name)})};
         }
@@ -159,7 +169,7 @@ std::optional<UsageError> takeGenerateOption(Generate& generate, const Option& o
 
 Request parseGenerate(Words words)
 {
-    auto split = splitWords("generate", words, {"--size", "--level", "--count", "--seed", "--out"});
+    auto split = splitWords("generate", words, {"--size", "--level", "--count", "--seed", "--out"}, {"--force"});
     if (auto* error = std::get_if<UsageError>(&split)) {
         return std::move(*error);
     }
@@ -176,8 +186,12 @@ Request parseGenerate(Words words)
             return std::move(*error);
         }
     }
+    generate.force = !given.switches.empty();
     if (generate.size == 0) {
         return UsageError{"generate: --size N is needed"};
+    }
+    if (generate.force && !generate.out) {
+        return UsageError{"generate: --force goes with --out FILE"};
     }
     if (generate.out && generate.count != 1) {
         return UsageError{"generate: --out writes one puzzle, so --count must be 1 with it"};

@@ -142,7 +142,7 @@ class GenerateFile : public CliTest {};
 // in play mode with the givens alone; it replaces a file of that name whole.
 TEST_F(GenerateFile, WritesThePuzzleAsGivensOnlyInPlaceOfAnOldFile)
 {
-    const std::string path = writeFile("BIN_new", "an older file");
+    const std::string path = writeFile("BIN_new", "BIN_ an older puzzle file");
     const Finished finished = tavrel({"generate", "--size", "8", "--seed", "9", "--out", path});
     ASSERT_EQ(finished.exitStatus, 0) << finished.err;
     EXPECT_EQ(finished.out, "");

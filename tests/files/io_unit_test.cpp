@@ -198,15 +198,25 @@ TEST_F(FileCommands, FailedWriteLeavesTheOldFileAsItWas)
 
 TEST_F(FileCommands, WriteThatTheDiskRefusesReportsAWriteErrorAndLeavesNoTrace)
 {
-    // A name of 255 bytes exists, but no temporary file can be named beside it.
+    writeFile(folder / "BIN_kept", oldContent);
+    for (const std::string typed : {"missing/BIN_game", "BIN_kept/BIN_game"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(save(typed), fsNoAccess);
+        EXPECT_EQ(puzzlename, "game");
+        EXPECT_EQ(contentOf(folder / "BIN_kept"), oldContent);
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"BIN_kept"});
+    }
+}
+
+// The temporary file has a short name of its own, so the longest name the system
+// allows (255 bytes) saves as any other.
+TEST_F(FileCommands, ReplacesAFileOfTheLongestNameTheSystemAllows)
+{
     const std::string longName = "BIN_" + std::string(251, 'x');
     writeFile(folder / longName, oldContent);
-    EXPECT_EQ(save(longName), fsNoAccess);
-    EXPECT_EQ(contentOf(folder / longName), oldContent);
-    EXPECT_EQ(namesIn(folder), std::vector<std::string>{longName});
-
-    EXPECT_EQ(save("missing/BIN_game"), fsNoAccess);
-    EXPECT_EQ(puzzlename, "game");
+    layOutMixedGame(10);
+    EXPECT_EQ(save(longName), fsDone);
+    EXPECT_EQ(contentOf(folder / longName), imageBytes(fileimage, imagecount));
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{longName});
 }
 
