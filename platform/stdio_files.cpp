@@ -136,10 +136,12 @@ std::optional<std::string> linkedFile(std::string path, std::string& error)
     return std::nullopt;
 }
 
-// Into a device, a FIFO or a terminal, as a shell's redirection writes.
+// Into a device, a FIFO or a standard stream, as a shell's redirection writes; at the
+// end of a file, so that standard output sent to a file (">>" as much as ">") gets the
+// bytes after what it holds.
 bool writeInto(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error)
 {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0 || !writeAll(file.get(), bytes, error)) {
         if (file.get() < 0) {
             error = systemWords();
@@ -230,11 +232,24 @@ void writeStandardError(std::string_view text)
 
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error)
 {
-    if (::access(path.c_str(), F_OK) == 0 && !isRegularFile(path)) {
+    struct stat named {};
+    const bool exists = ::stat(path.c_str(), &named) == 0;
+    if (exists && !S_ISREG(named.st_mode)) {
         return writeInto(path, bytes, error);
     }
     const std::optional<std::string> file = linkedFile(path, error);
-    return file && replaceRegularFile(*file, bytes, error);
+    if (!file) {
+        return false;
+    }
+    // The system follows some links to a file that no name reaches (/dev/stdout, by
+    // /proc/self/fd, to a memory file or a deleted one): only writing into them reaches
+    // that file.
+    struct stat found {};
+    if (exists &&
+        (::stat(file->c_str(), &found) != 0 || found.st_dev != named.st_dev || found.st_ino != named.st_ino)) {
+        return writeInto(path, bytes, error);
+    }
+    return replaceRegularFile(*file, bytes, error);
 }
 
 }  // namespace platform

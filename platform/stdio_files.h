@@ -45,8 +45,9 @@ void writeStandardError(std::string_view text);
 //     flushed to the disk and only then renamed over it, so the content is all new or
 //     all old. A file replaced keeps its permissions and owner; a new one gets what a
 //     new file of this user gets (0666 less the umask).
-//   - anything else (a device, a FIFO, standard output): the bytes are written into it,
-//     as a shell's redirection would; it is never renamed over.
+//   - anything else (a device, a FIFO, standard output, a file reached only through a
+//     descriptor link of /proc): the bytes are written into it, at its end, as a
+//     shell's redirection would; it is never renamed over.
 // False with error set on any failure; a regular file is then as it was and no
 // temporary file stays behind.
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
