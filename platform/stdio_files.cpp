@@ -52,7 +52,8 @@ private:
 std::optional<ReadStart> readUpTo(int descriptor, std::size_t maxBytes, std::string& error)
 {
     ReadStart start;
-    std::array<char, 65536> chunk{};
+    // A page at a time: a short file, the usual input, costs one small buffer.
+    std::array<char, 4096> chunk{};
     // The one byte past the bound tells a file of maxBytes from a longer one.
     while (start.bytes.size() <= maxBytes) {
         const std::size_t wanted = std::min(chunk.size(), maxBytes + 1 - start.bytes.size());
