@@ -143,10 +143,11 @@ std::optional<std::string> linkedFile(std::string path, std::string& error)
 bool writeInto(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error)
 {
     Descriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0 || !writeAll(file.get(), bytes, error)) {
-        if (file.get() < 0) {
-            error = systemWords();
-        }
+    if (file.get() < 0) {
+        error = systemWords();
+        return false;
+    }
+    if (!writeAll(file.get(), bytes, error)) {
         return false;
     }
     if (!file.close()) {
