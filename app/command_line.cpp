@@ -150,6 +150,10 @@ std::optional<UsageError> takeGenerateOption(Generate& generate, const Option& o
         generate.out = std::string(option.value);
         return std::nullopt;
     }
+    if (option.name == "--force") {
+        generate.force = true;
+        return std::nullopt;
+    }
     const auto number = wholeNumber(option.value);
     if (option.name == "--size") {
         if (!number || *number > binp_unit::maxGameSize || !binp_unit::isGameSize(narrow<int>(*number))) {
@@ -172,7 +176,7 @@ std::optional<UsageError> takeGenerateOption(Generate& generate, const Option& o
 
 Request parseGenerate(Words words)
 {
-    auto split = splitWords("generate", words, {"--size", "--level", "--count", "--seed", "--out"});
+    auto split = splitWords("generate", words, {"--size", "--level", "--count", "--seed", "--out"}, {"--force"});
     if (auto* error = std::get_if<UsageError>(&split)) {
         return std::move(*error);
     }
@@ -194,6 +198,9 @@ Request parseGenerate(Words words)
     }
     if (generate.out && generate.count != 1) {
         return UsageError{"generate: --out writes one puzzle, so --count must be 1 with it"};
+    }
+    if (generate.force && !generate.out) {
+        return UsageError{"generate: --force goes with --out FILE"};
     }
     return generate;
 }

@@ -2,9 +2,9 @@
 //   (nothing) or FILE        the window, which takes the words as they are
 //   --help, -h / --version   the usage text / the version
 //   solve [--limit K] [--explain] [FILE]
-//   generate --size N [--level L] [--count K] [--seed S] [--out FILE]
+//   generate --size N [--level L] [--count K] [--seed S] [--out FILE [--force]]
 // An option's value follows it as the next word or after '=' (--limit=5); --explain
-// takes none. In a
+// and --force take none. In a
 // command, --help asks for the usage text too; the last of a repeated option counts.
 // Only the words' form is checked here: whether a level can be made at a size is the
 // generator's to say.
@@ -37,6 +37,7 @@ struct Generate {
     std::uint64_t count = 1;                // at least 1; exactly 1 with out
     std::optional<std::uint64_t> seed;      // none = a fresh one
     std::optional<std::string> out;         // the puzzle file to write instead of printing
+    bool force = false;                     // out may replace a file that is not a puzzle file
 };
 
 // Words that ask for nothing the program does; message is one line, without the

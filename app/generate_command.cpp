@@ -45,8 +45,25 @@ int gaveUp(const command_line::Generate& request)
     return noPuzzle(request, "was found at", " in the attempts allowed; try another seed");
 }
 
+// Without --force, --out replaces only what it could have written itself: a puzzle
+// file, or a file that holds nothing (as a shell's "> FILE" leaves it). A device, a
+// FIFO or standard output is written into and loses nothing, whatever it held.
+bool mayReplace(const command_line::Generate& request)
+{
+    if (request.force || !platform::isRegularFile(*request.out)) {
+        return true;
+    }
+    std::string ignored;
+    const auto start = platform::readFileStart(*request.out, puzzle_file::puzzleFileStart.size(), ignored);
+    return start && (start->bytes.empty() || start->bytes == puzzle_file::puzzleFileStart);
+}
+
 int writePuzzleFile(const command_line::Generate& request, std::uint64_t runSeed)
 {
+    if (!mayReplace(request)) {
+        return command_output::fail(
+            joined_text::joined({*request.out, ": exists and is not a puzzle file; --force replaces it"}));
+    }
     const auto puzzles = puzzle_batch::makePuzzles(request.size, request.level, runSeed, 0, 1);
     if (!puzzles) {
         return gaveUp(request);

@@ -9,7 +9,8 @@ std::string usageText()
 {
     return R"(Usage: tavrel [FILE]
        tavrel solve [--limit K] [--explain] [FILE]
-       tavrel generate --size N [--level L] [--count K] [--seed S] [--out FILE]
+       tavrel generate --size N [--level L] [--count K] [--seed S]
+                       [--out FILE [--force]]
        tavrel --help | --version
 
 Binary puzzles: grids of N x N cells (N = 4, 6, 8, 10, 12 or 14), each cell
@@ -38,12 +39,17 @@ Commands:
     --level L    easy, medium (unless given), hard or extreme
     --count K    how many puzzles (1 unless given), made on every processor
     --seed S     a whole number; the same S gives the same puzzles
-    --out FILE   write the one puzzle to FILE as a puzzle file instead
+    --out FILE   write the one puzzle to FILE as a puzzle file instead;
+                 a file that exists is replaced only if it is a puzzle file
+                 (it begins with BIN_) or empty; a link is followed, and a
+                 device or FIFO is written into, never replaced
+    --force      with --out: replace FILE whatever it holds
 
 A puzzle as text is N lines of N characters: 0, 1 and . for an empty cell
 (_ and - are read as empty too). Spaces, blank lines and lines starting with #
 are skipped; one line of N x N characters is read as the same board, row by
-row.
+row. Every command reads at most 1 MiB of a file or of standard input, and
+calls longer input "too large".
 
 Exit status: 0 when the work is done (whatever the number of solutions),
 2 for bad arguments, or input or output that cannot be read or written.

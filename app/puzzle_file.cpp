@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "app/command_input.h"
 #include "app/joined_text.h"
 #include "files/file_image.h"
 #include "puzzle/puzzle_text.h"
@@ -11,8 +12,6 @@
 namespace puzzle_file {
 
 namespace {
-
-constexpr std::string_view puzzleFileStart = "BIN_";
 
 binp_unit::Grid givensOf(const io_unit::TStoredGame& game)
 {
@@ -53,6 +52,12 @@ std::optional<binp_unit::Grid> readPuzzle(std::string_view bytes, std::string& p
         problem = "not a puzzle file";
         return std::nullopt;
     }
+}
+
+std::optional<binp_unit::Grid> readPuzzleInput(const std::string& file, std::string& problem)
+{
+    const std::optional<std::string> bytes = command_input::readInput(file, problem);
+    return bytes ? readPuzzle(*bytes, problem) : std::nullopt;
 }
 
 std::vector<std::uint8_t> puzzleFileBytes(const binp_unit::Grid& puzzle)

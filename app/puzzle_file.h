@@ -15,10 +15,17 @@
 
 namespace puzzle_file {
 
+// The first bytes of every puzzle file, its type.
+inline constexpr std::string_view puzzleFileStart = "BIN_";
+
 // The puzzle that bytes hold, or nothing with problem set to a few words on what is
 // wrong: "not a puzzle file", "damaged puzzle file", or "not a puzzle: " and what the
 // text lacks.
 std::optional<binp_unit::Grid> readPuzzle(std::string_view bytes, std::string& problem);
+
+// The puzzle of file ("-" = standard input), read with the bound of command_input.h;
+// nothing with problem set as there or as above.
+std::optional<binp_unit::Grid> readPuzzleInput(const std::string& file, std::string& problem);
 
 // The whole puzzle file of puzzle: its size, chain head 0, every filled cell a given,
 // every other cell empty.

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "app/command_input.h"
 #include "app/command_output.h"
 #include "app/joined_text.h"
 #include "app/puzzle_file.h"
-#include "platform/stdio_files.h"
 #include "puzzle/level.h"
 #include "puzzle/puzzle_text.h"
 #include "puzzle/solver.h"
@@ -17,16 +17,9 @@ namespace {
 
 using joined_text::joined;
 
-constexpr std::string_view standardInput = "-";
-
-std::optional<std::string> readInput(const std::string& file, std::string& error)
-{
-    return file == standardInput ? platform::readStandardInput(error) : platform::readWholeFile(file, error);
-}
-
 std::string inputName(const std::string& file)
 {
-    return file == standardInput ? "standard input" : file;
+    return file == command_input::standardInput ? "standard input" : file;
 }
 
 // "step K: ..." for every step of the path from the givens to solution.
@@ -60,14 +53,10 @@ std::string solveReport(const binp_unit::Grid& puzzle, std::uint64_t limit, bool
 
 int runSolve(const command_line::Solve& request)
 {
-    std::string error;
-    const std::optional<std::string> bytes = readInput(request.file, error);
-    if (!bytes) {
-        return command_output::fail(joined({inputName(request.file), ": cannot be read: ", error}));
-    }
-    const std::optional<binp_unit::Grid> puzzle = puzzle_file::readPuzzle(*bytes, error);
+    std::string problem;
+    const std::optional<binp_unit::Grid> puzzle = puzzle_file::readPuzzleInput(request.file, problem);
     if (!puzzle) {
-        return command_output::fail(joined({inputName(request.file), ": ", error}));
+        return command_output::fail(joined({inputName(request.file), ": ", problem}));
     }
     return command_output::printLast(solveReport(*puzzle, request.limit, request.explain));
 }

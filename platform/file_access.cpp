@@ -1,14 +1,15 @@
-// The real disk over QFile and QSaveFile, and the switch that lets a test stand in
-// for it. A save goes to a temporary file in the target's folder that is renamed
-// into place only after it is complete and flushed, so a failure never leaves a half
-// file or a stray temporary behind.
+// The real disk over QFile, and the switch that lets a test stand in for it. A save
+// is the command line's writer (stdio_files.h), so that the window and --out treat
+// links, devices and the file replaced alike: a regular file goes to a temporary file
+// in its folder that is renamed into place only after it is complete and flushed, so
+// a failure never leaves a half file or a stray temporary behind.
 #include "file_access.h"
 #include "stand_in.h"
+#include "stdio_files.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 namespace platform {
@@ -38,19 +39,8 @@ public:
 
     bool replaceWhole(const std::string& path, std::span<const std::uint8_t> bytes) override
     {
-        QSaveFile file(fileName(path));
-        if (!file.open(QIODevice::WriteOnly)) {
-            return false;
-        }
-        const auto size = static_cast<qint64>(bytes.size());
-        const bool written = file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
-        // commit() alone renames a file whose buffered bytes only partly reached the
-        // disk (a full disk, a size limit) and reports success, so the flush is checked
-        // here; a cancelled commit removes the temporary file and leaves the old one.
-        if (!written || !file.flush() || file.error() != QFileDevice::NoError) {
-            file.cancelWriting();
-        }
-        return file.commit();
+        std::string ignored;
+        return writeFileAtomically(path, bytes, ignored);
     }
 
     bool exists(const std::string& path) override { return QFileInfo::exists(fileName(path)); }

@@ -24,10 +24,12 @@ public:
     virtual std::optional<std::vector<std::uint8_t>> readStart(const std::string& path,
                                                                std::size_t maxBytes) = 0;
 
-    // Writes bytes as the whole new content of path, or changes nothing: the new file
-    // is completed and flushed beside the old one and only then put in its place.
-    // False on any failure; the old file, if any, is then as it was and no temporary
-    // file stays behind.
+    // Writes bytes as the whole new content of what path names, following symbolic
+    // links: a regular file, or none yet, is replaced whole or not at all (the new file
+    // is completed and flushed beside the old one and only then put in its place, with
+    // the old one's permissions and owner); a device or a FIFO is written into, never
+    // replaced. False on any failure; the old file, if any, is then as it was and no
+    // temporary file stays behind.
     virtual bool replaceWhole(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
 
     virtual bool exists(const std::string& path) = 0;

@@ -16,8 +16,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
 # The inputs of the test command's fuzz run: about a minute at today's speed of the
-# fuzzer on one processor. A faster fuzzer takes more in the same minute.
-fixed_fuzz_runs=2000000
+# fuzzer on one processor, each input going to the window's open and to every
+# command-line reader. A faster fuzzer takes more in the same minute.
+fixed_fuzz_runs=1250000
 
 missing_packages() {
   local package

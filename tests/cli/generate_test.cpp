@@ -1,5 +1,13 @@
 // tavrel generate as a user runs it: seeded output that repeats, many puzzles one blank
 // line apart, the levels, puzzle files, and the failures with their exit status.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -127,6 +135,8 @@ TEST(Generate, RefusesBadArgumentsInOneLine)
         {"--size", "6", "--colour", "red"},
         {"--size", "6", "extra"},
         {"--size", "6", "--count", "2", "--out", "BIN_two"},
+        {"--size", "6", "--force"},
+        {"--size", "6", "--out", "BIN_one", "--force=yes"},
     };
     for (const auto& arguments : badArguments) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -136,13 +146,33 @@ TEST(Generate, RefusesBadArgumentsInOneLine)
     }
 }
 
-class GenerateFile : public CliTest {};
+class GenerateFile : public CliTest {
+protected:
+    // What --out writes for size 6 and seed 5, read from a file made for it.
+    std::string puzzleFile()
+    {
+        const std::string path = pathOf("BIN_expected");
+        EXPECT_EQ(tavrel({"generate", "--size", "6", "--seed", "5", "--out", path}).exitStatus, 0);
+        std::string bytes = contentOfFile(path);
+        std::filesystem::remove(path);
+        return bytes;
+    }
+
+    Finished writeTo(const std::string& path, std::vector<std::string> more = {})
+    {
+        std::vector<std::string> words{"generate", "--size", "6", "--seed", "5", "--out", path};
+        words.insert(words.end(), more.begin(), more.end());
+        return tavrel(words);
+    }
+};
+
+namespace fs = std::filesystem;
 
 // The file holds the printed puzzle's givens and nothing else, so "open" continues it
 // in play mode with the givens alone; it replaces a file of that name whole.
 TEST_F(GenerateFile, WritesThePuzzleAsGivensOnlyInPlaceOfAnOldFile)
 {
-    const std::string path = writeFile("BIN_new", "an older file");
+    const std::string path = writeFile("BIN_new", "BIN_ an older puzzle file");
     const Finished finished = tavrel({"generate", "--size", "8", "--seed", "9", "--out", path});
     ASSERT_EQ(finished.exitStatus, 0) << finished.err;
     EXPECT_EQ(finished.out, "");
@@ -169,6 +199,137 @@ TEST_F(GenerateFile, WritesThePuzzleAsGivensOnlyInPlaceOfAnOldFile)
         }
     }
     EXPECT_EQ(binp_unit::puzzleText(givens), tavrel({"generate", "--size", "8", "--seed", "9"}).out);
+}
+
+// --out once replaced any file without a word: it now replaces only what it could
+// have written itself, a puzzle file or a file that holds nothing.
+TEST_F(GenerateFile, KeepsAFileThatIsNotAPuzzleFileUnlessForced)
+{
+    struct OldFile {
+        const char* content;
+        bool force;
+        bool replaced;
+    };
+    const std::vector<OldFile> oldFiles = {
+        {"my notes\n", false, false}, {"BIN", false, false},      {"my notes\n", true, true},
+        {"", false, true},            {"BIN_old", false, true},  {"BIN_old", true, true},
+    };
+    const std::string expected = puzzleFile();
+    for (const OldFile& each : oldFiles) {
+        SCOPED_TRACE(::testing::PrintToString(each.content) + (each.force ? " --force" : ""));
+        const std::string path = writeFile("old", each.content);
+        const Finished finished = writeTo(path, each.force ? std::vector<std::string>{"--force"} : std::vector<std::string>{});
+        if (each.replaced) {
+            EXPECT_EQ(finished.exitStatus, 0) << finished.err;
+            EXPECT_EQ(contentOfFile(path), expected);
+        } else {
+            expectUsageFailure(finished);
+            EXPECT_EQ(finished.err, "tavrel: " + path + ": exists and is not a puzzle file; --force replaces it\n");
+            EXPECT_EQ(contentOfFile(path), each.content);
+        }
+        EXPECT_EQ(namesInFolder(), std::vector<std::string>{"old"});
+    }
+}
+
+// A link is followed: its target is replaced whole, beside the target, and the link
+// stays a link; a link to nothing yet makes the file it names.
+TEST_F(GenerateFile, ReplacesTheTargetOfALinkAndKeepsTheLink)
+{
+    fs::create_directory(pathOf("elsewhere"));
+    const std::string target = writeFile("elsewhere/BIN_target", "BIN_old");
+    fs::create_symlink("elsewhere/BIN_target", pathOf("link"));
+    fs::create_symlink("elsewhere/BIN_new", pathOf("dangling"));
+    const std::string expected = puzzleFile();
+    for (const char* link : {"link", "dangling"}) {
+        SCOPED_TRACE(link);
+        const Finished finished = writeTo(pathOf(link));
+        EXPECT_EQ(finished.exitStatus, 0) << finished.err;
+        EXPECT_TRUE(fs::is_symlink(pathOf(link)));
+        EXPECT_EQ(contentOfFile(pathOf(link)), expected);
+    }
+    EXPECT_EQ(fs::read_symlink(pathOf("link")), "elsewhere/BIN_target");
+    EXPECT_EQ(contentOfFile(target), expected);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(pathOf("elsewhere"))) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"BIN_new", "BIN_target"}));
+}
+
+// The new file once got the permissions of a new file (644), so a puzzle kept private
+// (600) was readable by all after the write.
+TEST_F(GenerateFile, KeepsThePermissionsAndOwnerOfTheFileItReplaces)
+{
+    const std::string path = writeFile("BIN_private", "BIN_old");
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    const bool root = geteuid() == 0;
+    constexpr uid_t otherUser = 4321;
+    constexpr gid_t otherGroup = 4322;
+    if (root) {
+        ASSERT_EQ(chown(path.c_str(), otherUser, otherGroup), 0);
+    }
+    const Finished finished = writeTo(path);
+    ASSERT_EQ(finished.exitStatus, 0) << finished.err;
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600U);
+    if (root) {
+        EXPECT_EQ(status.st_uid, otherUser);
+        EXPECT_EQ(status.st_gid, otherGroup);
+    }
+    EXPECT_EQ(contentOfFile(path), puzzleFile());
+}
+
+// A FIFO is written into, as by a shell's "> FIFO", and stays a FIFO. Its reading end
+// is open before the run, so the write finds a reader at once and the bytes wait in
+// the pipe until the run is over.
+TEST_F(GenerateFile, WritesIntoAFifoWithoutReplacingIt)
+{
+    const std::string expected = puzzleFile();
+    const std::string fifo = pathOf("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const Finished finished = writeTo(fifo);
+    std::array<char, 4096> received{};
+    const ssize_t got = read(reader, received.data(), received.size());
+    close(reader);
+    EXPECT_EQ(finished.exitStatus, 0) << finished.err;
+    EXPECT_EQ(std::string(received.data(), static_cast<std::size_t>(std::max<ssize_t>(got, 0))), expected);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"fifo"});
+}
+
+// /dev/stdout leads by /proc/self/fd to whatever standard output is, here a memory
+// file that no name reaches; another user could not replace it at all.
+TEST_F(GenerateFile, WritesIntoStandardOutput)
+{
+    const Finished finished = writeTo("/dev/stdout");
+    EXPECT_EQ(finished.exitStatus, 0) << finished.err;
+    EXPECT_EQ(finished.out, puzzleFile());
+}
+
+// Run as root, --out once replaced a device node by a regular file. Copies of
+// /dev/null and /dev/full made with mknod stand for the real ones.
+TEST_F(GenerateFile, WritesIntoADeviceWithoutReplacingIt)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can make a device node";
+    }
+    const std::string null = pathOf("null");
+    const std::string full = pathOf("full");
+    ASSERT_EQ(mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    ASSERT_EQ(mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+
+    const Finished intoNull = writeTo(null);
+    EXPECT_EQ(intoNull.exitStatus, 0) << intoNull.err;
+    const Finished intoFull = writeTo(full);
+    EXPECT_EQ(intoFull.exitStatus, 2);
+    EXPECT_EQ(intoFull.err, "tavrel: " + full + ": cannot be written: No space left on device\n");
+    for (const std::string& device : {null, full}) {
+        EXPECT_TRUE(fs::is_character_file(device)) << device;
+    }
 }
 
 TEST_F(GenerateFile, WritesNothingWhereTheFileCannotBeMade)

@@ -2,6 +2,7 @@
 // and puzzle files, standard input, and the failures with their exit status.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,64 @@ TEST_F(SolveFile, NamesTheFileAndWhatIsWrongWhenItHoldsNoPuzzle)
         EXPECT_EQ(finished.out, "");
         EXPECT_EQ(finished.err, "tavrel: " + each.path + ": " + each.message + "\n");
     }
+}
+
+constexpr std::size_t oneMebibyte = std::size_t{1} << 20;
+
+// Input without end, or far longer than any puzzle, is refused by its first 1 MiB:
+// the answer comes at once and the rest is never read.
+TEST_F(SolveFile, RefusesAnInputLongerThanOneMebibyteWithoutReadingTheRest)
+{
+    const std::string sparse = writeFile("sparse", "");
+    std::filesystem::resize_file(sparse, std::uintmax_t{4} << 30);
+    struct LongInput {
+        std::string name;
+        std::vector<std::string> arguments;
+        std::string input;
+    };
+    const std::vector<LongInput> longInputs = {
+        {"/dev/zero", {"solve", "/dev/zero"}, ""},
+        {sparse, {"solve", sparse}, ""},
+        {"standard input", {"solve"}, std::string(uniquePuzzle) + std::string(oneMebibyte, '\n')},
+    };
+    for (const LongInput& each : longInputs) {
+        SCOPED_TRACE(each.name);
+        const Finished finished = tavrel(each.arguments, each.input);
+        EXPECT_EQ(finished.exitStatus, 2);
+        EXPECT_EQ(finished.out, "");
+        EXPECT_EQ(finished.err, "tavrel: " + each.name + ": too large (more than 1 MiB)\n");
+    }
+}
+
+// The bound is on what is read, not on what is judged: 1 MiB is taken whole, so a
+// puzzle followed by blank lines up to the bound still solves, one byte more does not.
+TEST(Solve, ReadsAnInputOfExactlyOneMebibyte)
+{
+    std::string input(uniquePuzzle);
+    input.resize(oneMebibyte, '\n');
+    EXPECT_EQ(tavrel({"solve"}, input).out, uniqueReport);
+    EXPECT_EQ(tavrel({"solve"}, input + "\n").err, "tavrel: standard input: too large (more than 1 MiB)\n");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool reservesMuchAddressSpace = true;
+#elif defined(__has_feature)
+constexpr bool reservesMuchAddressSpace = __has_feature(address_sanitizer);
+#else
+constexpr bool reservesMuchAddressSpace = false;
+#endif
+
+// An endless input once ended the run in std::bad_alloc (status 134) under a memory
+// limit: the read holds no more than the bound.
+TEST(Solve, AnswersAnEndlessInputUnderAMemoryLimit)
+{
+    if (reservesMuchAddressSpace) {
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+    }
+    const Finished finished =
+        runProgram("sh", {"-c", "ulimit -v 65536 && exec \"$0\" solve /dev/zero", tavrelProgram});
+    EXPECT_EQ(finished.exitStatus, 2);
+    EXPECT_EQ(finished.err, "tavrel: /dev/zero: too large (more than 1 MiB)\n");
 }
 
 TEST(Solve, CallsStandardInputByItsNameWhenItHoldsNoPuzzle)

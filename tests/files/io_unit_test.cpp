@@ -3,7 +3,11 @@
 // question are the window's (tests/window/file_commands_test.cpp).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -198,15 +202,25 @@ TEST_F(FileCommands, FailedWriteLeavesTheOldFileAsItWas)
 
 TEST_F(FileCommands, WriteThatTheDiskRefusesReportsAWriteErrorAndLeavesNoTrace)
 {
-    // A name of 255 bytes exists, but no temporary file can be named beside it.
+    writeFile(folder / "BIN_kept", oldContent);
+    for (const std::string typed : {"missing/BIN_game", "BIN_kept/BIN_game"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(save(typed), fsNoAccess);
+        EXPECT_EQ(puzzlename, "game");
+        EXPECT_EQ(contentOf(folder / "BIN_kept"), oldContent);
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"BIN_kept"});
+    }
+}
+
+// The temporary file has a short name of its own, so the longest name the system
+// allows (255 bytes) saves as any other.
+TEST_F(FileCommands, ReplacesAFileOfTheLongestNameTheSystemAllows)
+{
     const std::string longName = "BIN_" + std::string(251, 'x');
     writeFile(folder / longName, oldContent);
-    EXPECT_EQ(save(longName), fsNoAccess);
-    EXPECT_EQ(contentOf(folder / longName), oldContent);
-    EXPECT_EQ(namesIn(folder), std::vector<std::string>{longName});
-
-    EXPECT_EQ(save("missing/BIN_game"), fsNoAccess);
-    EXPECT_EQ(puzzlename, "game");
+    layOutMixedGame(10);
+    EXPECT_EQ(save(longName), fsDone);
+    EXPECT_EQ(contentOf(folder / longName), imageBytes(fileimage, imagecount));
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{longName});
 }
 
@@ -222,6 +236,72 @@ TEST_F(FileCommands, WriteThatFailsPartwayLeavesTheOldFileAndNoTemporary)
     EXPECT_EQ(status, fsNoAccess);
     EXPECT_EQ(contentOf(folder / "BIN_full"), oldContent);
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"BIN_full"});
+}
+
+// A save once put a file in the place of a link and left the link's target as it was.
+TEST_F(FileCommands, SaveThroughALinkReplacesItsTargetAndKeepsTheLink)
+{
+    fs::create_directory(folder / "elsewhere");
+    writeFile(folder / "elsewhere" / "BIN_target", oldContent);
+    fs::create_symlink("elsewhere/BIN_target", folder / "BIN_link");
+    layOutMixedGame(6);
+    EXPECT_EQ(save("link"), fsDone);
+    EXPECT_TRUE(fs::is_symlink(folder / "BIN_link"));
+    EXPECT_EQ(contentOf(folder / "elsewhere" / "BIN_target"), imageBytes(fileimage, imagecount));
+    EXPECT_EQ(namesIn(folder / "elsewhere"), std::vector<std::string>{"BIN_target"});
+    EXPECT_EQ(puzzlename, "link");
+}
+
+TEST_F(FileCommands, SaveKeepsThePermissionsOfTheFileItReplaces)
+{
+    writeFile(folder / "BIN_private", oldContent);
+    fs::permissions(folder / "BIN_private", fs::perms::owner_read | fs::perms::owner_write);
+    layOutMixedGame(6);
+    EXPECT_EQ(save("private"), fsDone);
+    EXPECT_EQ(fs::status(folder / "BIN_private").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(contentOf(folder / "BIN_private"), imageBytes(fileimage, imagecount));
+}
+
+// A FIFO is written into and stays a FIFO; its reading end is open before the save, so
+// the bytes wait in the pipe until they are read.
+TEST_F(FileCommands, SaveWritesIntoAFifoWithoutReplacingIt)
+{
+    const fs::path fifo = folder / "BIN_fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    layOutMixedGame(4);
+    EXPECT_EQ(save("fifo"), fsDone);
+    Bytes received(1024);
+    const ssize_t got = read(reader, received.data(), received.size());
+    close(reader);
+    received.resize(static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    EXPECT_EQ(received, imageBytes(fileimage, imagecount));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"BIN_fifo"});
+}
+
+// Run as root, a save over a device node once made it a regular file; a copy of
+// /dev/full made with mknod stands for the real one, and refuses the bytes.
+TEST_F(FileCommands, SaveWritesIntoADeviceWithoutReplacingIt)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can make a device node";
+    }
+    const struct {
+        const char* name;
+        unsigned minor;
+        TFileStatus status;
+    } devices[] = {{"BIN_null", 3, fsDone}, {"BIN_full", 7, fsNoAccess}};
+    layOutMixedGame(4);
+    for (const auto& device : devices) {
+        SCOPED_TRACE(device.name);
+        const fs::path node = folder / device.name;
+        ASSERT_EQ(mknod(node.c_str(), S_IFCHR | 0666, makedev(1, device.minor)), 0);
+        EXPECT_EQ(save(device.name), device.status);
+        EXPECT_TRUE(fs::is_character_file(node));
+    }
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"BIN_full", "BIN_null"}));
 }
 
 TEST_F(FileCommands, OpensASavedGameAsItWasSaved)

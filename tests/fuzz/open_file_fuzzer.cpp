@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the game as the content of the file the user opens, on a
-// 10 x 10 game in play with user and hint cells and a move chain; no window.
+// 10 x 10 game in play with user and hint cells and a move chain; no window. The same
+// bytes then go to every reader of the command line (command_readers.h).
 //
 // Every input starts from that same game. A file that opens is judged by what the open
 // reports to draw, then asked for a hint and taken back with "back" until its chain is
@@ -25,6 +26,7 @@
 #include "game/hint_command.h"
 #include "game/play_mode.h"
 #include "puzzle/binp_unit.h"
+#include "tests/fuzz/command_readers.h"
 #include "tests/fuzz/game_invariants.h"
 #include "tests/fuzz/game_layout.h"
 
@@ -221,5 +223,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         requireUnchanged(before, changes);
     }
+    command_readers::requireSoundReads(std::span(data, size));
     return 0;
 }

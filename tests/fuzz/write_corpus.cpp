@@ -1,17 +1,22 @@
 // Writes the fuzzer's seed files into the folder named on the command line: a game in
 // progress of each size, with givens, user and hint cells and a chain, as the
-// program's own image writer lays it out, and damaged files made from the 10 x 10 one.
+// program's own image writer lays it out, and damaged files made from the 10 x 10 one;
+// then puzzles as text, for the command line's readers: one of each size as the
+// program's own text writer prints it, the other forms the text reader takes, and
+// texts that are no puzzle.
 //   write_corpus tests/fuzz/corpus
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "files/file_image.h"
 #include "puzzle/binp_unit.h"
+#include "puzzle/puzzle_text.h"
 #include "tests/fuzz/game_layout.h"
 
 namespace {
@@ -46,6 +51,27 @@ Bytes cutTo(Bytes bytes, std::size_t size)
 {
     bytes.resize(size);
     return bytes;
+}
+
+// Every third cell filled, with the digits of a checkerboard, as the text writer prints it.
+Bytes puzzleTextOfSize(int size)
+{
+    binp_unit::Grid puzzle;
+    puzzle.size = size;
+    for (int y = 1; y <= size; ++y) {
+        for (int x = 1; x <= size; ++x) {
+            if ((x + 2 * y) % 3 == 0) {
+                binp_unit::setCellDigit(puzzle, x, y, (x + y) % 2);
+            }
+        }
+    }
+    const std::string text = binp_unit::puzzleText(puzzle);
+    return Bytes(text.begin(), text.end());
+}
+
+Bytes textBytes(std::string_view text)
+{
+    return Bytes(text.begin(), text.end());
 }
 
 // Offset of cell (x, y)'s first byte in a 10 x 10 file.
@@ -86,6 +112,18 @@ int main(int argc, char** argv)
         {"head_on_an_empty_cell", withByte(game, 5, 0x11)},
         {"head_in_column_0", withByte(game, 5, 0x30)},
         {"terminator_changed", withByte(game, game.size() - 1, 0xFE)},
+    });
+    for (int size = 4; size <= binp_unit::maxGameSize; size += 2) {
+        files.emplace_back("text_" + std::to_string(size), puzzleTextOfSize(size));
+    }
+    files.insert(files.end(), {
+        {"text_one_line", textBytes("..11.0........1.")},
+        {"text_comments_blanks_and_spaces", textBytes("# from a book\n\n. . 1 1\n_0__\n----\n..1.\n")},
+        {"text_crlf_lines", textBytes("..11\r\n.0..\r\n....\r\n..1.\r\n")},
+        {"text_5_rows", textBytes("0101.\n.....\n.....\n.....\n.....\n")},
+        {"text_rows_of_two_lengths", textBytes("0101\n010\n....\n....\n")},
+        {"text_letter", textBytes("01x.\n....\n....\n....\n")},
+        {"text_control_byte", textBytes("01\x1b.\n....\n....\n....\n")},
     });
     for (const auto& [name, bytes] : files) {
         std::ofstream file(folder / name, std::ios::binary | std::ios::trunc);

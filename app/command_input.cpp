@@ -1,0 +1,26 @@
+#include "command_input.h"
+
+#include <utility>
+
+#include "app/joined_text.h"
+#include "platform/stdio_files.h"
+
+namespace command_input {
+
+std::optional<std::string> readInput(const std::string& file, std::string& problem)
+{
+    std::string error;
+    auto start = file == standardInput ? platform::readStandardInputStart(maxInputBytes, error)
+                                       : platform::readFileStart(file, maxInputBytes, error);
+    if (!start) {
+        problem = joined_text::joined({"cannot be read: ", error});
+        return std::nullopt;
+    }
+    if (start->more) {
+        problem = "too large (more than 1 MiB)";
+        return std::nullopt;
+    }
+    return std::move(start->bytes);
+}
+
+}  // namespace command_input
