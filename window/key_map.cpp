@@ -5,7 +5,6 @@
 //
 // The form sees every key before any control and consumes it, so no key moves the
 // size list or presses a button.
-#include <array>
 #include <cstdint>
 
 #include "board_cursor.h"
@@ -44,7 +43,7 @@ void stepList(platform::ListBox& list, int step)
     list.onClick(&list);
 }
 
-const std::array<KeyCommand, 22> keyCommands{{
+constexpr KeyCommand keyCommands[] = {
     {platform::vkLeft, plain, [](TForm1&) { moveCursor(CursorMove::left); }},
     {platform::vkRight, plain, [](TForm1&) { moveCursor(CursorMove::right); }},
     {platform::vkUp, plain, [](TForm1&) { moveCursor(CursorMove::up); }},
@@ -67,7 +66,7 @@ const std::array<KeyCommand, 22> keyCommands{{
     {'L', shift, [](TForm1& f) { stepList(*f.levelbox, -1); }},
     {'G', plain, [](TForm1& f) { stepList(*f.sizebox, 1); }},
     {'G', shift, [](TForm1& f) { stepList(*f.sizebox, -1); }},
-}};
+};
 
 // True when the key with its modifiers is in the table, which then has run it.
 bool runKeyCommand(TForm1& form, std::uint16_t key, platform::ShiftState held)
