@@ -28,15 +28,24 @@ public:
 
     bool isValid() const override { return !box_.isNull() && index_ < cellCount(*box_); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return box_->window()->windowHandle(); }
+    QWindow* window() const override { return isValid() ? box_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(box_.data()); }
+    QAccessibleInterface* parent() const override
+    {
+        return box_.isNull() ? nullptr : QAccessible::queryAccessibleInterface(box_.data());
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
+    // A cell that assistive technology still holds after the table shrank, or after
+    // the box went, says nothing and reports itself invalid: the table's callbacks
+    // are asked only for cells on it.
     QString text(QAccessible::Text kind) const override
     {
+        if (!isValid()) {
+            return {};
+        }
         if (kind == QAccessible::Name) {
             return QString::fromStdString(box_->cells.name(rowIndex(), columnIndex()));
         }
@@ -50,6 +59,9 @@ public:
     // The box divided evenly, in screen pixels.
     QRect rect() const override
     {
+        if (!isValid()) {
+            return {};
+        }
         const int size = box_->cells.size();
         const QPoint origin = box_->mapToGlobal(QPoint(0, 0));
         const int left = columnIndex() * box_->width() / size;
@@ -64,6 +76,10 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State result;
+        if (!isValid()) {
+            result.invalid = true;
+            return result;
+        }
         result.focusable = true;
         result.focused = box_->cells.focused && box_->cells.focused() == index_;
         return result;
@@ -80,8 +96,8 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return index_ % box_->cells.size(); }
-    int rowIndex() const override { return index_ / box_->cells.size(); }
+    int columnIndex() const override { return isValid() ? index_ % box_->cells.size() : -1; }
+    int rowIndex() const override { return isValid() ? index_ / box_->cells.size() : -1; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }

@@ -338,3 +338,23 @@ TEST_F(BoardCells, AChangeOfTheFocusedCellsContentIsAnnounced)
               (std::vector<std::string>{"Name: row 2, column 2: 0, yours, ringed", "Focus: row 2, column 1: empty",
                                         "Focus: row 2, column 2: 0, yours, ringed", "Name: row 2, column 2: 0, yours"}));
 }
+
+// A screen reader may hold a cell by its id across a new size: the cell goes with the
+// size it belonged to, and one that outlives it says nothing.
+TEST_F(BoardCells, ACellBeyondASmallerBoardGoesWithItsSize)
+{
+    chooseSize(14);
+    const QAccessible::Id gone = QAccessible::uniqueId(table()->cellAt(13, 13));
+    chooseSize(12);
+    EXPECT_EQ(QAccessible::accessibleInterface(gone), nullptr);
+    EXPECT_EQ(table()->cellAt(13, 13), nullptr);
+    EXPECT_EQ(describe(form().gamebox)->childCount(), 144);
+
+    QAccessibleInterface* held = table()->cellAt(11, 11);
+    switchAccessibility(false);
+    chooseSize(4);
+    EXPECT_FALSE(held->isValid());
+    EXPECT_EQ(nameOf(held), "");
+    EXPECT_TRUE(held->state().invalid);
+    EXPECT_EQ(held->tableCellInterface()->rowIndex(), -1);
+}
