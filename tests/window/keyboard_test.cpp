@@ -2,6 +2,7 @@
 // the cursor's cell against the same presses by mouse, and every command on a key
 // against a click on its control.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <functional>
 #include <string>
 #include <utility>
@@ -396,6 +397,54 @@ TEST_F(Keyboard, ACommandLetterWithCtrlOrAltDoesNothing)
         pressKey(key, Qt::ControlModifier);
     }
     EXPECT_EQ(outcome(), before);
+}
+
+// The whole game with the keyboard alone: a puzzle from the paper typed in, played to
+// the end with hints, saved, and opened again.
+TEST_F(Keyboard, APuzzleIsEnteredSolvedSavedAndOpenedWithKeysAlone)
+{
+    for (int i = 0; i < 3; ++i) {
+        pressKey(Qt::Key_G, Qt::ShiftModifier);
+    }
+    ASSERT_EQ(binp_unit::gamesize, 4);
+    pressKey(Qt::Key_Right);
+    pressKey(Qt::Key_Right);
+    pressKey(Qt::Key_0);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_0);
+    pressKey(Qt::Key_Home);
+    pressKey(Qt::Key_0);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_1);
+    EXPECT_EQ(boardPicture(), picture({"_0__", "00__", "___1", "____"}));
+    EXPECT_EQ(form().checklabel->caption(), "1 solution");
+
+    pressKey(Qt::Key_P);
+    ASSERT_EQ(game::mode, game::mdPlay);
+    for (int i = 0; i < 16 && !message().starts_with("Game Solved"); ++i) {
+        pressKey(Qt::Key_Return);
+    }
+    ASSERT_TRUE(message().starts_with("Game Solved. Hints: ")) << message();
+    const std::vector<std::string> solved = boardPicture();
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath("BIN_paper").toStdString();
+    desktop.fileAnswers = {path, path};
+    pressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(caption(), "Tavrel: paper");
+    pressKey(Qt::Key_N);
+    ASSERT_EQ(game::mode, game::mdEntry);
+    pressKey(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(game::mode, game::mdPlay);
+    EXPECT_EQ(boardPicture(), solved);
+    EXPECT_EQ(caption(), "Tavrel: paper");
+    // A key on a cell, as a press there, takes the name out of the caption.
+    pressKey(Qt::Key_Up);
+    pressKey(Qt::Key_Delete);
+    EXPECT_EQ(boardPicture(), solved);
+    EXPECT_EQ(caption(), "Tavrel: ");
 }
 
 }  // namespace
