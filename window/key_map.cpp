@@ -3,8 +3,8 @@
 // does exactly what the control does, refusals included; the lists step one entry as
 // a click on the next entry would, and stop at their ends.
 //
-// The form sees every key before any control and consumes it, so no key moves the
-// size list or presses a button.
+// The form sees every key before any control and consumes it, so no key reaches a
+// control as a key: the size list moves, and a button runs, only through this table.
 #include <cstdint>
 
 #include "board_cursor.h"
@@ -54,8 +54,10 @@ constexpr KeyCommand keyCommands[] = {
     {'1', plain, [](TForm1&) { cursorCellKey(1); }},
     {platform::vkDelete, plain, [](TForm1&) { cursorCellKey(std::nullopt); }},
     {platform::vkPeriod, plain, [](TForm1&) { cursorCellKey(std::nullopt); }},
-    {'O', ctrl, [](TForm1& f) { f.openBtnMouseUp(f.openBtn, platform::MouseButton::left, platform::ssNone, 0, 0); }},
-    {'S', ctrl, [](TForm1& f) { f.saveBtnMouseUp(f.saveBtn, platform::MouseButton::left, platform::ssNone, 0, 0); }},
+    {'O', ctrl,
+     [](TForm1& f) { f.openBtnMouseUp(f.openBtn, platform::MouseButton::left, platform::ssNone, 0, 0); }},
+    {'S', ctrl,
+     [](TForm1& f) { f.saveBtnMouseUp(f.saveBtn, platform::MouseButton::left, platform::ssNone, 0, 0); }},
     {platform::vkF1, plain, [](TForm1& f) { f.helpBtn->click(); }},
     {'N', plain, [](TForm1& f) { f.newBtn->click(); }},
     {'P', plain, [](TForm1& f) { f.playBtn->click(); }},

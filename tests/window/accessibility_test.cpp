@@ -325,18 +325,19 @@ TEST_F(BoardCells, AChangeOfTheFocusedCellsContentIsAnnounced)
     pressKey(Qt::Key_1);
     pressCell(2, 2);
     pressKey(Qt::Key_Delete);
-    EXPECT_EQ(cellEvents(), (std::vector<std::string>{"Name: row 1, column 1: 1, given",
-                                                      "Focus: row 2, column 2: empty", "Name: row 2, column 2: 0, given",
-                                                      "Name: row 2, column 2: empty"}));
+    const std::vector<std::string> inEntry{"Name: row 1, column 1: 1, given", "Focus: row 2, column 2: empty",
+                                           "Name: row 2, column 2: 0, given", "Name: row 2, column 2: empty"};
+    EXPECT_EQ(cellEvents(), inEntry);
     click(form().playBtn);
     announcements.clear();
     pressKey(Qt::Key_0);
     pressKey(Qt::Key_Left);
     pressKey(Qt::Key_Right);
     pressKey(Qt::Key_Escape);
-    EXPECT_EQ(cellEvents(),
-              (std::vector<std::string>{"Name: row 2, column 2: 0, yours, ringed", "Focus: row 2, column 1: empty",
-                                        "Focus: row 2, column 2: 0, yours, ringed", "Name: row 2, column 2: 0, yours"}));
+    EXPECT_EQ(cellEvents(), (std::vector<std::string>{"Name: row 2, column 2: 0, yours, ringed",
+                                                      "Focus: row 2, column 1: empty",
+                                                      "Focus: row 2, column 2: 0, yours, ringed",
+                                                      "Name: row 2, column 2: 0, yours"}));
 }
 
 // A screen reader may hold a cell by its id across a new size: the cell goes with the
