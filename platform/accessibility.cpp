@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "accessible_table.h"
 #include "label.h"
 #include "paint_box.h"
 #include "picture.h"
@@ -57,6 +58,9 @@ QAccessibleInterface* describe(const QString&, QObject* object)
         return new QAccessibleWidget(picture, picture->accessibleRole());
     }
     if (auto* box = qobject_cast<PaintBox*>(object)) {
+        if (box->cells.size) {
+            return describeTable(box);
+        }
         return new QAccessibleWidget(box, QAccessible::Canvas);
     }
     return nullptr;

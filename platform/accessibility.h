@@ -8,7 +8,9 @@
 //                 announced as a change of the name
 //   picture       the role the window gives it (a graphic unless told), named by its
 //                 accessible name
-//   paint box     a canvas named by its accessible name
+//   paint box     a canvas named by its accessible name; a box that shows a table of
+//                 cells (its CellTable) a table of them, named so too
+//                 (platform/accessible_table.h)
 //
 // A name set with setAccessibleName goes before the caption.
 #pragma once

@@ -46,16 +46,16 @@ std::uint16_t toVirtualKey(int qtKey)
         return static_cast<std::uint16_t>(qtKey);  // Qt numbers these keys by their ASCII codes
     }
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) {
-        return static_cast<std::uint16_t>(112 + (qtKey - Qt::Key_F1));
+        return static_cast<std::uint16_t>(vkF1 + (qtKey - Qt::Key_F1));
     }
-    constexpr std::array<std::pair<int, std::uint16_t>, 20> named{{
+    constexpr std::array<std::pair<int, std::uint16_t>, 21> named{{
         {Qt::Key_Backspace, vkBack},  {Qt::Key_Tab, vkTab},        {Qt::Key_Backtab, vkTab},
         {Qt::Key_Return, vkReturn},   {Qt::Key_Enter, vkReturn},   {Qt::Key_Shift, 16},
         {Qt::Key_Control, 17},        {Qt::Key_Alt, 18},           {Qt::Key_Escape, vkEscape},
         {Qt::Key_Space, vkSpace},     {Qt::Key_PageUp, 33},        {Qt::Key_PageDown, 34},
-        {Qt::Key_End, 35},            {Qt::Key_Home, 36},          {Qt::Key_Left, vkLeft},
+        {Qt::Key_End, vkEnd},         {Qt::Key_Home, vkHome},      {Qt::Key_Left, vkLeft},
         {Qt::Key_Up, vkUp},           {Qt::Key_Right, vkRight},    {Qt::Key_Down, vkDown},
-        {Qt::Key_Insert, 45},         {Qt::Key_Delete, 46},
+        {Qt::Key_Insert, 45},         {Qt::Key_Delete, vkDelete},  {Qt::Key_Period, vkPeriod},
     }};
     for (const auto& [key, code] : named) {
         if (key == qtKey) {

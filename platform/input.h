@@ -27,10 +27,15 @@ inline constexpr std::uint16_t vkTab = 9;
 inline constexpr std::uint16_t vkReturn = 13;
 inline constexpr std::uint16_t vkEscape = 27;
 inline constexpr std::uint16_t vkSpace = 32;
+inline constexpr std::uint16_t vkEnd = 35;
+inline constexpr std::uint16_t vkHome = 36;
 inline constexpr std::uint16_t vkLeft = 37;
 inline constexpr std::uint16_t vkUp = 38;
 inline constexpr std::uint16_t vkRight = 39;
 inline constexpr std::uint16_t vkDown = 40;
+inline constexpr std::uint16_t vkDelete = 46;
+inline constexpr std::uint16_t vkF1 = 112;
+inline constexpr std::uint16_t vkPeriod = 190;  // the '.' key, on the main block or the keypad
 inline constexpr std::uint16_t vkNone = 255;
 
 MouseButton toMouseButton(Qt::MouseButton button);

@@ -11,11 +11,23 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "canvas.h"
 #include "events.h"
 
 namespace platform {
+
+// What assistive technology reads of a box that shows a square table of cells, rows
+// and columns counted from 0. A box without a size is a plain canvas.
+struct CellTable {
+    std::function<int()> size;                               // rows, and as many columns
+    std::function<std::string(int row, int column)> name;    // what the cell holds
+    std::function<std::string(int row, int column)> description;
+    std::function<std::optional<int>()> focused;             // row * size + column of the focused cell
+};
 
 class PaintBox : public QWidget {
     Q_OBJECT
@@ -30,6 +42,8 @@ public:
 
     NotifyEvent onPaint;
     MouseEvent onMouseDown;
+    // Set before assistive technology first asks for the box (platform/accessibility.h).
+    CellTable cells;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -105,9 +105,13 @@ void SpeedButton::mouseReleaseEvent(QMouseEvent* event)
         fire(onMouseUp, this, toMouseButton(event->button()), toShiftState(event->modifiers(), event->buttons()),
              at.x(), at.y());
     }
-    if (!click) {
-        return;
+    if (click) {
+        this->click();
     }
+}
+
+void SpeedButton::click()
+{
     if (groupIndex_ > 0) {
         if (!down_) {
             setDown(true);

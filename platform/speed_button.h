@@ -30,6 +30,9 @@ public:
     int group() const { return groupIndex_; }
     bool isDown() const { return down_; }
     void setDown(bool down);
+    // What a click does, for a click that comes from a key: the group's down state
+    // changes as for a click, then the click event runs. No mouse-up event runs.
+    void click();
 
     NotifyEvent onClick;
     MouseEvent onMouseUp;

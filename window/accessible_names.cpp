@@ -1,11 +1,15 @@
 #include "accessible_names.h"
 
 #include <QString>
+#include <optional>
 #include <string>
 
+#include "board_cursor.h"
 #include "form1.h"
+#include "game/board_speech.h"
 #include "help_pages.h"
 #include "puzzle/binp_unit.h"
+#include "unit1.h"
 
 namespace Unit1 {
 
@@ -17,6 +21,19 @@ void nameUncaptionedControls(TForm1& form, platform::Picture& logo)
     logo.setAccessibleName(QString::fromStdString(logoDestination()));
     form.sizebox->setAccessibleName("game size");
     form.levelbox->setAccessibleName("level");
+}
+
+void describeBoardCells(TForm1& form)
+{
+    platform::CellTable& cells = form.gamebox->cells;
+    cells.size = [] { return int{binp_unit::gamesize}; };
+    cells.name = [](int row, int column) { return game::cellSpeechAt(column + 1, row + 1); };
+    cells.focused = []() -> std::optional<int> {
+        return cursorcell != 0 ? std::optional(cursorCellIndex()) : std::nullopt;
+    };
+    cells.description = [focused = cells.focused](int row, int column) {
+        return focused() == row * binp_unit::gamesize + column ? cursorLinesSpeech() : std::string();
+    };
 }
 
 void nameBoard()

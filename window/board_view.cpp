@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 
+#include "board_cursor.h"
 #include "check_panel.h"
 #include "colors.h"
 #include "form1.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int digitLeft = 12;
 constexpr int digitTop = 8;
 constexpr int ringInset = 3;
+constexpr int cursorWidth = 2;
 
 platform::Color digitColour(binp_unit::TCellKind kind)
 {
@@ -47,6 +49,11 @@ platform::Canvas& boardCanvas()
     return Form1->gamebox->canvas();
 }
 
+platform::Color groundColour(const binp_unit::TCell& cell)
+{
+    return cell.highlight != 0 ? colors::yellow : colors::white;
+}
+
 void ringAround(std::uint8_t position)
 {
     const platform::Rect r = cellRect(binp_unit::packedColumn(position), binp_unit::packedRow(position));
@@ -73,15 +80,29 @@ void drawCell(int x, int y)
     const platform::Rect r = cellRect(x, y);
     const binp_unit::TCell c = binp_unit::board[x][y];
     platform::Canvas& canvas = boardCanvas();
-    canvas.brush = {c.highlight != 0 ? colors::yellow : colors::white, platform::BrushStyle::solid};
+    canvas.brush = {groundColour(c), platform::BrushStyle::solid};
     canvas.fillRect(r);
     if (c.kind != binp_unit::ckEmpty) {
         canvas.font.color = digitColour(c.kind);
         canvas.textOut(r.left + digitLeft, r.top + digitTop, digitText(c.digit));
     }
+    if (cursorcell != 0 && cursorcell == binp_unit::packPosition(x, y)) {
+        drawCursorFrame(x, y, true);
+    }
     if (ringcell == binp_unit::packPosition(x, y)) {
         ringshown = false;
     }
+}
+
+void drawCursorFrame(int x, int y, bool on)
+{
+    const platform::Rect r = cellRect(x, y);
+    platform::Canvas& canvas = boardCanvas();
+    canvas.brush = {on ? colors::blue : groundColour(binp_unit::board[x][y]), platform::BrushStyle::solid};
+    canvas.fillRect({r.left, r.top, r.right, r.top + cursorWidth});
+    canvas.fillRect({r.left, r.bottom - cursorWidth, r.right, r.bottom});
+    canvas.fillRect({r.left, r.top + cursorWidth, r.left + cursorWidth, r.bottom - cursorWidth});
+    canvas.fillRect({r.right - cursorWidth, r.top + cursorWidth, r.right, r.bottom - cursorWidth});
 }
 
 void drawRing()
@@ -142,6 +163,7 @@ void showChanges(const game::TChanges& changes)
     if (changes.givensChanged) {
         showLiveCheck();
     }
+    announceCursorCellChange();
 }
 
 // The ring a command left standing stands again: the platform repaints the board

@@ -1,6 +1,7 @@
 // The board on gamebox: a white square with a black grid on a 40-pixel pitch, each
 // filled cell's digit in the colour of its kind, a yellow ground under highlighted
-// cells, and an orange ring around the head of the move chain.
+// cells, an orange ring around the head of the move chain, and, once a cursor key has
+// shown it, a blue frame just inside the keyboard cursor's cell (board_cursor.h).
 //
 // Single cells are drawn at once and show without a repaint. Only setRing puts the
 // ring on; drawing the ringed cell again wipes it, and so does a new board size. A
@@ -20,8 +21,13 @@ inline constexpr int cellPitch = 40;
 // The interior of cell (x, y), x and y from 1 to 14; right and bottom exclusive.
 platform::Rect cellRect(int x, int y);
 
-// Draws cell (x, y) from its state in board: ground, then digit. Wipes a ring on it.
+// Draws cell (x, y) from its state in board: ground, then digit, then the cursor's
+// frame when the cursor is on it. Wipes a ring on it.
 void drawCell(int x, int y);
+
+// The two pixels just inside the grid lines of cell (x, y): in the cursor's blue when
+// on, else in the cell's ground. The digit and the ring lie further in and stay.
+void drawCursorFrame(int x, int y, bool on);
 
 // The ring around the cell lastmove; nothing when lastmove is 0.
 void drawRing();
@@ -35,7 +41,8 @@ void drawAllCells();
 
 // Shows what an operation of the game changed: the board's size, the controls of the
 // mode, the button put down, the cells, the ring, the message line and the caption,
-// and the check panel when the givens changed.
+// and the check panel when the givens changed. A change of what the cursor's cell holds
+// is announced to assistive technology.
 void showChanges(const game::TChanges& changes);
 
 }  // namespace Unit1

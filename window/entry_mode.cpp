@@ -1,5 +1,7 @@
 // The press on the board that both modes share, and "clear": the pixel names a cell,
-// the game decides what the press does.
+// which the keyboard cursor goes to while it is shown, and the game decides what the
+// press does.
+#include "board_cursor.h"
 #include "board_view.h"
 #include "form1.h"
 #include "game/entry_mode.h"
@@ -8,7 +10,10 @@ namespace Unit1 {
 
 void TForm1::gameboxMouseDown(QObject*, platform::MouseButton, platform::ShiftState, int X, int Y)
 {
-    showChanges(game::boardPress(X / cellPitch + 1, Y / cellPitch + 1));
+    const int x = X / cellPitch + 1;
+    const int y = Y / cellPitch + 1;
+    cursorToPress(x, y);
+    showChanges(game::boardPress(x, y));
 }
 
 void TForm1::clearBtnClick(QObject*)

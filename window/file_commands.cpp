@@ -2,8 +2,9 @@
 // overwrite question, the file module moves the bytes between disk and memory, and
 // the game turns them into a game and its outcome into texts.
 //
-// Any mouse button released over either button runs its command; no key does. The
-// image of a save is taken from the game before the dialog opens.
+// Any mouse button released over either button runs its command, and so do Ctrl+O and
+// Ctrl+S (key_map.cpp). The image of a save is taken from the game before the dialog
+// opens.
 #include <cstdint>
 #include <optional>
 #include <string>

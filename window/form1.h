@@ -1,8 +1,9 @@
 // TForm1, the main window: one member per control, and the event handlers that its
 // controls are bound to. Each handler is defined in the file of the command it
 // belongs to (main_window.cpp, board_view.cpp, entry_mode.cpp, play_mode.cpp,
-// hint_command.cpp, file_commands.cpp). The controls below "org", the random button,
-// the level list and the check panel, come last (random_command.cpp, check_panel.cpp).
+// hint_command.cpp, file_commands.cpp); the form's keys are in key_map.cpp. The
+// controls below "org", the random button, the level list and the check panel, come
+// last (random_command.cpp, check_panel.cpp).
 #pragma once
 
 #include <cstdint>

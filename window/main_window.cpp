@@ -11,6 +11,7 @@
 #include "accessible_names.h"
 #include "assets/picture_paths.h"
 #include "baked_faces.h"
+#include "board_cursor.h"
 #include "board_view.h"
 #include "check_panel.h"
 #include "colors.h"
@@ -18,6 +19,7 @@
 #include "game/entry_mode.h"
 #include "help_pages.h"
 #include "main_window.h"
+#include "platform/accessible_table.h"
 #include "puzzle/binp_unit.h"
 #include "random_command.h"
 #include "window_faces.h"
@@ -100,6 +102,7 @@ TForm1::TForm1()
     gamebox = new platform::PaintBox(this);
     gamebox->setGeometry(boardLeft, boardTop, largestBoard, largestBoard);
     gamebox->canvas().font = platform::fontOf(faces::digits, colors::maroon);
+    describeBoardCells(*this);
 
     msglabel = new platform::Label(this, platform::LabelSize::fixed);
     platform::applyFont(*msglabel, platform::fontOf(faces::message, colors::windowText));
@@ -204,6 +207,8 @@ void showSize()
     nameBoard();
     Form1->invalidate();
     ringshown = false;
+    platform::announceTableReset(*Form1->gamebox);
+    cursorToTopLeft();
 }
 
 void drawFrame(const QWidget& control, std::uint8_t w, platform::Color colour1, platform::Color colour2)

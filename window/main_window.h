@@ -11,7 +11,8 @@ namespace Unit1 {
 
 // Shows the size the game has applied: selects the size list's entry for gamesize (no
 // size choice runs), gives the board 40 * gamesize + 1 pixels square and marks the
-// whole window for repainting, which wipes the ring. gamesize is one of 4, 6, ..., 14.
+// whole window for repainting, which wipes the ring, and puts a shown cursor on the
+// top-left cell. gamesize is one of 4, 6, ..., 14.
 void showSize();
 
 // A bevel w >= 1 pixels thick just outside control, on the window's surface: colour1

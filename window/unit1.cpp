@@ -6,11 +6,13 @@ namespace Unit1 {
 TForm1* Form1 = nullptr;
 std::uint8_t ringcell = 0;
 bool ringshown = false;
+std::uint8_t cursorcell = 0;
 
 void startUp()
 {
     ringcell = 0;
     ringshown = false;
+    cursorcell = 0;
 }
 
 }  // namespace Unit1

@@ -12,12 +12,14 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "board_pictures.h"
 #include "files/file_image.h"
+#include "game/cell_keys.h"
 #include "game/changes.h"
 #include "game/entry_mode.h"
 #include "game/game_unit.h"
@@ -103,15 +105,22 @@ protected:
         return names;
     }
 
-    // One operation by its word: "press X Y", "clear", "new", "play", "back",
-    // "backspace", "org", "hint", "hint key", "esc".
+    // One operation by its word: "press X Y", "key X Y 0", "key X Y 1", "key X Y del"
+    // (the keys on the cursor's cell), "clear", "new", "play", "back", "backspace",
+    // "org", "hint", "hint key", "esc".
     static game::TChanges run(const std::string& step)
     {
+        int x = 0;
+        int y = 0;
         if (step.starts_with("press ")) {
-            int x = 0;
-            int y = 0;
             std::sscanf(step.c_str(), "press %d %d", &x, &y);
             return game::boardPress(x, y);
+        }
+        if (step.starts_with("key ")) {
+            char what[4] = {};
+            std::sscanf(step.c_str(), "key %d %d %3s", &x, &y, what);
+            const std::string_view asked = what;
+            return game::cellKey(x, y, asked == "del" ? std::nullopt : std::optional<std::uint8_t>(asked == "1"));
         }
         using Operation = game::TChanges (*)();
         static const std::map<std::string, Operation, std::less<>> operations = {

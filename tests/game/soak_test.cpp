@@ -93,12 +93,19 @@ private:
         case 1:
         case 2:
         case 3:
-        case 4:
-        case 5: {
+        case 4: {
             const int x = below(n) + 1;
             const int y = below(n) + 1;
             screen_.show(game::boardPress(x, y));
             return "press on cell " + invariants::cellName(x, y);
+        }
+        case 5: {
+            // A key on the keyboard cursor's cell.
+            static const char* asked[] = {"0", "1", "del"};
+            const std::string step = "key " + std::to_string(below(n) + 1) + " " + std::to_string(below(n) + 1) +
+                                     " " + asked[below(3)];
+            screen_.show(GameTest::run(step));
+            return step;
         }
         case 6:
             return askForHint();

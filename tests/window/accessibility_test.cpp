@@ -41,6 +41,7 @@ struct Announcement {
     QObject* object;
     QAccessible::Event type;
     std::string name;  // the object's name as the event arrived
+    QAccessible::Role role;
 };
 
 std::vector<Announcement> announcements;
@@ -48,7 +49,8 @@ std::vector<Announcement> announcements;
 void recordAnnouncement(QAccessibleEvent* event)
 {
     QAccessibleInterface* described = event->accessibleInterface();
-    announcements.push_back({event->object(), event->type(), described != nullptr ? nameOf(described) : ""});
+    announcements.push_back({event->object(), event->type(), described != nullptr ? nameOf(described) : "",
+                             described != nullptr ? described->role() : QAccessible::NoRole});
 }
 
 // Qt hands events on only while a screen reader has switched accessibility on, which
@@ -119,7 +121,7 @@ TEST_F(Accessibility, EveryControlHasTheRoleAndNameAScreenReaderExpects)
         {logoPicture, QAccessible::Link, Unit1::logoDestination()},
         {[](TForm1& f) { return f.sizebox; }, QAccessible::List, "game size"},
         {[](TForm1& f) { return f.levelbox; }, QAccessible::List, "level"},
-        {[](TForm1& f) { return f.gamebox; }, QAccessible::Canvas, "board, 10 by 10"},
+        {[](TForm1& f) { return f.gamebox; }, QAccessible::Table, "board, 10 by 10"},
     };
     for (const Case& c : cases) {
         QObject* control = c.control(form());
@@ -210,4 +212,150 @@ TEST_F(Accessibility, TheHintButtonIsUnavailableWhileItReportsNoClick)
     click(form().newBtn);
     ASSERT_FALSE(form().hintBtn->isEnabled());
     EXPECT_TRUE(describe(form().hintBtn)->state().disabled);
+}
+
+// The board as a table of cells, read as a screen reader reads it.
+class BoardCells : public Accessibility {
+protected:
+    QAccessibleTableInterface* table() const { return describe(form().gamebox)->tableInterface(); }
+
+    std::string cellName(int row, int column) const { return nameOf(table()->cellAt(row, column)); }
+
+    // The cell events on the board, as "Focus: name" or "Name: name".
+    std::vector<std::string> cellEvents() const
+    {
+        std::vector<std::string> events;
+        for (const Announcement& a : announcements) {
+            const bool ofACell = a.object == form().gamebox && a.role == QAccessible::Cell;
+            if (ofACell && (a.type == QAccessible::Focus || a.type == QAccessible::NameChanged)) {
+                events.push_back((a.type == QAccessible::Focus ? "Focus: " : "Name: ") + a.name);
+            }
+        }
+        return events;
+    }
+
+    void pressCell(int x, int y) { pressBoard((x - 1) * 40 + 20, (y - 1) * 40 + 20); }
+};
+
+TEST_F(BoardCells, TheBoardIsATableOfItsCellsNamedByWhatTheyHold)
+{
+    chooseSize(4);
+    pressCell(2, 1);
+    pressCell(3, 1);
+    pressCell(3, 1);
+    click(form().playBtn);
+    pressCell(1, 2);
+    pressCell(1, 3);
+    ASSERT_NE(table(), nullptr);
+    EXPECT_EQ(table()->rowCount(), 4);
+    EXPECT_EQ(table()->columnCount(), 4);
+    EXPECT_EQ(describe(form().gamebox)->childCount(), 16);
+    EXPECT_EQ(cellName(0, 1), "row 1, column 2: 0, given");
+    EXPECT_EQ(cellName(0, 2), "row 1, column 3: 1, given");
+    EXPECT_EQ(cellName(0, 0), "row 1, column 1: empty");
+    EXPECT_EQ(cellName(1, 0), "row 2, column 1: 0, yours");
+    EXPECT_EQ(cellName(2, 0), "row 3, column 1: 0, yours, ringed");
+    click(form().hintBtn);
+    const QAccessibleInterface* hinted = nullptr;
+    for (int i = 0; i < 16 && hinted == nullptr; ++i) {
+        QAccessibleInterface* cell = describe(form().gamebox)->child(i);
+        if (nameOf(cell).find(", hint, ringed") != std::string::npos) {
+            hinted = cell;
+        }
+    }
+    EXPECT_NE(hinted, nullptr);
+    QAccessibleTableCellInterface* cell = table()->cellAt(2, 3)->tableCellInterface();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->rowIndex(), 2);
+    EXPECT_EQ(cell->columnIndex(), 3);
+    EXPECT_EQ(describe(form().gamebox)->indexOfChild(table()->cellAt(2, 3)), 11);
+    EXPECT_EQ(table()->cellAt(2, 3)->role(), QAccessible::Cell);
+    click(form().newBtn);
+    chooseSize(6);
+    EXPECT_EQ(table()->rowCount(), 6);
+    EXPECT_EQ(cellName(5, 5), "row 6, column 6: empty");
+}
+
+TEST_F(BoardCells, TheCursorsCellIsTheFocusedOneAndEachMoveIsAnnounced)
+{
+    chooseSize(4);
+    pressCell(2, 2);
+    EXPECT_EQ(describe(form().gamebox)->focusChild(), nullptr);
+    EXPECT_TRUE(cellEvents().empty());
+
+    pressKey(Qt::Key_Right);
+    pressKey(Qt::Key_Right);
+    pressKey(Qt::Key_Down);
+    QAccessibleInterface* focused = describe(form().gamebox)->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(nameOf(focused), "row 2, column 2: 0, given");
+    EXPECT_TRUE(focused->state().focused);
+    EXPECT_FALSE(table()->cellAt(0, 0)->state().focused);
+    EXPECT_EQ(cellEvents(), (std::vector<std::string>{"Focus: row 1, column 1: empty", "Focus: row 1, column 2: empty",
+                                                      "Focus: row 2, column 2: 0, given"}));
+}
+
+// Every move enters a row or a column or both, and what that line holds is said after
+// the cell.
+TEST_F(BoardCells, TheFocusedCellIsDescribedByTheLinesTheCursorEntered)
+{
+    chooseSize(4);
+    pressCell(2, 1);
+    pressCell(2, 2);
+    pressCell(2, 2);
+    const auto description = [this] {
+        return describe(form().gamebox)->focusChild()->text(QAccessible::Description).toStdString();
+    };
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(description(), "row 1: one zero, no ones of two; column 1: no zeros, no ones of two");
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(description(), "column 2: one zero, one one of two");
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(description(), "row 2: no zeros, one one of two");
+    pressCell(4, 4);
+    EXPECT_EQ(description(), "row 4: one zero, no ones of two; column 4: one zero, no ones of two");
+    EXPECT_EQ(table()->cellAt(0, 0)->text(QAccessible::Description).toStdString(), "");
+}
+
+TEST_F(BoardCells, AChangeOfTheFocusedCellsContentIsAnnounced)
+{
+    chooseSize(4);
+    pressKey(Qt::Key_Down);
+    announcements.clear();
+    pressKey(Qt::Key_1);
+    pressCell(2, 2);
+    pressKey(Qt::Key_Delete);
+    const std::vector<std::string> inEntry{"Name: row 1, column 1: 1, given", "Focus: row 2, column 2: empty",
+                                           "Name: row 2, column 2: 0, given", "Name: row 2, column 2: empty"};
+    EXPECT_EQ(cellEvents(), inEntry);
+    click(form().playBtn);
+    announcements.clear();
+    pressKey(Qt::Key_0);
+    pressKey(Qt::Key_Left);
+    pressKey(Qt::Key_Right);
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(cellEvents(), (std::vector<std::string>{"Name: row 2, column 2: 0, yours, ringed",
+                                                      "Focus: row 2, column 1: empty",
+                                                      "Focus: row 2, column 2: 0, yours, ringed",
+                                                      "Name: row 2, column 2: 0, yours"}));
+}
+
+// A screen reader may hold a cell by its id across a new size: the cell goes with the
+// size it belonged to, and one that outlives it says nothing.
+TEST_F(BoardCells, ACellBeyondASmallerBoardGoesWithItsSize)
+{
+    chooseSize(14);
+    const QAccessible::Id gone = QAccessible::uniqueId(table()->cellAt(13, 13));
+    chooseSize(12);
+    EXPECT_EQ(QAccessible::accessibleInterface(gone), nullptr);
+    EXPECT_EQ(table()->cellAt(13, 13), nullptr);
+    EXPECT_EQ(describe(form().gamebox)->childCount(), 144);
+
+    QAccessibleInterface* held = table()->cellAt(11, 11);
+    switchAccessibility(false);
+    chooseSize(4);
+    EXPECT_FALSE(held->isValid());
+    EXPECT_EQ(nameOf(held), "");
+    EXPECT_TRUE(held->state().invalid);
+    EXPECT_EQ(held->tableCellInterface()->rowIndex(), -1);
 }

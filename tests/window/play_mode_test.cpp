@@ -241,6 +241,7 @@ TEST_F(PlayMode, NewReturnsToEntryModeWithTheGivensAlone)
 
 // The window sees every key first and consumes it: the focused size list neither moves
 // nor searches, focus stays, and the mode, the buttons and the board stay as they were.
+// (The arrows and Home and End move the keyboard cursor; 2 is a digit of no command.)
 TEST_F(PlayMode, NoKeyReachesAControl)
 {
     enterGivens({"1___", "____", "____", "____"});
@@ -250,7 +251,7 @@ TEST_F(PlayMode, NoKeyReachesAControl)
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_Down, Qt::NoModifier},   {Qt::Key_Up, Qt::NoModifier},      {Qt::Key_End, Qt::NoModifier},
         {Qt::Key_PageUp, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier},   {Qt::Key_Return, Qt::NoModifier},
-        {Qt::Key_Tab, Qt::NoModifier},    {Qt::Key_1, Qt::NoModifier},       {Qt::Key_N, Qt::AltModifier},
+        {Qt::Key_Tab, Qt::NoModifier},    {Qt::Key_2, Qt::NoModifier},       {Qt::Key_N, Qt::AltModifier},
         {Qt::Key_F4, Qt::AltModifier},    {Qt::Key_Escape, Qt::NoModifier},  {Qt::Key_Backspace, Qt::NoModifier},
         {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Home, Qt::ShiftModifier},
     };

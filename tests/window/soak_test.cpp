@@ -102,10 +102,12 @@ private:
         case 6:
             return askForHint();
         case 7: {
-            static constexpr Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Up,
-                                               Qt::Key_Right,  Qt::Key_Down,      Qt::Key_A,    Qt::Key_Q,
-                                               Qt::Key_Tab,    Qt::Key_Backspace};
-            const Qt::Key key = keys[below(10)];
+            // The cursor keys and the keys on the cursor's cell among them.
+            static constexpr Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Left,   Qt::Key_Up,
+                                               Qt::Key_Right,  Qt::Key_Down,      Qt::Key_A,      Qt::Key_Q,
+                                               Qt::Key_Tab,    Qt::Key_Backspace, Qt::Key_Home,   Qt::Key_End,
+                                               Qt::Key_0,      Qt::Key_1,         Qt::Key_Delete, Qt::Key_Period};
+            const Qt::Key key = keys[below(16)];
             pressKey(key);
             if (key == Qt::Key_Escape) {
                 record_.hintCancelled();

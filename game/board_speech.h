@@ -1,0 +1,35 @@
+// What a screen reader says of the board: a cell by its row, its column and what it
+// holds, and a line by how many of each digit it holds out of the half it may hold.
+//
+//   "row 3, column 5: 1, given"     "row 3, column 5: empty"
+//   "row 2, column 1: 0, yours"     "row 2, column 1: 1, hint, ringed"
+//   "row 3: four zeros, two ones of seven"   "column 1: no zeros, one one of two"
+//
+// Counts are words, as they are spoken; "ringed" marks the head of the move chain.
+// The pure functions take plain values; the procedures read the board.
+#pragma once
+
+#include <string>
+
+#include "puzzle/board.h"
+
+namespace game {
+
+// count from 0 to 14 as a word: "no", "one", ..., "fourteen"; any other throws
+// RangeError.
+std::string countWord(int count);
+
+// The cell at row, column (each from 1) holding cell, ringed when it heads the chain.
+std::string cellSpeech(int row, int column, const binp_unit::TCell& cell, bool ringed);
+
+// A row (or a column when row is false) numbered line that holds zeros and ones out
+// of half of each a full line holds.
+std::string lineSpeech(bool row, int line, int zeros, int ones, int half);
+
+// cellSpeech for cell (x, y) of the board, 1 to gamesize each.
+std::string cellSpeechAt(int x, int y);
+
+// lineSpeech for row y (or column x when row is false) of the board at gamesize.
+std::string lineSpeechAt(bool row, int line);
+
+}  // namespace game

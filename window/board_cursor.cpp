@@ -1,0 +1,138 @@
+// The cursor's position is the window's, not the game's: no operation of the game
+// reads it, and it survives every one of them.
+#include "board_cursor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board_view.h"
+#include "form1.h"
+#include "game/board_speech.h"
+#include "game/cell_keys.h"
+#include "game/game_unit.h"
+#include "platform/accessible_table.h"
+#include "puzzle/binp_unit.h"
+
+namespace Unit1 {
+
+namespace {
+
+// The lines that the last move of the cursor entered; both after a move from nowhere.
+bool enteredRow = false;
+bool enteredColumn = false;
+// What assistive technology was last told the cursor's cell holds.
+std::string cellAnnounced;
+
+std::string cursorCellSpeech()
+{
+    return game::cellSpeechAt(binp_unit::packedColumn(cursorcell), binp_unit::packedRow(cursorcell));
+}
+
+void placeCursor(std::uint8_t to)
+{
+    const std::uint8_t from = cursorcell;
+    if (to == from) {
+        return;
+    }
+    enteredRow = from == 0 || binp_unit::packedRow(from) != binp_unit::packedRow(to);
+    enteredColumn = from == 0 || binp_unit::packedColumn(from) != binp_unit::packedColumn(to);
+    cursorcell = to;
+    if (from != 0) {
+        drawCursorFrame(binp_unit::packedColumn(from), binp_unit::packedRow(from), false);
+    }
+    drawCursorFrame(binp_unit::packedColumn(to), binp_unit::packedRow(to), true);
+    cellAnnounced = cursorCellSpeech();
+    platform::announceCellFocus(*Form1->gamebox, cursorCellIndex());
+}
+
+}  // namespace
+
+std::uint8_t cursorTarget(std::uint8_t from, CursorMove move, int size)
+{
+    int x = binp_unit::packedColumn(from);
+    int y = binp_unit::packedRow(from);
+    switch (move) {
+    case CursorMove::left:
+        x = std::max(x - 1, 1);
+        break;
+    case CursorMove::right:
+        x = std::min(x + 1, size);
+        break;
+    case CursorMove::up:
+        y = std::max(y - 1, 1);
+        break;
+    case CursorMove::down:
+        y = std::min(y + 1, size);
+        break;
+    case CursorMove::rowStart:
+        x = 1;
+        break;
+    case CursorMove::rowEnd:
+        x = size;
+        break;
+    }
+    return binp_unit::packPosition(x, y);
+}
+
+void moveCursor(CursorMove move)
+{
+    if (cursorcell == 0) {
+        placeCursor(game::lastmove != 0 ? game::lastmove : binp_unit::packPosition(1, 1));
+    } else {
+        placeCursor(cursorTarget(cursorcell, move, binp_unit::gamesize));
+    }
+}
+
+void cursorToPress(int x, int y)
+{
+    if (cursorcell != 0 && x >= 1 && x <= binp_unit::gamesize && y >= 1 && y <= binp_unit::gamesize) {
+        placeCursor(binp_unit::packPosition(x, y));
+    }
+}
+
+void cursorToTopLeft()
+{
+    if (cursorcell != 0) {
+        // The old cell may lie outside the new board; the whole board is painted anew.
+        cursorcell = 0;
+        placeCursor(binp_unit::packPosition(1, 1));
+    }
+}
+
+void cursorCellKey(std::optional<std::uint8_t> digit)
+{
+    if (cursorcell != 0) {
+        showChanges(game::cellKey(binp_unit::packedColumn(cursorcell), binp_unit::packedRow(cursorcell), digit));
+    }
+}
+
+void announceCursorCellChange()
+{
+    if (cursorcell == 0) {
+        return;
+    }
+    std::string speech = cursorCellSpeech();
+    if (speech != cellAnnounced) {
+        cellAnnounced = std::move(speech);
+        platform::announceCellChange(*Form1->gamebox, cursorCellIndex());
+    }
+}
+
+int cursorCellIndex()
+{
+    return (binp_unit::packedRow(cursorcell) - 1) * binp_unit::gamesize + binp_unit::packedColumn(cursorcell) - 1;
+}
+
+std::string cursorLinesSpeech()
+{
+    std::string speech;
+    if (enteredRow) {
+        speech = game::lineSpeechAt(true, binp_unit::packedRow(cursorcell));
+    }
+    if (enteredColumn) {
+        speech += (speech.empty() ? "" : "; ") + game::lineSpeechAt(false, binp_unit::packedColumn(cursorcell));
+    }
+    return speech;
+}
+
+}  // namespace Unit1
