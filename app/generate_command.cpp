@@ -13,6 +13,7 @@
 #include "app/joined_text.h"
 #include "app/puzzle_batch.h"
 #include "app/puzzle_file.h"
+#include "app/shown_name.h"
 #include "platform/stdio_files.h"
 #include "puzzle/generator.h"
 #include "puzzle/puzzle_text.h"
@@ -53,7 +54,7 @@ int writePuzzleFile(const command_line::Generate& request, std::uint64_t runSeed
     }
     std::string error;
     if (!platform::writeFileAtomically(*request.out, puzzle_file::puzzleFileBytes(puzzles->front()), error)) {
-        return command_output::fail(joined_text::joined({*request.out, ": cannot be written: ", error}));
+        return command_output::fail(joined_text::joined({shown_name::quoted(*request.out), ": cannot be written: ", error}));
     }
     return command_output::exitDone;
 }

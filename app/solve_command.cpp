@@ -5,6 +5,8 @@
 #include "app/command_output.h"
 #include "app/joined_text.h"
 #include "app/puzzle_file.h"
+#include "app/shown_name.h"
+#include "game/check_report.h"
 #include "platform/stdio_files.h"
 #include "puzzle/level.h"
 #include "puzzle/puzzle_text.h"
@@ -25,7 +27,7 @@ std::optional<std::string> readInput(const std::string& file, std::string& error
 
 std::string inputName(const std::string& file)
 {
-    return file == standardInput ? "standard input" : file;
+    return file == standardInput ? "standard input" : shown_name::quoted(file);
 }
 
 }  // namespace
@@ -36,6 +38,11 @@ std::string solveReport(const binp_unit::Grid& puzzle, std::uint64_t limit)
     const bool limitReached = limit != 0 && counted.count >= limit;
     std::string report = joined({"size ", std::to_string(puzzle.size), "\n",
                                  limitReached ? "solutions at least " : "solutions ", std::to_string(counted.count), "\n"});
+    if (counted.count == 0) {
+        if (const std::optional<std::string> broken = game::puzzleCheckText(puzzle)) {
+            report += joined({*broken, "\n"});
+        }
+    }
     if (counted.count == 1 && !limitReached) {
         report += joined({"level ", binp_unit::levelName(binp_unit::puzzleLevel(puzzle, counted.solution)), "\n", "solution\n",
                           binp_unit::puzzleText(counted.solution)});
