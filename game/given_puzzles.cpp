@@ -1,6 +1,7 @@
 #include "given_puzzles.h"
 
 #include <optional>
+#include <string>
 
 #include "entry_mode.h"
 #include "game_unit.h"
@@ -11,15 +12,69 @@
 
 namespace game {
 
+namespace {
+
+std::string sideBySide(int side)
+{
+    const std::string number = std::to_string(side);
+    return number + " x " + number;
+}
+
+// The side of a square of cells cells, if it is one.
+std::optional<int> squareSide(int cells)
+{
+    for (int side = 1; side * side <= cells; ++side) {
+        if (side * side == cells) {
+            return side;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string characterWord(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > ' ' && byte < 127) {
+        return std::string("'") + c + "'";
+    }
+    constexpr std::string_view hex = "0123456789ABCDEF";
+    return std::string("byte 0x") + hex.at(byte >> 4) + hex.at(byte & 15);
+}
+
+}  // namespace
+
+std::string refusalWord(const binp_unit::TextProblem& problem)
+{
+    using Kind = binp_unit::TextProblem::Kind;
+    switch (problem.kind) {
+    case Kind::noCells:
+        return "empty";
+    case Kind::notACell:
+        return characterWord(problem.character);
+    case Kind::oneLineNoBoard:
+        if (const std::optional<int> side = squareSide(problem.cells)) {
+            return sideBySide(*side);
+        }
+        return std::to_string(problem.cells) + " cells";
+    case Kind::rowCount:
+        return problem.cells == problem.rows ? sideBySide(problem.rows) : std::to_string(problem.rows) + " rows";
+    case Kind::rowLength:
+        return "row " + std::to_string(problem.line);
+    }
+    return "empty";
+}
+
 TChanges pasteGivens(std::string_view text)
 {
     TChanges changes;
     if (mode != mdEntry) {
         return changes;
     }
-    const std::optional<binp_unit::Grid> puzzle = binp_unit::parsePuzzleText(text);
+    binp_unit::TextProblem problem;
+    const std::optional<binp_unit::Grid> puzzle = binp_unit::readPuzzleText(text, problem);
     if (!puzzle) {
         changes.message = "clipboard holds no puzzle";
+        changes.checkPanel = TPanelTexts{"no puzzle", refusalWord(problem)};
         return changes;
     }
     return replaceGivens(*puzzle);

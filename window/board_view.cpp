@@ -142,6 +142,9 @@ void showChanges(const game::TChanges& changes)
     if (changes.givensChanged) {
         showLiveCheck();
     }
+    if (changes.checkPanel) {
+        showCheckPanel({changes.checkPanel->verdict, changes.checkPanel->level});
+    }
 }
 
 // The ring a command left standing stands again: the platform repaints the board
