@@ -23,22 +23,29 @@ Commands:
   solve      count the solutions of the puzzle in FILE, a puzzle file or text;
              without FILE, or with -, the puzzle is read from standard input.
              Prints "size N", then "solutions C", or "solutions at least K"
-             when the count reached the limit; for exactly one solution also
-             "level L" and "solution" followed by its N lines.
+             when the count reached the limit; for givens that break a rule
+             that rule ("error in row 1: 000 detected"); for exactly one
+             solution "level L" and "solution" followed by its N lines.
     --limit K    stop counting at K solutions (2 unless given; 0 counts all)
-  generate   print new puzzles as text, one blank line between them; each has
-             exactly one solution, and leaving out any one of its givens would
-             give it more solutions or make it harder.
+  generate   print new puzzles as text, one blank line between them, after a
+             line "# seed S" that names the run's seed; each has exactly one
+             solution, and leaving out any one of its givens would give it more
+             solutions or make it harder. Each puzzle is printed as soon as it
+             and those before it are made; an interrupt keeps them.
     --size N     the board size: 4, 6, 8, 10, 12 or 14
     --level L    easy, medium (unless given), hard or extreme
     --count K    how many puzzles (1 unless given), made on every processor
+                 the process may run on
     --seed S     a whole number; the same S gives the same puzzles
     --out FILE   write the one puzzle to FILE as a puzzle file instead
 
 A puzzle as text is N lines of N characters: 0, 1 and . for an empty cell
 (_ and - are read as empty too). Spaces, blank lines and lines starting with #
 are skipped; one line of N x N characters is read as the same board, row by
-row.
+row. A line of tab-separated fields, each 0, 1 or empty, is a row (a table
+copied from a web page).
+
+"--" ends the options: every word after it is a FILE.
 
 Exit status: 0 when the work is done (whatever the number of solutions),
 2 for bad arguments, or input or output that cannot be read or written.
