@@ -1,4 +1,4 @@
-// The real disk over QSaveFile and plain POSIX reads, and the switch that lets a test
+// The real disk over QFile and QSaveFile, and the switch that lets a test
 // stand in for it. A save goes to a temporary file in the target's folder that is
 // renamed into place only after it is complete and flushed, so a failure never leaves
 // a half file or a stray temporary behind. A read takes regular files alone, and opens
@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
-#include <cerrno>
 
 namespace platform {
 
@@ -32,24 +31,6 @@ bool isRegularFile(const struct stat& facts)
     return S_ISREG(facts.st_mode);
 }
 
-// Closes the descriptor on every path out of the read.
-class ReadDescriptor {
-public:
-    explicit ReadDescriptor(int descriptor) : descriptor_(descriptor) {}
-    ReadDescriptor(const ReadDescriptor&) = delete;
-    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
-    ~ReadDescriptor()
-    {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-    }
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
 // At most maxBytes of the regular file at path; checked before it is opened, and again
 // on the opened file, in case the name was given to another file in between.
 std::optional<std::vector<std::uint8_t>> readRegularFileStart(const std::string& path, std::size_t maxBytes)
@@ -58,27 +39,24 @@ std::optional<std::vector<std::uint8_t>> readRegularFileStart(const std::string&
     if (::stat(path.c_str(), &facts) != 0 || !isRegularFile(facts)) {
         return std::nullopt;
     }
-    const ReadDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0 || ::fstat(file.get(), &facts) != 0 || !isRegularFile(facts)) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes(maxBytes);
-    std::size_t filled = 0;
-    while (filled < maxBytes) {
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, maxBytes - filled);
-        if (got == 0) {
-            break;
-        }
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return std::nullopt;
-        }
-        filled += static_cast<std::size_t>(got);
+    QFile file;
+    // From here on the file owns the descriptor and closes it.
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return std::nullopt;
     }
-    bytes.resize(filled);
-    return bytes;
+    if (::fstat(descriptor, &facts) != 0 || !isRegularFile(facts)) {
+        return std::nullopt;
+    }
+    const QByteArray data = file.read(static_cast<qint64>(maxBytes));
+    if (file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    return std::vector<std::uint8_t>(data.begin(), data.end());
 }
 
 class DiskFileAccess final : public FileAccess {
