@@ -64,7 +64,8 @@ int writePuzzleFile(const command_line::Generate& request, std::uint64_t runSeed
     std::string error;
     const platform::InterruptsHeld held;
     if (!platform::writeFileAtomically(*request.out, puzzle_file::puzzleFileBytes(*made), error)) {
-        return command_output::fail(joined_text::joined({shown_name::quoted(*request.out), ": cannot be written: ", error}));
+        return command_output::fail(
+            joined_text::joined({shown_name::quoted(*request.out), ": cannot be written: ", error}));
     }
     return command_output::exitDone;
 }

@@ -194,7 +194,8 @@ TEST_F(WindowStart, HandsTheOneWordAfterDoubleDashToTheWindowAsItsFile)
         EXPECT_EQ(finished.exitStatus, 7);
         EXPECT_EQ(finished.out, printed);
     }
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{{"--", "a", "b"}, {"--", ""}}) {
+    const std::vector<std::vector<std::string>> refused = {{"--", "a", "b"}, {"--", ""}};
+    for (const std::vector<std::string>& arguments : refused) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
         expectUsageFailure(runProgram(front, arguments));
     }
