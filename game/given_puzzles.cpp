@@ -1,5 +1,6 @@
 #include "given_puzzles.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,22 +24,12 @@ std::string sideBySide(int side)
 // The side of a square of cells cells, if it is one.
 std::optional<int> squareSide(int cells)
 {
-    for (int side = 1; side * side <= cells; ++side) {
+    for (std::int64_t side = 1; side * side <= cells; ++side) {
         if (side * side == cells) {
-            return side;
+            return narrow<int>(side);
         }
     }
     return std::nullopt;
-}
-
-std::string characterWord(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte > ' ' && byte < 127) {
-        return std::string("'") + c + "'";
-    }
-    constexpr std::string_view hex = "0123456789ABCDEF";
-    return std::string("byte 0x") + hex.at(byte >> 4) + hex.at(byte & 15);
 }
 
 }  // namespace
@@ -50,7 +41,7 @@ std::string refusalWord(const binp_unit::TextProblem& problem)
     case Kind::noCells:
         return "empty";
     case Kind::notACell:
-        return characterWord(problem.character);
+        return binp_unit::characterName(problem.character);
     case Kind::oneLineNoBoard:
         if (const std::optional<int> side = squareSide(problem.cells)) {
             return sideBySide(*side);

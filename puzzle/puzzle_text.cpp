@@ -31,16 +31,6 @@ std::size_t skippedSequenceLength(std::string_view rest)
     return 0;
 }
 
-std::string characterName(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte > ' ' && byte < 127) {
-        return std::string("'") + c + "'";
-    }
-    constexpr char hex[] = "0123456789ABCDEF";
-    return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 15];
-}
-
 using Problem = TextProblem::Kind;
 
 // The cells of one field or line, with what is skipped taken out; nothing, with
@@ -184,6 +174,16 @@ std::optional<Grid> gridOfLines(const std::vector<std::string>& lines, TextProbl
 }
 
 }  // namespace
+
+std::string characterName(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > ' ' && byte < 127) {
+        return std::string("'") + c + "'";
+    }
+    constexpr char hex[] = "0123456789ABCDEF";
+    return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 15];
+}
 
 std::optional<Grid> readPuzzleText(std::string_view text, TextProblem& problem)
 {

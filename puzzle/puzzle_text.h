@@ -39,6 +39,9 @@ std::optional<Grid> parsePuzzleText(std::string_view text, std::string* error = 
 // The same, with problem set to what is wrong when there is no grid.
 std::optional<Grid> readPuzzleText(std::string_view text, TextProblem& problem);
 
+// A character as the texts name it: 'x' when it is printable ASCII, else byte 0xHH.
+std::string characterName(char c);
+
 // "no cells", "'x' in line 2 is not a cell", "15 cells in one line: not a board of
 // side 4, 6, 8, 10, 12 or 14", "5 rows: ...", "row 3 has 5 cells, not 4".
 std::string textProblemWords(const TextProblem& problem);
