@@ -11,6 +11,7 @@
 
 #include <array>
 #include <csignal>
+#include <initializer_list>
 #include <stdexcept>
 
 extern char** environ;
@@ -58,9 +59,26 @@ pid_t spawn(const std::string& program, const std::vector<std::string>& argument
     }
     argv.push_back(nullptr);
 
+    // As a user's shell starts it: a signal that whoever started the tests ignores or
+    // blocks (a background job ignores Ctrl+C, some harnesses a closed pipe) acts as it
+    // does by default.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t byDefault;
+    sigemptyset(&byDefault);
+    for (const int signal : {SIGINT, SIGTERM, SIGPIPE, SIGQUIT, SIGHUP}) {
+        sigaddset(&byDefault, signal);
+    }
+    posix_spawnattr_setsigdefault(&attributes, &byDefault);
+    sigset_t noneBlocked;
+    sigemptyset(&noneBlocked);
+    posix_spawnattr_setsigmask(&attributes, &noneBlocked);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
     pid_t child = 0;
-    const int spawned = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     if (spawned != 0) {
         throw std::runtime_error("cannot start " + program);
     }
