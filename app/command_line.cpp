@@ -1,6 +1,7 @@
 // The words are split into options and operands first, for every command alike;
 // each command then reads its own options' values. A word that starts with '-' is an
-// option, except "-" itself, which names standard input.
+// option, except "-" itself, which names standard input, and every word after "--",
+// which ends the options as everywhere on this system.
 #include "command_line.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/joined_text.h"
+#include "app/shown_name.h"
 #include "puzzle/checked.h"
 #include "puzzle/grid.h"
 
@@ -19,20 +21,18 @@ namespace {
 
 using joined_text::joined;
 using Words = std::span<const std::string_view>;
+using shown_name::quoted;
 
 bool isOption(std::string_view word)
 {
     return word.size() > 1 && word.front() == '-';
 }
 
+constexpr std::string_view endOfOptions = "--";
+
 bool isHelp(std::string_view word)
 {
     return word == "--help" || word == "-h";
-}
-
-std::string quoted(std::string_view word)
-{
-    return joined({"'", word, "'"});
 }
 
 struct Option {
@@ -55,6 +55,10 @@ std::variant<SplitWords, UsageError> splitWords(std::string_view command, Words 
     SplitWords split;
     for (std::size_t at = 0; at < words.size(); ++at) {
         const std::string_view word = words[at];
+        if (word == endOfOptions) {
+            split.operands.insert(split.operands.end(), words.begin() + narrow<std::ptrdiff_t>(at + 1), words.end());
+            break;
+        }
         if (!isOption(word)) {
             split.operands.push_back(word);
             continue;
@@ -86,20 +90,45 @@ std::variant<SplitWords, UsageError> splitWords(std::string_view command, Words 
     return split;
 }
 
-std::optional<std::uint64_t> wholeNumber(std::string_view text)
+// A whole number as the options take it, or what keeps the text from being one.
+struct WholeNumber {
+    std::optional<std::uint64_t> number;
+    std::string_view wrong;  // when there is no number: what the message says of the text
+};
+
+WholeNumber wholeNumber(std::string_view text)
 {
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = negative ? text.substr(1) : text;
     std::uint64_t number = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, failure] = std::from_chars(text.data(), end, number);
-    if (text.empty() || failure != std::errc{} || stop != end) {
-        return std::nullopt;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, failure] = std::from_chars(digits.data(), end, number);
+    if (digits.empty() || stop != end || (failure != std::errc{} && failure != std::errc::result_out_of_range)) {
+        return {std::nullopt, ""};
     }
-    return number;
+    if (negative && number != 0) {
+        return {std::nullopt, "must not be negative"};
+    }
+    if (failure == std::errc::result_out_of_range) {
+        return {std::nullopt, "is too large"};
+    }
+    return {number, ""};
 }
 
 UsageError badValue(std::string_view command, const Option& option, std::string_view wanted)
 {
     return {joined({command, ": ", option.name, " must be ", wanted, ", not ", quoted(option.value)})};
+}
+
+// A number that is no whole number is said as such; a negative one or one beyond
+// the largest the program counts to is said so, whatever the option wants.
+UsageError badNumber(std::string_view command, const Option& option, const WholeNumber& given,
+                     std::string_view wanted)
+{
+    if (given.wrong.empty()) {
+        return badValue(command, option, wanted);
+    }
+    return {joined({command, ": ", option.name, " ", given.wrong, ", not ", quoted(option.value)})};
 }
 
 Request parseSolve(Words words)
@@ -119,11 +148,11 @@ Request parseSolve(Words words)
             solve.explain = true;
             continue;
         }
-        const auto limit = wholeNumber(option.value);
-        if (!limit) {
-            return badValue(command, option, "a whole number, 0 for no limit");
+        const WholeNumber limit = wholeNumber(option.value);
+        if (!limit.number) {
+            return badNumber(command, option, limit, "a whole number, 0 for no limit");
         }
-        solve.limit = *limit;
+        solve.limit = *limit.number;
     }
     if (given.operands.size() > 1) {
         return UsageError{joined({"solve: one FILE at most, not also ", quoted(given.operands[1])})};
@@ -154,20 +183,24 @@ std::optional<UsageError> takeGenerateOption(Generate& generate, const Option& o
         generate.force = true;
         return std::nullopt;
     }
-    const auto number = wholeNumber(option.value);
+    const WholeNumber given = wholeNumber(option.value);
+    const std::optional<std::uint64_t> number = given.number;
     if (option.name == "--size") {
-        if (!number || *number > binp_unit::maxGameSize || !binp_unit::isGameSize(narrow<int>(*number))) {
+        if (!number) {
+            return badNumber(command, option, given, "4, 6, 8, 10, 12 or 14");
+        }
+        if (*number > binp_unit::maxGameSize || !binp_unit::isGameSize(narrow<int>(*number))) {
             return badValue(command, option, "4, 6, 8, 10, 12 or 14");
         }
         generate.size = narrow<int>(*number);
     } else if (option.name == "--count") {
         if (!number || *number == 0) {
-            return badValue(command, option, "a whole number from 1");
+            return badNumber(command, option, given, "a whole number from 1");
         }
         generate.count = *number;
     } else {
         if (!number) {
-            return badValue(command, option, "a whole number");
+            return badNumber(command, option, given, "a whole number");
         }
         generate.seed = *number;
     }
@@ -205,6 +238,30 @@ Request parseGenerate(Words words)
     return generate;
 }
 
+// The words of a window run: at most one FILE, and no option unless behind "--".
+Request windowRequest(Words words, bool optionsEnded)
+{
+    if (!optionsEnded) {
+        for (const std::string_view word : words) {
+            if (isOption(word)) {
+                return UsageError{joined({"unknown option ", quoted(word)})};
+            }
+        }
+    }
+    if (words.size() > 1) {
+        return UsageError{joined({"the window opens one FILE, not also ", quoted(words[1])})};
+    }
+    if (words.empty()) {
+        return StartWindow{};
+    }
+    if (words.front().empty()) {
+        return UsageError{"the window opens a FILE, and an empty word names none"};
+    }
+    // The window program would take a word that starts with '-' as an option of its own.
+    const std::string_view file = words.front();
+    return StartWindow{isOption(file) ? joined({"./", file}) : std::string(file)};
+}
+
 }  // namespace
 
 Request parseCommandLine(Words words)
@@ -225,15 +282,8 @@ Request parseCommandLine(Words words)
     if (first == "--version") {
         return ShowVersion{};
     }
-    for (const std::string_view word : words) {
-        if (isOption(word)) {
-            return UsageError{joined({"unknown option ", quoted(word)})};
-        }
-    }
-    if (words.size() > 1) {
-        return UsageError{joined({"the window opens one FILE, not also ", quoted(words[1])})};
-    }
-    return StartWindow{};
+    return windowRequest(words.front() == endOfOptions ? words.subspan(1) : words,
+                         words.front() == endOfOptions);
 }
 
 }  // namespace command_line

@@ -1,11 +1,11 @@
 // What the words after "tavrel" ask for:
-//   (nothing) or FILE        the window, which takes the words as they are
+//   (nothing) or FILE        the window, with FILE (never an empty word)
 //   --help, -h / --version   the usage text / the version
 //   solve [--limit K] [--explain] [FILE]
 //   generate --size N [--level L] [--count K] [--seed S] [--out FILE [--force]]
 // An option's value follows it as the next word or after '=' (--limit=5); --explain
-// and --force take none. In a
-// command, --help asks for the usage text too; the last of a repeated option counts.
+// and --force take none. In a command, --help asks for the usage text too; the last
+// of a repeated option counts; "--" ends the options, every word after it being a FILE.
 // Only the words' form is checked here: whether a level can be made at a size is the
 // generator's to say.
 #pragma once
@@ -21,7 +21,11 @@
 
 namespace command_line {
 
-struct StartWindow {};
+struct StartWindow {
+    // The word that names the window's puzzle file to the window program, if any: a
+    // name that looks like an option comes with "./" in front.
+    std::optional<std::string> file;
+};
 struct ShowHelp {};
 struct ShowVersion {};
 

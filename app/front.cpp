@@ -1,6 +1,7 @@
 // tavrel, the program a user starts. The commands of the command line run here and load
 // no Qt, so a run costs what a small program costs; a window run is handed over to the
 // window program at once.
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -30,7 +31,15 @@ int main(int argc, char* argv[])
     const std::vector<std::string_view> words(argv + 1, argv + argc);
     return std::visit(
         Overloaded{
-            [&](const command_line::StartWindow&) { return window_start::startWindowProgram(argv); },
+            [&](const command_line::StartWindow& start) {
+                std::string file = start.file.value_or("");
+                std::vector<char*> arguments{argv[0]};
+                if (start.file) {
+                    arguments.push_back(file.data());
+                }
+                arguments.push_back(nullptr);
+                return window_start::startWindowProgram(arguments.data());
+            },
             [](const command_line::ShowHelp&) { return command_output::printLast(help_text::usageText()); },
             [](const command_line::ShowVersion&) { return command_output::printLast(help_text::versionText()); },
             [](const command_line::Solve& solve) { return solve_command::runSolve(solve); },

@@ -1,18 +1,21 @@
-// Puzzles are made and printed a batch at a time, so the first ones show while the
-// rest are made and a long run holds only one batch in memory; a batch is large
-// enough that starting its threads costs little beside making its puzzles.
+// Puzzles are printed one by one as soon as each and those before it are made, so that
+// the first shows after one puzzle's time and an interrupt, which ends the process,
+// finds every puzzle made in order already printed. Each puzzle goes out in one write,
+// whole. A puzzle file is written with interrupts held, so that an interrupt leaves it
+// whole or absent, and never a temporary file beside it.
 #include "generate_command.h"
 
-#include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "app/command_output.h"
 #include "app/joined_text.h"
 #include "app/puzzle_batch.h"
 #include "app/puzzle_file.h"
+#include "app/shown_name.h"
+#include "platform/processors.h"
 #include "platform/stdio_files.h"
 #include "puzzle/generator.h"
 #include "puzzle/puzzle_text.h"
@@ -25,11 +28,6 @@ std::uint64_t freshSeed()
 {
     std::random_device entropy;
     return std::uint64_t{entropy()} << 32 | entropy();
-}
-
-std::size_t batchSize()
-{
-    return 64 * std::max(std::thread::hardware_concurrency(), 1U);
 }
 
 // "generate: no LEVEL puzzle WHAT N x N" and more, on standard error, with the failed status.
@@ -58,43 +56,51 @@ bool mayReplace(const command_line::Generate& request)
     return start && (start->bytes.empty() || start->bytes == puzzle_file::puzzleFileStart);
 }
 
+// The end of a run that did not make every puzzle: the generator gave up, or the output refused one.
+int failedRun(const command_line::Generate& request, puzzle_batch::RunEnd end)
+{
+    return end == puzzle_batch::RunEnd::gaveUp ? gaveUp(request) : command_output::exitFailed;
+}
+
 int writePuzzleFile(const command_line::Generate& request, std::uint64_t runSeed)
 {
     if (!mayReplace(request)) {
         return command_output::fail(
-            joined_text::joined({*request.out, ": exists and is not a puzzle file; --force replaces it"}));
+            joined_text::joined({shown_name::quoted(*request.out), ": exists and is not a puzzle file; --force replaces it"}));
     }
-    const auto puzzles = puzzle_batch::makePuzzles(request.size, request.level, runSeed, 0, 1);
-    if (!puzzles) {
-        return gaveUp(request);
+    std::optional<binp_unit::Grid> made;
+    const puzzle_batch::RunEnd end = puzzle_batch::makePuzzles(
+        request.size, request.level, runSeed, 1, 1, [&](const binp_unit::Grid& puzzle) {
+            made = puzzle;
+            return true;
+        });
+    if (end != puzzle_batch::RunEnd::done) {
+        return failedRun(request, end);
     }
     std::string error;
-    if (!platform::writeFileAtomically(*request.out, puzzle_file::puzzleFileBytes(puzzles->front()), error)) {
-        return command_output::fail(joined_text::joined({*request.out, ": cannot be written: ", error}));
+    if (!platform::writeFileAtomically(*request.out, puzzle_file::puzzleFileBytes(*made), error)) {
+        return command_output::fail(
+            joined_text::joined({shown_name::quoted(*request.out), ": cannot be written: ", error}));
     }
     return command_output::exitDone;
 }
 
+// "# seed S", which the text reader skips, then the puzzles one blank line apart.
 int printPuzzles(const command_line::Generate& request, std::uint64_t runSeed)
 {
-    for (std::uint64_t first = 0; first < request.count; first += batchSize()) {
-        const std::size_t count = std::min<std::uint64_t>(batchSize(), request.count - first);
-        const auto puzzles = puzzle_batch::makePuzzles(request.size, request.level, runSeed, first, count);
-        if (!puzzles) {
-            return gaveUp(request);
-        }
-        std::string text;
-        for (const binp_unit::Grid& puzzle : *puzzles) {
-            if (first != 0 || !text.empty()) {
-                text += '\n';
-            }
-            text += binp_unit::puzzleText(puzzle);
-        }
-        if (!command_output::print(text)) {
-            return command_output::exitFailed;
-        }
+    if (!command_output::print(joined_text::joined({"# seed ", std::to_string(runSeed), "\n"}))) {
+        return command_output::exitFailed;
     }
-    return command_output::exitDone;
+    bool first = true;
+    const puzzle_batch::RunEnd end =
+        puzzle_batch::makePuzzles(request.size, request.level, runSeed, request.count, platform::usableProcessors(),
+                                  [&](const binp_unit::Grid& puzzle) {
+                                      const std::string text = binp_unit::puzzleText(puzzle);
+                                      const bool printed = command_output::print(first ? text : "\n" + text);
+                                      first = false;
+                                      return printed;
+                                  });
+    return end == puzzle_batch::RunEnd::done ? command_output::exitDone : failedRun(request, end);
 }
 
 }  // namespace

@@ -24,20 +24,24 @@ Commands:
   solve      count the solutions of the puzzle in FILE, a puzzle file or text;
              without FILE, or with -, the puzzle is read from standard input.
              Prints "size N", then "solutions C", or "solutions at least K"
-             when the count reached the limit; for exactly one solution also
-             "level L" and "solution" followed by its N lines.
+             when the count reached the limit; for givens that break a rule
+             that rule ("error in row 1: 000 detected"); for exactly one
+             solution "level L" and "solution" followed by its N lines.
     --limit K    stop counting at K solutions (2 unless given; 0 counts all)
     --explain    for exactly one solution, then the path a solver takes from
                  the givens, one line a step: "step K: row R column C = D:
                  TECHNIQUE: EVIDENCE", the technique pair, gap, full, one left,
                  completion, twin, trial, deep trial or solution (the last
                  without evidence); for any other count, nothing more
-  generate   print new puzzles as text, one blank line between them; each has
-             exactly one solution, and leaving out any one of its givens would
-             give it more solutions or make it harder.
+  generate   print new puzzles as text, one blank line between them, after a
+             line "# seed S" that names the run's seed; each has exactly one
+             solution, and leaving out any one of its givens would give it more
+             solutions or make it harder. Each puzzle is printed as soon as it
+             and those before it are made; an interrupt keeps them.
     --size N     the board size: 4, 6, 8, 10, 12 or 14
     --level L    easy, medium (unless given), hard or extreme
     --count K    how many puzzles (1 unless given), made on every processor
+                 the process may run on
     --seed S     a whole number; the same S gives the same puzzles
     --out FILE   write the one puzzle to FILE as a puzzle file instead;
                  a file that exists is replaced only if it is a puzzle file
@@ -48,8 +52,11 @@ Commands:
 A puzzle as text is N lines of N characters: 0, 1 and . for an empty cell
 (_ and - are read as empty too). Spaces, blank lines and lines starting with #
 are skipped; one line of N x N characters is read as the same board, row by
-row. Every command reads at most 1 MiB of a file or of standard input, and
-calls longer input "too large".
+row. A line of tab-separated fields, each 0, 1 or empty, is a row (a table
+copied from a web page). Every command reads at most 1 MiB of a file or of
+standard input, and calls longer input "too large".
+
+"--" ends the options: every word after it is a FILE.
 
 Exit status: 0 when the work is done (whatever the number of solutions),
 2 for bad arguments, or input or output that cannot be read or written.

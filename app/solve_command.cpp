@@ -6,6 +6,8 @@
 #include "app/command_output.h"
 #include "app/joined_text.h"
 #include "app/puzzle_file.h"
+#include "app/shown_name.h"
+#include "game/check_report.h"
 #include "puzzle/level.h"
 #include "puzzle/puzzle_text.h"
 #include "puzzle/solver.h"
@@ -19,7 +21,7 @@ using joined_text::joined;
 
 std::string inputName(const std::string& file)
 {
-    return file == command_input::standardInput ? "standard input" : file;
+    return file == command_input::standardInput ? "standard input" : shown_name::quoted(file);
 }
 
 // "step K: ..." for every step of the path from the givens to solution.
@@ -41,6 +43,11 @@ std::string solveReport(const binp_unit::Grid& puzzle, std::uint64_t limit, bool
     const bool limitReached = limit != 0 && counted.count >= limit;
     std::string report = joined({"size ", std::to_string(puzzle.size), "\n",
                                  limitReached ? "solutions at least " : "solutions ", std::to_string(counted.count), "\n"});
+    if (counted.count == 0) {
+        if (const std::optional<std::string> broken = game::puzzleCheckText(puzzle)) {
+            report += joined({*broken, "\n"});
+        }
+    }
     if (counted.count == 1 && !limitReached) {
         report += joined({"level ", binp_unit::levelName(binp_unit::puzzleLevel(puzzle, counted.solution)), "\n", "solution\n",
                           binp_unit::puzzleText(counted.solution)});

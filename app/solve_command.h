@@ -3,7 +3,9 @@
 //   size N
 //   solutions C                (C below the limit, or any C when the limit is 0)
 //   solutions at least K       (the count reached the limit K)
-// and then, only for exactly one solution:
+// then, for no solution because the givens break a rule, that rule as the window's
+// message line says it ("error in row 1: 000 detected"); and only for exactly one
+// solution:
 //   level L
 //   solution
 //   the N lines of the solution, as text

@@ -8,6 +8,7 @@
 #include "app/build_facts.h"
 #include "app/command_output.h"
 #include "app/joined_text.h"
+#include "app/shown_name.h"
 #include "platform/running_program.h"
 
 namespace window_start {
@@ -30,11 +31,12 @@ int startWindowProgram(char* const* arguments)
     for (const std::string& place : places) {
         if (platform::isRunnableFile(place)) {
             const std::string why = platform::replaceProcess(place, arguments);
-            return command_output::fail(joined_text::joined({place, ": cannot be started: ", why}));
+            return command_output::fail(joined_text::joined({shown_name::quoted(place), ": cannot be started: ", why}));
         }
     }
     return command_output::fail(
-        joined_text::joined({"cannot find the window program ", places.front(), " or ", places.back()}));
+        joined_text::joined({"cannot find the window program ", shown_name::quoted(places.front()), " or ",
+                             shown_name::quoted(places.back())}));
 }
 
 }  // namespace window_start

@@ -12,6 +12,13 @@
 
 namespace game {
 
+// The check panel's two lines: a verdict, and the level or a word under it.
+struct TPanelTexts {
+    std::string verdict;
+    std::string level;
+    friend bool operator==(const TPanelTexts&, const TPanelTexts&) = default;
+};
+
 struct TChanges {
     // The board has taken a size (gamesize, fullmask and the valid-line table are
     // already its own): the window sizes the board and repaints it whole, ring wiped.
@@ -23,6 +30,9 @@ struct TChanges {
     std::optional<std::uint8_t> ring;
     std::optional<std::string> message;  // the message line's whole new text
     std::optional<std::string> caption;  // the window's whole new caption
+    // The check panel's new texts, when the operation says them itself rather than
+    // leaving the panel to the givens.
+    std::optional<TPanelTexts> checkPanel;
     std::optional<TMode> controls;       // the size list and the hint picture as in this mode
     std::optional<TMode> downButton;     // "new" (entry) or "play" put down from code
     // The givens, or the size, may differ from what they were: after every entry

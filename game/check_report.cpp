@@ -38,6 +38,15 @@ std::string checkErrorText(binp_unit::TCheckResult result)
            ruleTexts.at(result.code);
 }
 
+std::optional<std::string> puzzleCheckText(const binp_unit::Grid& puzzle)
+{
+    binp_unit::TCheckResult broken;
+    if (binp_unit::gridCheck(puzzle, broken)) {
+        return std::nullopt;
+    }
+    return checkErrorText(broken);
+}
+
 std::string solvedText(int hintCount)
 {
     return "Game Solved. " + (hintCount == 0 ? std::string("Congratulations!") : "Hints: " + std::to_string(hintCount));

@@ -5,9 +5,11 @@
 // and put the text into the changes of the operation that runs them.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "changes.h"
+#include "puzzle/grid.h"
 #include "puzzle/rule_check.h"
 
 namespace game {
@@ -15,6 +17,10 @@ namespace game {
 // "error in row 3: 000 detected" for codes 0 to 3, "error: duplicate columns 13 , 14"
 // for code 4. result is a record that boardCheck filled when it returned false.
 std::string checkErrorText(binp_unit::TCheckResult result);
+
+// The text of the first rule that puzzle breaks, as the message line says it of a
+// board with those cells; nothing when it breaks none. The board is not looked at.
+std::optional<std::string> puzzleCheckText(const binp_unit::Grid& puzzle);
 
 // "Game Solved. Congratulations!" with no hint cell, else "Game Solved. Hints: 7".
 std::string solvedText(int hintCount);

@@ -1,6 +1,8 @@
 #include "given_puzzles.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "entry_mode.h"
 #include "game_unit.h"
@@ -11,15 +13,59 @@
 
 namespace game {
 
+namespace {
+
+std::string sideBySide(int side)
+{
+    const std::string number = std::to_string(side);
+    return number + " x " + number;
+}
+
+// The side of a square of cells cells, if it is one.
+std::optional<int> squareSide(int cells)
+{
+    for (std::int64_t side = 1; side * side <= cells; ++side) {
+        if (side * side == cells) {
+            return narrow<int>(side);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string refusalWord(const binp_unit::TextProblem& problem)
+{
+    using Kind = binp_unit::TextProblem::Kind;
+    switch (problem.kind) {
+    case Kind::noCells:
+        return "empty";
+    case Kind::notACell:
+        return binp_unit::characterName(problem.character);
+    case Kind::oneLineNoBoard:
+        if (const std::optional<int> side = squareSide(problem.cells)) {
+            return sideBySide(*side);
+        }
+        return std::to_string(problem.cells) + " cells";
+    case Kind::rowCount:
+        return problem.cells == problem.rows ? sideBySide(problem.rows) : std::to_string(problem.rows) + " rows";
+    case Kind::rowLength:
+        return "row " + std::to_string(problem.line);
+    }
+    return "empty";
+}
+
 TChanges pasteGivens(std::string_view text)
 {
     TChanges changes;
     if (mode != mdEntry) {
         return changes;
     }
-    const std::optional<binp_unit::Grid> puzzle = binp_unit::parsePuzzleText(text);
+    binp_unit::TextProblem problem;
+    const std::optional<binp_unit::Grid> puzzle = binp_unit::readPuzzleText(text, problem);
     if (!puzzle) {
         changes.message = "clipboard holds no puzzle";
+        changes.checkPanel = TPanelTexts{"no puzzle", refusalWord(problem)};
         return changes;
     }
     return replaceGivens(*puzzle);

@@ -4,17 +4,26 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "changes.h"
 #include "puzzle/level.h"
+#include "puzzle/puzzle_text.h"
 
 namespace game {
 
 // Entry mode: the puzzle that text holds (puzzle/puzzle_text.h) replaces the givens, as
 // replaceGivens does. Text that is no puzzle of one of the six sizes changes nothing
-// and reads "clipboard holds no puzzle".
+// on the board and reads "clipboard holds no puzzle"; the check panel says
+// "no puzzle" over refusalWord's word for why.
 TChanges pasteGivens(std::string_view text);
+
+// Why a text is no puzzle, in a word that fits under the panel's verdict: "empty",
+// the character that is no cell ("'x'", "byte 0x07"), the board's shape when it has
+// one ("7 x 7", the cells of one line that make a square too), else "37 cells",
+// "5 rows", or the first row of another length ("row 3").
+std::string refusalWord(const binp_unit::TextProblem& problem);
 
 enum class TRandomOutcome : std::uint8_t {
     placed,        // a new puzzle is on the board: one solution, of the level asked for

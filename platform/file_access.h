@@ -20,7 +20,8 @@ public:
     virtual ~FileAccess() = default;
 
     // At most maxBytes from the file's first byte on; nullopt when the file cannot be
-    // opened or read (a folder, a missing file). A shorter file gives fewer bytes.
+    // opened or read (a folder, a missing file) or is no regular file (a FIFO, a
+    // device), at once, without waiting for a writer. A shorter file gives fewer bytes.
     virtual std::optional<std::vector<std::uint8_t>> readStart(const std::string& path,
                                                                std::size_t maxBytes) = 0;
 

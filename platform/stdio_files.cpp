@@ -3,6 +3,7 @@
 // bound; writes loop until every byte is out, since write() may take fewer. Every
 // call is retried after EINTR, which a signal handler of a caller can cause.
 #include "stdio_files.h"
+#include "held_signals.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -158,9 +159,12 @@ bool writeInto(const std::string& path, std::span<const std::uint8_t> bytes, std
 }
 
 // A new file beside path, renamed over it once complete; the permissions and owner of
-// the file it replaces, if any.
+// the file it replaces, if any. Interrupts wait while the temporary file exists, so
+// that none can leave it behind; a write into a FIFO, which may wait for a reader,
+// holds none back.
 bool replaceRegularFile(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error)
 {
+    const InterruptsHeld held;
     struct stat old {};
     const bool replacing = ::stat(path.c_str(), &old) == 0;
     std::string temporary = folderOf(path) + ".tavrel-XXXXXX";

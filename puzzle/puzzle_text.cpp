@@ -1,7 +1,9 @@
 // Puzzles as text, read leniently in what may surround the cells (spaces, blank lines,
 // '#' lines, either line ending) and strictly in the cells themselves: a character that
 // is neither a digit nor an empty cell means the text is something else, and guessing
-// would give the player a puzzle they never typed.
+// would give the player a puzzle they never typed. A web page's table arrives with its
+// cells between tabs and an empty cell as nothing at all, so a line of such fields is
+// read field by field; any other line with tabs is read as before, tabs as spaces.
 #include "puzzle_text.h"
 
 #include <vector>
@@ -29,18 +31,60 @@ std::size_t skippedSequenceLength(std::string_view rest)
     return 0;
 }
 
-std::string characterName(char c)
+using Problem = TextProblem::Kind;
+
+// The cells of one field or line, with what is skipped taken out; nothing, with
+// problem set, at a character that is no cell. A '#' before any cell ends the line
+// when comments count.
+std::optional<std::string> cellsOf(std::string_view line, int lineNumber, bool comments, TextProblem& problem)
 {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte > ' ' && byte < 127) {
-        return std::string("'") + c + "'";
+    std::string cells;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (const std::size_t skipped = skippedSequenceLength(line.substr(i)); skipped != 0) {
+            i += skipped - 1;
+            continue;
+        }
+        if (isSkipped(c)) {
+            continue;
+        }
+        if (comments && cells.empty() && c == '#') {
+            break;
+        }
+        if (!isCell(c)) {
+            problem = {Problem::notACell, lineNumber, c, 0, 0};
+            return std::nullopt;
+        }
+        cells += c;
     }
-    constexpr char hex[] = "0123456789ABCDEF";
-    return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 15];
+    return cells;
+}
+
+// The row of a line of tab-separated fields, each '0', '1' or empty; nothing for a line
+// without a tab or with any other field.
+std::optional<std::string> tableRow(std::string_view line)
+{
+    if (line.find('\t') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string row;
+    for (;;) {
+        const std::size_t tab = line.find('\t');
+        TextProblem ignored;
+        const std::optional<std::string> field = cellsOf(line.substr(0, tab), 0, false, ignored);
+        if (!field || field->size() > 1 || (field->size() == 1 && isEmptyCell(field->front()))) {
+            return std::nullopt;
+        }
+        row += field->empty() ? '.' : field->front();
+        if (tab == std::string_view::npos) {
+            return row;
+        }
+        line.remove_prefix(tab + 1);
+    }
 }
 
 // The lines of text that hold cells, with what is skipped taken out.
-std::optional<std::vector<std::string>> cellLines(std::string_view text, std::string& error)
+std::optional<std::vector<std::string>> cellLines(std::string_view text, TextProblem& problem)
 {
     std::vector<std::string> lines;
     int lineNumber = 0;
@@ -49,27 +93,15 @@ std::optional<std::vector<std::string>> cellLines(std::string_view text, std::st
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
-        std::string cells;
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const char c = line[i];
-            if (const std::size_t skipped = skippedSequenceLength(line.substr(i)); skipped != 0) {
-                i += skipped - 1;
-                continue;
-            }
-            if (isSkipped(c)) {
-                continue;
-            }
-            if (cells.empty() && c == '#') {
-                break;
-            }
-            if (!isCell(c)) {
-                error = characterName(c) + " in line " + std::to_string(lineNumber) + " is not a cell";
-                return std::nullopt;
-            }
-            cells += c;
+        std::optional<std::string> cells = tableRow(line);
+        if (!cells) {
+            cells = cellsOf(line, lineNumber, true, problem);
         }
-        if (!cells.empty()) {
-            lines.push_back(std::move(cells));
+        if (!cells) {
+            return std::nullopt;
+        }
+        if (!cells->empty()) {
+            lines.push_back(std::move(*cells));
         }
     }
     return lines;
@@ -88,32 +120,43 @@ std::optional<int> sideOfSquare(std::size_t cellCount)
 
 constexpr char notABoard[] = "not a board of side 4, 6, 8, 10, 12 or 14";
 
-std::optional<Grid> gridOfLines(const std::vector<std::string>& lines, std::string& error)
+// The cells every line holds when all hold as many, else -1.
+int commonLength(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines) {
+        if (line.size() != lines.front().size()) {
+            return -1;
+        }
+    }
+    return static_cast<int>(lines.front().size());
+}
+
+std::optional<Grid> gridOfLines(const std::vector<std::string>& lines, TextProblem& problem)
 {
     if (lines.empty()) {
-        error = "no cells";
+        problem = {Problem::noCells, 0, 0, 0, 0};
         return std::nullopt;
     }
     std::string cells;
     int size = 0;
+    const int rowCount = static_cast<int>(lines.size());
     if (lines.size() == 1) {
         const std::optional<int> side = sideOfSquare(lines[0].size());
         if (!side) {
-            error = std::to_string(lines[0].size()) + " cells in one line: " + notABoard;
+            problem = {Problem::oneLineNoBoard, 0, 0, static_cast<int>(lines[0].size()), 1};
             return std::nullopt;
         }
         size = *side;
         cells = lines[0];
     } else {
-        if (lines.size() > maxGameSize || !isGameSize(static_cast<int>(lines.size()))) {
-            error = std::to_string(lines.size()) + " rows: " + notABoard;
+        if (lines.size() > maxGameSize || !isGameSize(rowCount)) {
+            problem = {Problem::rowCount, 0, 0, commonLength(lines), rowCount};
             return std::nullopt;
         }
-        size = static_cast<int>(lines.size());
+        size = rowCount;
         for (std::size_t y = 0; y < lines.size(); ++y) {
             if (lines[y].size() != lines.size()) {
-                error = "row " + std::to_string(y + 1) + " has " + std::to_string(lines[y].size()) +
-                        " cells, not " + std::to_string(size);
+                problem = {Problem::rowLength, static_cast<int>(y + 1), 0, static_cast<int>(lines[y].size()), rowCount};
                 return std::nullopt;
             }
             cells += lines[y];
@@ -132,17 +175,48 @@ std::optional<Grid> gridOfLines(const std::vector<std::string>& lines, std::stri
 
 }  // namespace
 
+std::string characterName(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > ' ' && byte < 127) {
+        return std::string("'") + c + "'";
+    }
+    constexpr char hex[] = "0123456789ABCDEF";
+    return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 15];
+}
+
+std::optional<Grid> readPuzzleText(std::string_view text, TextProblem& problem)
+{
+    const auto lines = cellLines(text, problem);
+    return lines ? gridOfLines(*lines, problem) : std::nullopt;
+}
+
 std::optional<Grid> parsePuzzleText(std::string_view text, std::string* error)
 {
-    std::string why;
-    std::optional<Grid> grid;
-    if (const auto lines = cellLines(text, why)) {
-        grid = gridOfLines(*lines, why);
-    }
+    TextProblem problem;
+    std::optional<Grid> grid = readPuzzleText(text, problem);
     if (!grid && error != nullptr) {
-        *error = why;
+        *error = textProblemWords(problem);
     }
     return grid;
+}
+
+std::string textProblemWords(const TextProblem& problem)
+{
+    switch (problem.kind) {
+    case Problem::noCells:
+        return "no cells";
+    case Problem::notACell:
+        return characterName(problem.character) + " in line " + std::to_string(problem.line) + " is not a cell";
+    case Problem::oneLineNoBoard:
+        return std::to_string(problem.cells) + " cells in one line: " + notABoard;
+    case Problem::rowCount:
+        return std::to_string(problem.rows) + " rows: " + notABoard;
+    case Problem::rowLength:
+        return "row " + std::to_string(problem.line) + " has " + std::to_string(problem.cells) + " cells, not " +
+               std::to_string(problem.rows);
+    }
+    return "no cells";
 }
 
 std::string puzzleText(const Grid& grid)

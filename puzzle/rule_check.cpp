@@ -11,15 +11,16 @@ namespace {
 
 constexpr std::uint8_t brokenBy(TCheckCode code) { return static_cast<std::uint8_t>(128 + code); }
 
-// First pair k < l of complete lines 1..gamesize with equal values.
-bool findEqualLines(const TLines& lines, TOrientation orientation, TCheckResult& result)
+// First pair k < l of complete lines 1..size with equal values.
+bool findEqualLines(const TLines& lines, int size, TOrientation orientation, TCheckResult& result)
 {
-    for (int k = 1; k < gamesize; ++k) {
-        if (lines[k].known != fullmask) {
+    const auto full = narrow<std::uint16_t>((1U << size) - 1);
+    for (int k = 1; k < size; ++k) {
+        if (lines[k].known != full) {
             continue;
         }
-        for (int l = k + 1; l <= gamesize; ++l) {
-            if (lines[l].known == fullmask && lines[l].value == lines[k].value) {
+        for (int l = k + 1; l <= size; ++l) {
+            if (lines[l].known == full && lines[l].value == lines[k].value) {
                 result.orientation = orientation;
                 result.line = narrow<std::uint8_t>(k);
                 result.line2 = narrow<std::uint8_t>(l);
@@ -77,10 +78,15 @@ std::uint8_t lineCheck(std::uint16_t value, std::uint16_t known)
 
 bool boardCheck(TCheckResult& result)
 {
-    for (int i = 1; i <= gamesize; ++i) {
+    return linesCheck(rows, columns, gamesize, result);
+}
+
+bool linesCheck(const TLines& rowLines, const TLines& columnLines, int size, TCheckResult& result)
+{
+    for (int i = 1; i <= size; ++i) {
         for (const TOrientation orientation : {orRow, orColumn}) {
-            const TLine& line = (orientation == orRow ? rows : columns)[i];
-            const std::uint8_t c = lineCheck(line.value, line.known);
+            const TLine& line = (orientation == orRow ? rowLines : columnLines)[i];
+            const std::uint8_t c = lineCheck(line.value, line.known, size);
             if (c != 0) {
                 result.orientation = orientation;
                 result.line = narrow<std::uint8_t>(i);
@@ -89,7 +95,19 @@ bool boardCheck(TCheckResult& result)
             }
         }
     }
-    return !findEqualLines(rows, orRow, result) && !findEqualLines(columns, orColumn, result);
+    return !findEqualLines(rowLines, size, orRow, result) && !findEqualLines(columnLines, size, orColumn, result);
+}
+
+bool gridCheck(const Grid& puzzle, TCheckResult& result)
+{
+    const std::array<TLine, maxGameSize> gridColumnLines = gridColumns(puzzle);
+    TLines rowLines;
+    TLines columnLines;
+    for (int i = 1; i <= puzzle.size; ++i) {
+        rowLines[i] = puzzle.rows.at(narrow<std::size_t>(i - 1));
+        columnLines[i] = gridColumnLines.at(narrow<std::size_t>(i - 1));
+    }
+    return linesCheck(rowLines, columnLines, puzzle.size, result);
 }
 
 bool isComplete()

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "board.h"
+#include "grid.h"
+
 namespace binp_unit {
 
 enum TCheckCode : std::uint8_t {
@@ -37,6 +40,12 @@ std::uint8_t lineCheck(std::uint16_t value, std::uint16_t known);
 // True: no rule broken, result untouched. False: result names the first broken rule
 // (row 1, column 1, row 2, ... for codes 0-3; then equal rows; then equal columns).
 bool boardCheck(TCheckResult& result);
+
+// boardCheck over lines 1 to size of rowLines and columnLines instead of the board's.
+bool linesCheck(const TLines& rowLines, const TLines& columnLines, int size, TCheckResult& result);
+
+// boardCheck over the cells of puzzle, which need not be the board's.
+bool gridCheck(const Grid& puzzle, TCheckResult& result);
 
 // True when every row and every column of the current size is complete.
 bool isComplete();

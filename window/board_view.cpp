@@ -163,6 +163,9 @@ void showChanges(const game::TChanges& changes)
     if (changes.givensChanged) {
         showLiveCheck();
     }
+    if (changes.checkPanel) {
+        showCheckPanel({changes.checkPanel->verdict, changes.checkPanel->level});
+    }
     announceCursorCellChange();
 }
 

@@ -3,7 +3,8 @@
 // and not as a dead end in play.
 //
 // The panel follows the givens alone, never the player's cells: in play mode it keeps
-// what it said for the givens when play began. The count stops at a work budget that
+// what it said for the givens when play began, and after a refused paste it says why
+// the text is no puzzle until the givens change. The count stops at a work budget that
 // keeps the window responsive, and then says so instead of guessing.
 #pragma once
 

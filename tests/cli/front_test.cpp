@@ -1,10 +1,12 @@
 // tavrel's own words and its hand-over to the window program: help, version, unknown
-// options, where the window program is looked for, and that tavrel itself links no Qt.
+// options, numbers, "--", names in messages, where the window program is looked for,
+// and that tavrel itself links no Qt.
 #include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/shown_name.h"
 #include "cli_fixture.h"
 
 using namespace cli_test;
@@ -40,6 +42,68 @@ TEST(Front, RefusesUnknownOptionsAndASecondFileInOneLine)
     for (const auto& arguments : badArguments) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
         expectUsageFailure(tavrel(arguments));
+    }
+}
+
+// A number that is too large or negative is said to be so, not to be no whole number.
+TEST(Front, SaysANumberIsTooLargeOrNegativeInsteadOfNoWholeNumber)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"solve", "--limit", "99999999999999999999"},
+         "solve: --limit is too large, not '99999999999999999999'"},
+        {{"solve", "--limit=-1"}, "solve: --limit must not be negative, not '-1'"},
+        {{"solve", "--limit", "-x"}, "solve: --limit must be a whole number, 0 for no limit, not '-x'"},
+        {{"generate", "--size", "6", "--seed", "-5"}, "generate: --seed must not be negative, not '-5'"},
+        {{"generate", "--size", "6", "--seed", "18446744073709551616"},
+         "generate: --seed is too large, not '18446744073709551616'"},
+        {{"generate", "--size", "6", "--count", "-3"}, "generate: --count must not be negative, not '-3'"},
+        {{"generate", "--size", "99999999999999999999"}, "generate: --size is too large, not '99999999999999999999'"},
+        {{"generate", "--size", "16"}, "generate: --size must be 4, 6, 8, 10, 12 or 14, not '16'"},
+        {{"generate", "--size", "6", "--seed", "12a"}, "generate: --seed must be a whole number, not '12a'"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(::testing::PrintToString(each.arguments));
+        const Finished finished = tavrel(each.arguments);
+        expectUsageFailure(finished);
+        EXPECT_EQ(finished.err, "tavrel: " + each.message + " (see tavrel --help)\n");
+    }
+}
+
+TEST(Front, TakesTheLargestSeedThatIsNotTooLarge)
+{
+    const Finished finished = tavrel({"generate", "--size", "4", "--seed", "18446744073709551615"});
+    EXPECT_EQ(finished.exitStatus, 0) << finished.err;
+}
+
+// Every word of the user's that a message shows, a file's name above all, stays on
+// the message's one line and cannot send the terminal an escape sequence.
+TEST(Front, ShowsNamesQuotedWithControlCharactersEscaped)
+{
+    struct Case {
+        std::string_view name;
+        std::string_view shown;
+    };
+    const Case cases[] = {
+        {"BIN_tonight", "'BIN_tonight'"},
+        {"", "''"},
+        {"my puzzles/it's", "'my puzzles/it\\'s'"},
+        {"back\\slash", "'back\\\\slash'"},
+        {"two\nlines\r", "'two\\nlines\\r'"},
+        {"tab\tbed", "'tab\\tbed'"},
+        {"\x1B[2J\x07\x7F", "'\\x1B[2J\\x07\\x7F'"},
+        {"Pr\xC3\xBC" "fung \xE2\x82\xAC \xF0\x9F\x98\x80", "'Pr\xC3\xBC" "fung \xE2\x82\xAC \xF0\x9F\x98\x80'"},
+        {"\xC2\x9B" "2J", "'\\xC2\\x9B2J'"},                          // the C1 control that starts a sequence
+        {"\xFF\xC0\xAF", "'\\xFF\\xC0\\xAF'"},                       // no UTF-8; an overlong '/'
+        {"\xED\xA0\x80", "'\\xED\\xA0\\x80'"},                       // a surrogate
+        {"cut \xE2\x82", "'cut \\xE2\\x82'"},                           // a character cut short
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.shown);
+        EXPECT_EQ(shown_name::quoted(each.name), each.shown);
     }
 }
 
@@ -116,6 +180,38 @@ TEST_F(WindowStart, HandsTheArgumentsToTheWindowProgramBesideItFirst)
     }
 }
 
+// "--" ends the options for the window too; a name that starts with '-' reaches the
+// window program as a path, so that it cannot read it as an option of its own.
+TEST_F(WindowStart, HandsTheOneWordAfterDoubleDashToTheWindowAsItsFile)
+{
+    const std::string front = placeFront("build/tavrel");
+    placeWindow("build/tavrel-window", "beside");
+    for (const auto& [arguments, printed] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--"}, "beside\n"}, {{"--", "-x"}, "beside ./-x\n"}, {{"--", "BIN_game"}, "beside BIN_game\n"},
+             {{"--", "--help"}, "beside ./--help\n"}}) {
+        SCOPED_TRACE(printed);
+        const Finished finished = runProgram(front, arguments);
+        EXPECT_EQ(finished.exitStatus, 7);
+        EXPECT_EQ(finished.out, printed);
+    }
+    const std::vector<std::vector<std::string>> refused = {{"--", "a", "b"}, {"--", ""}};
+    for (const std::vector<std::string>& arguments : refused) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        expectUsageFailure(runProgram(front, arguments));
+    }
+}
+
+// An empty word starts no window program: tavrel answers it in the same one line as
+// any other word it refuses.
+TEST_F(WindowStart, RefusesAnEmptyFileNameItselfBeforeAnyWindow)
+{
+    const std::string front = placeFront("build/tavrel");
+    placeWindow("build/tavrel-window", "beside");
+    const Finished finished = runProgram(front, {""});
+    expectUsageFailure(finished);
+    EXPECT_EQ(finished.err, "tavrel: the window opens a FILE, and an empty word names none (see tavrel --help)\n");
+}
+
 TEST_F(WindowStart, FindsTheInstalledWindowProgramInLibexec)
 {
     const std::string front = placeFront("bin/tavrel");
@@ -130,8 +226,9 @@ TEST_F(WindowStart, SaysInOneLineWhereItLookedWhenThereIsNoWindowProgram)
     const std::string front = placeFront("bin/tavrel");
     const Finished finished = runProgram(front, {});
     expectUsageFailure(finished);
-    EXPECT_NE(finished.err.find(pathOf("bin/tavrel-window")), std::string::npos) << finished.err;
-    EXPECT_NE(finished.err.find(pathOf("libexec/tavrel/tavrel-window")), std::string::npos) << finished.err;
+    EXPECT_NE(finished.err.find(shown_name::quoted(pathOf("bin/tavrel-window"))), std::string::npos) << finished.err;
+    EXPECT_NE(finished.err.find(shown_name::quoted(pathOf("libexec/tavrel/tavrel-window"))), std::string::npos)
+        << finished.err;
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
-// tavrel generate as a user runs it: seeded output that repeats, many puzzles one blank
-// line apart, the levels, puzzle files, and the failures with their exit status.
+// tavrel generate as a user runs it: seeded output that repeats and names its seed,
+// many puzzles one blank line apart and printed as they are made, on the processors
+// the run may use, interrupts and a reader that goes away, the levels, puzzle files
+// and what --out may replace, and the failures with their exit status.
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli_fixture.h"
@@ -23,9 +30,17 @@ using binp_unit::Level;
 
 namespace {
 
-// The puzzles of a run's output, which holds them one blank line apart.
-std::vector<std::string> puzzleTexts(const std::string& output)
+// A run's output less its first line, "# seed S".
+std::string withoutSeedLine(const std::string& output)
 {
+    EXPECT_TRUE(output.starts_with("# seed ")) << output;
+    return output.substr(output.find('\n') + 1);
+}
+
+// The puzzles of a run's output, which holds them one blank line apart after the seed.
+std::vector<std::string> puzzleTexts(const std::string& withSeed)
+{
+    const std::string output = withoutSeedLine(withSeed);
     std::vector<std::string> texts;
     for (std::size_t start = 0; start < output.size();) {
         const std::size_t blank = output.find("\n\n", start);
@@ -52,13 +67,27 @@ TEST(Generate, GivesTheSameTextForTheSameSeed)
     EXPECT_EQ(first.out, second.out);
     const Grid puzzle = parsed(first.out);
     EXPECT_EQ(puzzle.size, 10);
-    EXPECT_EQ(binp_unit::puzzleText(puzzle), first.out);
+    EXPECT_EQ("# seed 42\n" + binp_unit::puzzleText(puzzle), first.out);
     EXPECT_EQ(binp_unit::countSolutions(puzzle, 2).count, 1U);
 }
 
-TEST(Generate, TakesAFreshSeedWhenNoneIsGiven)
+// The seed a run took is its first line, so that a good run can be made again.
+TEST(Generate, TakesAFreshSeedWhenNoneIsGivenAndSaysWhichSoThatItCanBeRunAgain)
 {
-    EXPECT_NE(tavrel({"generate", "--size", "14"}).out, tavrel({"generate", "--size", "14"}).out);
+    const Finished fresh = tavrel({"generate", "--size", "14", "--count", "2"});
+    ASSERT_EQ(fresh.exitStatus, 0) << fresh.err;
+    EXPECT_NE(fresh.out, tavrel({"generate", "--size", "14", "--count", "2"}).out);
+    const std::string seed = fresh.out.substr(7, fresh.out.find('\n') - 7);
+    EXPECT_EQ(tavrel({"generate", "--size", "14", "--count", "2", "--seed", seed}).out, fresh.out);
+}
+
+// tavrel solve, like every reader of puzzles as text, skips the seed line.
+TEST(Generate, PrintsWhatSolveReads)
+{
+    const Finished generated = tavrel({"generate", "--size", "6", "--seed", "11"});
+    const Finished solved = tavrel({"solve"}, generated.out);
+    EXPECT_EQ(solved.exitStatus, 0) << solved.err;
+    EXPECT_TRUE(solved.out.starts_with("size 6\nsolutions 1\nlevel medium\n")) << solved.out;
 }
 
 // Puzzle i of a run comes from the run's seed and i alone: the first puzzles of a long
@@ -72,7 +101,7 @@ TEST(Generate, PrintsCountPuzzlesOneBlankLineApartInIndexOrder)
 
     const std::vector<std::string> fewTexts = puzzleTexts(few.out);
     ASSERT_EQ(fewTexts.size(), 3U) << few.out;
-    EXPECT_EQ(fewTexts[0], tavrel({"generate", "--size", "6", "--seed", "7"}).out);
+    EXPECT_EQ(fewTexts[0], withoutSeedLine(tavrel({"generate", "--size", "6", "--seed", "7"}).out));
     for (const std::string& text : fewTexts) {
         EXPECT_EQ(binp_unit::countSolutions(parsed(text), 2).count, 1U) << text;
     }
@@ -146,6 +175,96 @@ TEST(Generate, RefusesBadArgumentsInOneLine)
     }
 }
 
+// A count no run ever finishes: a run that printed its puzzles only at its end would
+// show nothing here.
+const std::vector<std::string> endlessRun = {"generate", "--size", "8", "--count", "1000000000000", "--seed", "5"};
+
+// The text of puzzle index of the endless run.
+std::string endlessPuzzle(std::uint64_t index)
+{
+    return binp_unit::puzzleText(*binp_unit::generatePuzzle(8, Level::medium, binp_unit::puzzleSeed(5, index)));
+}
+
+// What a run printed before it ended: the seed line, then whole puzzles in order.
+void expectWholePuzzlesInOrder(const std::string& output)
+{
+    ASSERT_TRUE(output.starts_with("# seed 5\n")) << output;
+    const std::vector<std::string> texts = puzzleTexts(output);
+    ASSERT_GE(texts.size(), 2U);
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        ASSERT_EQ(texts[index], endlessPuzzle(index)) << index;
+    }
+}
+
+TEST(GenerateRun, PrintsEachPuzzleAsSoonAsItAndThoseBeforeItAreMadeAndAnInterruptLeavesThemWhole)
+{
+    for (const int interrupt : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(interrupt);
+        RunningProgram run(tavrelProgram, endlessRun);
+        const std::string twoPuzzles = "# seed 5\n" + endlessPuzzle(0) + "\n" + endlessPuzzle(1);
+        ASSERT_TRUE(run.readUntil(twoPuzzles).starts_with(twoPuzzles)) << run.readUntil(twoPuzzles);
+        run.sendSignal(interrupt);
+        const RunningProgram::Ended ended = run.wait();
+        EXPECT_EQ(ended.signal, interrupt);
+        EXPECT_EQ(ended.err, "");
+        expectWholePuzzlesInOrder(run.readToEnd());
+    }
+}
+
+// As `tavrel generate | head` does it: the run ends at its next write, without a word.
+TEST(GenerateRun, EndsQuietlyWhenItsReaderGoesAway)
+{
+    RunningProgram run(tavrelProgram, endlessRun);
+    run.readUntil("\n\n");
+    run.closeOutput();
+    const RunningProgram::Ended ended = run.wait();
+    EXPECT_EQ(ended.signal, SIGPIPE);
+    EXPECT_EQ(ended.err, "");
+}
+
+// The number of threads of a running process, from the system's own account of it.
+int threadsOf(pid_t process)
+{
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) {
+            return std::stoi(line.substr(8));
+        }
+    }
+    return 0;
+}
+
+// Pinned to K processors (as by taskset), a run makes puzzles on K threads beside the
+// one that prints them, whatever the machine's count.
+TEST(GenerateRun, MakesPuzzlesOnTheProcessorsItMayRunOnAlone)
+{
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    std::vector<int> processors;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+            processors.push_back(cpu);
+        }
+    }
+    for (const std::size_t pinned : {std::size_t{1}, std::size_t{2}}) {
+        if (pinned > processors.size()) {
+            continue;
+        }
+        SCOPED_TRACE(pinned);
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (std::size_t each = 0; each < pinned; ++each) {
+            CPU_SET(processors[each], &some);
+        }
+        // The child takes its affinity from this process when it starts.
+        ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        RunningProgram run(tavrelProgram, endlessRun);
+        ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+        run.readUntil("\n\n");
+        EXPECT_EQ(threadsOf(run.id()), static_cast<int>(pinned) + 1);
+    }
+}
+
 class GenerateFile : public CliTest {
 protected:
     // What --out writes for size 6 and seed 5, read from a file made for it.
@@ -167,6 +286,17 @@ protected:
 };
 
 namespace fs = std::filesystem;
+
+// The puzzle file is put in place whole or not at all: an interrupt while the puzzle
+// is made leaves neither the file nor a temporary one beside it.
+TEST_F(GenerateFile, AnInterruptWhileThePuzzleIsMadeLeavesNoFile)
+{
+    RunningProgram run(tavrelProgram, {"generate", "--size", "14", "--level", "extreme", "--seed", "3", "--out",
+                                       pathOf("BIN_interrupted")});
+    run.sendSignal(SIGINT);
+    EXPECT_EQ(run.wait().signal, SIGINT);
+    EXPECT_TRUE(namesInFolder().empty());
+}
 
 // The file holds the printed puzzle's givens and nothing else, so "open" continues it
 // in play mode with the givens alone; it replaces a file of that name whole.
@@ -198,7 +328,7 @@ TEST_F(GenerateFile, WritesThePuzzleAsGivensOnlyInPlaceOfAnOldFile)
             }
         }
     }
-    EXPECT_EQ(binp_unit::puzzleText(givens), tavrel({"generate", "--size", "8", "--seed", "9"}).out);
+    EXPECT_EQ(binp_unit::puzzleText(givens), withoutSeedLine(tavrel({"generate", "--size", "8", "--seed", "9"}).out));
 }
 
 // --out once replaced any file without a word: it now replaces only what it could
@@ -224,7 +354,7 @@ TEST_F(GenerateFile, KeepsAFileThatIsNotAPuzzleFileUnlessForced)
             EXPECT_EQ(contentOfFile(path), expected);
         } else {
             expectUsageFailure(finished);
-            EXPECT_EQ(finished.err, "tavrel: " + path + ": exists and is not a puzzle file; --force replaces it\n");
+            EXPECT_EQ(finished.err, "tavrel: '" + path + "': exists and is not a puzzle file; --force replaces it\n");
             EXPECT_EQ(contentOfFile(path), each.content);
         }
         EXPECT_EQ(namesInFolder(), std::vector<std::string>{"old"});
@@ -301,6 +431,39 @@ TEST_F(GenerateFile, WritesIntoAFifoWithoutReplacingIt)
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"fifo"});
 }
 
+// Whether the process has ended (a zombie not yet waited for), by the system's own account.
+bool hasEnded(pid_t process)
+{
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t nameEnd = line.rfind(')');
+    return nameEnd == std::string::npos || line.substr(nameEnd + 2, 1) == "Z";
+}
+
+// A FIFO with no reader holds the writer in its open: Ctrl+C must still end the run
+// there, since interrupts are held only while a temporary file exists.
+TEST_F(GenerateFile, AnInterruptEndsARunWaitingForAFifoToBeRead)
+{
+    const std::string fifo = pathOf("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    RunningProgram run(tavrelProgram, {"generate", "--size", "6", "--seed", "5", "--out", fifo});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // to its open, most likely
+    run.sendSignal(SIGINT);
+    bool ended = false;
+    for (int tries = 0; tries < 100 && !ended; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ended = hasEnded(run.id());
+    }
+    if (!ended) {
+        // Let it through, so that the test ends either way.
+        close(open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(run.wait().signal, SIGINT);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
 // /dev/stdout leads by /proc/self/fd to whatever standard output is, here a memory
 // file that no name reaches; another user could not replace it at all.
 TEST_F(GenerateFile, WritesIntoStandardOutput)
@@ -326,7 +489,7 @@ TEST_F(GenerateFile, WritesIntoADeviceWithoutReplacingIt)
     EXPECT_EQ(intoNull.exitStatus, 0) << intoNull.err;
     const Finished intoFull = writeTo(full);
     EXPECT_EQ(intoFull.exitStatus, 2);
-    EXPECT_EQ(intoFull.err, "tavrel: " + full + ": cannot be written: No space left on device\n");
+    EXPECT_EQ(intoFull.err, "tavrel: '" + full + "': cannot be written: No space left on device\n");
     for (const std::string& device : {null, full}) {
         EXPECT_TRUE(fs::is_character_file(device)) << device;
     }
@@ -337,7 +500,7 @@ TEST_F(GenerateFile, WritesNothingWhereTheFileCannotBeMade)
     const std::string path = pathOf("missing/BIN_puzzle");
     const Finished finished = tavrel({"generate", "--size", "6", "--out", path});
     EXPECT_EQ(finished.exitStatus, 2);
-    EXPECT_EQ(finished.err, "tavrel: " + path + ": cannot be written: No such file or directory\n");
+    EXPECT_EQ(finished.err, "tavrel: '" + path + "': cannot be written: No such file or directory\n");
     EXPECT_TRUE(namesInFolder().empty());
 }
 

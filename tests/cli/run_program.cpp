@@ -1,5 +1,6 @@
-// The three streams are memory files, so neither side can block on a full pipe and
-// the input may be as long as a test wants.
+// The three streams of runProgram are memory files, so neither side can block on a
+// full pipe and the input may be as long as a test wants; a RunningProgram writes into
+// a pipe, which is how a reader sees output as it comes.
 #include "run_program.h"
 
 #include <fcntl.h>
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
+#include <initializer_list>
 #include <stdexcept>
 
 extern char** environ;
@@ -39,14 +42,9 @@ std::string contentOf(int file)
     return content;
 }
 
-}  // namespace
-
-Finished runProgram(const std::string& program, const std::vector<std::string>& arguments, std::string_view input,
-                    const std::optional<std::string>& outputFile)
+// Starts program with arguments, its three streams on in, out and err.
+pid_t spawn(const std::string& program, const std::vector<std::string>& arguments, int in, int out, int err)
 {
-    const int in = memoryFile(input);
-    const int out = outputFile ? open(outputFile->c_str(), O_WRONLY | O_CLOEXEC) : memoryFile({});
-    const int err = memoryFile({});
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
@@ -61,13 +59,42 @@ Finished runProgram(const std::string& program, const std::vector<std::string>& 
     }
     argv.push_back(nullptr);
 
+    // As a user's shell starts it: a signal that whoever started the tests ignores or
+    // blocks (a background job ignores Ctrl+C, some harnesses a closed pipe) acts as it
+    // does by default.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t byDefault;
+    sigemptyset(&byDefault);
+    for (const int signal : {SIGINT, SIGTERM, SIGPIPE, SIGQUIT, SIGHUP}) {
+        sigaddset(&byDefault, signal);
+    }
+    posix_spawnattr_setsigdefault(&attributes, &byDefault);
+    sigset_t noneBlocked;
+    sigemptyset(&noneBlocked);
+    posix_spawnattr_setsigmask(&attributes, &noneBlocked);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
     pid_t child = 0;
-    const int spawned = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    close(in);
+    posix_spawnattr_destroy(&attributes);
     if (spawned != 0) {
         throw std::runtime_error("cannot start " + program);
     }
+    return child;
+}
+
+}  // namespace
+
+Finished runProgram(const std::string& program, const std::vector<std::string>& arguments, std::string_view input,
+                    const std::optional<std::string>& outputFile)
+{
+    const int in = memoryFile(input);
+    const int out = outputFile ? open(outputFile->c_str(), O_WRONLY | O_CLOEXEC) : memoryFile({});
+    const int err = memoryFile({});
+    const pid_t child = spawn(program, arguments, in, out, err);
+    close(in);
     int status = 0;
     waitpid(child, &status, 0);
     Finished finished;
@@ -79,6 +106,73 @@ Finished runProgram(const std::string& program, const std::vector<std::string>& 
     }
     finished.err = contentOf(err);
     return finished;
+}
+
+RunningProgram::RunningProgram(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::array<int, 2> pipeEnds{};
+    if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0) {
+        throw std::runtime_error("cannot make a pipe");
+    }
+    const int in = memoryFile({});
+    err_ = memoryFile({});
+    child_ = spawn(program, arguments, in, pipeEnds[1], err_);
+    close(in);
+    close(pipeEnds[1]);
+    out_ = pipeEnds[0];
+}
+
+RunningProgram::~RunningProgram()
+{
+    if (!waited_) {
+        kill(child_, SIGKILL);
+        wait();
+    }
+    closeOutput();
+}
+
+const std::string& RunningProgram::readUntil(std::string_view text)
+{
+    std::array<char, 4096> chunk{};
+    while (out_ >= 0 && read_.find(text) == std::string::npos) {
+        const ssize_t got = read(out_, chunk.data(), chunk.size());
+        if (got <= 0) {
+            break;
+        }
+        read_.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    return read_;
+}
+
+const std::string& RunningProgram::readToEnd()
+{
+    // No output holds a NUL byte, so this reads until the end.
+    return readUntil(std::string_view("\0", 1));
+}
+
+void RunningProgram::closeOutput()
+{
+    if (out_ >= 0) {
+        close(out_);
+        out_ = -1;
+    }
+}
+
+void RunningProgram::sendSignal(int number) const
+{
+    kill(child_, number);
+}
+
+RunningProgram::Ended RunningProgram::wait()
+{
+    int status = 0;
+    waitpid(child_, &status, 0);
+    waited_ = true;
+    Ended ended;
+    ended.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ended.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    ended.err = contentOf(err_);
+    return ended;
 }
 
 }  // namespace cli_test

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shown_name.h"
 #include "cli_fixture.h"
 #include "files/file_image.h"
 
@@ -40,7 +41,12 @@ const std::vector<SolveCase> solveCases = {
      "size 4\nsolutions at least 72\n"},
     {"every 6 x 6 board", {"--limit", "0"}, "......\n......\n......\n......\n......\n......\n",
      "size 6\nsolutions 4140\n"},
-    {"givens that break a rule", {}, "000.\n....\n....\n....\n", "size 4\nsolutions 0\n"},
+    {"givens that break a rule, which is named", {}, "000.\n....\n....\n....\n",
+     "size 4\nsolutions 0\nerror in row 1: 000 detected\n"},
+    {"a column that breaks a rule", {"--limit", "0"}, "1...\n1...\n1...\n....\n",
+     "size 4\nsolutions 0\nerror in column 1: 111 detected\n"},
+    {"too many of one digit", {}, "1.11\n....\n....\n....\n", "size 4\nsolutions 0\nerror in row 1: too many ones\n"},
+    {"two equal rows", {}, "0011\n0011\n....\n....\n", "size 4\nsolutions 0\nerror: duplicate rows 1 , 2\n"},
     {"givens that break no rule but cannot be completed", {}, "1...\n....\n..00\n1...\n", "size 4\nsolutions 0\n"},
 };
 
@@ -99,7 +105,7 @@ TEST(SolveExplain, AddsNothingWhenThePuzzleHasNotExactlyOneSolution)
 {
     const std::vector<SolveCase> cases = {
         {"several solutions", {}, emptyBoard, "size 4\nsolutions at least 2\n"},
-        {"no solution", {}, "000.\n....\n....\n....\n", "size 4\nsolutions 0\n"},
+        {"no solution", {}, "000.\n....\n....\n....\n", "size 4\nsolutions 0\nerror in row 1: 000 detected\n"},
         {"one solution, but the limit of 1 leaves that unknown", {"--limit", "1"}, uniquePuzzle,
          "size 4\nsolutions at least 1\n"},
     };
@@ -146,6 +152,23 @@ TEST_F(SolveFile, TakesOnlyTheGivensOfAPuzzleFile)
     EXPECT_EQ(fromStandardInput.out, uniqueReport);
 }
 
+// After "--" every word is a FILE, one that starts with '-' too.
+TEST_F(SolveFile, ReadsAFileNamedLikeAnOptionAfterDoubleDash)
+{
+    writeFile("-x", uniquePuzzle);
+    writeFile("--limit", emptyBoard);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    const Finished dashed = tavrel({"solve", "--", "-x"});
+    const Finished limited = tavrel({"solve", "--limit", "0", "--", "--limit"});
+    const Finished twoFiles = tavrel({"solve", "--", "-x", "--limit"});
+    std::filesystem::current_path(before);
+    EXPECT_EQ(dashed.exitStatus, 0) << dashed.err;
+    EXPECT_EQ(dashed.out, uniqueReport);
+    EXPECT_EQ(limited.out, "size 4\nsolutions 72\n");
+    expectUsageFailure(twoFiles);
+}
+
 TEST_F(SolveFile, NamesTheFileAndWhatIsWrongWhenItHoldsNoPuzzle)
 {
     io_unit::TStoredGame game;
@@ -161,6 +184,7 @@ TEST_F(SolveFile, NamesTheFileAndWhatIsWrongWhenItHoldsNoPuzzle)
     };
     const std::vector<Failure> failures = {
         {pathOf("missing"), "cannot be read: No such file or directory"},
+        {pathOf("two\nlines\x1B[2J"), "cannot be read: No such file or directory"},
         {folder, "cannot be read: Is a directory"},
         {writeFile("BIN_cut", cutShort), "damaged puzzle file"},
         {writeFile("BIN_header", "BIN_"), "damaged puzzle file"},
@@ -174,7 +198,8 @@ TEST_F(SolveFile, NamesTheFileAndWhatIsWrongWhenItHoldsNoPuzzle)
         const Finished finished = tavrel({"solve", each.path});
         EXPECT_EQ(finished.exitStatus, 2);
         EXPECT_EQ(finished.out, "");
-        EXPECT_EQ(finished.err, "tavrel: " + each.path + ": " + each.message + "\n");
+        EXPECT_EQ(finished.err, "tavrel: " + shown_name::quoted(each.path) + ": " + each.message + "\n");
+        EXPECT_EQ(finished.err.find('\x1B'), std::string::npos);
     }
 }
 
@@ -192,8 +217,8 @@ TEST_F(SolveFile, RefusesAnInputLongerThanOneMebibyteWithoutReadingTheRest)
         std::string input;
     };
     const std::vector<LongInput> longInputs = {
-        {"/dev/zero", {"solve", "/dev/zero"}, ""},
-        {sparse, {"solve", sparse}, ""},
+        {"'/dev/zero'", {"solve", "/dev/zero"}, ""},
+        {"'" + sparse + "'", {"solve", sparse}, ""},
         {"standard input", {"solve"}, std::string(uniquePuzzle) + std::string(oneMebibyte, '\n')},
     };
     for (const LongInput& each : longInputs) {
@@ -233,7 +258,7 @@ TEST(Solve, AnswersAnEndlessInputUnderAMemoryLimit)
     const Finished finished =
         runProgram("sh", {"-c", "ulimit -v 65536 && exec \"$0\" solve /dev/zero", tavrelProgram});
     EXPECT_EQ(finished.exitStatus, 2);
-    EXPECT_EQ(finished.err, "tavrel: /dev/zero: too large (more than 1 MiB)\n");
+    EXPECT_EQ(finished.err, "tavrel: '/dev/zero': too large (more than 1 MiB)\n");
 }
 
 TEST(Solve, CallsStandardInputByItsNameWhenItHoldsNoPuzzle)

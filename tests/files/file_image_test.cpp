@@ -162,6 +162,16 @@ TEST_F(FileImage, KeepsTheLowFourBitsOfSizeKindAndDigitAndLinkAndHighlightWhole)
     EXPECT_EQ(board[2][1], (TCell{ckHint, 1, 0xA5, 1}));
 }
 
+// Stored files may rely on the high bits being dropped, so a size or kind byte out of
+// range is read by its low bits and not refused: the documented cases themselves.
+TEST_F(FileImage, ReadsSizeByte0x24AsFourAndKindByte0xF1AsAGiven)
+{
+    binp_unit::startUp();
+    EXPECT_EQ(readFile(withByte(withByte(exampleFile, 4, 0x24), 8, 0xF1)).status, fsDone);
+    EXPECT_EQ(gamesize, 4);
+    EXPECT_EQ(board[1][1], (TCell{ckGiven, 1, 0, 0}));
+}
+
 TEST_F(FileImage, NeverLooksBeyondTheTerminator)
 {
     EXPECT_EQ(readFile(exampleFile + hex("FF FF FF FF 12 34")).status, fsDone);

@@ -37,18 +37,33 @@ TEST_F(GameTest, APastedPuzzleBecomesTheGivensOfItsSizeInEntryModeAlone)
     const struct {
         const char* what;
         bool play;
-        const char* text;
+        std::string text;
         Picture board;
         std::optional<std::string> message;
         bool givensChanged;
+        std::optional<game::TPanelTexts> panel;  // what the operation says in the check panel itself
     } cases[] = {
         {"a 6 x 6 puzzle", false, "01....\n......\n..1...\n......\n......\n.....0\n",
-         {"01____", "______", "__1___", "______", "______", "_____0"}, "", true},
+         {"01____", "______", "__1___", "______", "______", "_____0"}, "", true, std::nullopt},
+        {"a web page's table", false, "0\t1\t\t\n\t\t\t\n\t\t0\t\n\t\t\t1\n", {"01__", "____", "__0_", "___1"}, "",
+         true, std::nullopt},
         {"a broken one", false, "0001\n....\n....\n....\n", {"0001", "____", "____", "____"},
-         "error in row 1: 000 detected", true},
-        {"no puzzle", false, "01\n10\n", {"1___", "____", "__0_", "____"}, "clipboard holds no puzzle", false},
+         "error in row 1: 000 detected", true, std::nullopt},
+        {"no puzzle", false, "01\n10\n", {"1___", "____", "__0_", "____"}, "clipboard holds no puzzle", false,
+         game::TPanelTexts{"no puzzle", "2 x 2"}},
+        {"a table of 7 x 7", false,
+         "0\t\t\t\t\t\t1\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n",
+         {"1___", "____", "__0_", "____"}, "clipboard holds no puzzle", false, game::TPanelTexts{"no puzzle", "7 x 7"}},
+        {"one line of 49 cells", false, std::string(49, '.'), {"1___", "____", "__0_", "____"},
+         "clipboard holds no puzzle", false, game::TPanelTexts{"no puzzle", "7 x 7"}},
+        {"nothing", false, " \r\n", {"1___", "____", "__0_", "____"}, "clipboard holds no puzzle", false,
+         game::TPanelTexts{"no puzzle", "empty"}},
+        {"a letter", false, "01..\n..a.\n", {"1___", "____", "__0_", "____"}, "clipboard holds no puzzle", false,
+         game::TPanelTexts{"no puzzle", "'a'"}},
+        {"a row of its own length", false, "0...\n....\n.....\n....\n", {"1___", "____", "__0_", "____"},
+         "clipboard holds no puzzle", false, game::TPanelTexts{"no puzzle", "row 3"}},
         {"in play", true, "01....\n......\n..1...\n......\n......\n.....0\n", {"1___", "____", "__0_", "____"},
-         std::nullopt, false},
+         std::nullopt, false, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -57,6 +72,7 @@ TEST_F(GameTest, APastedPuzzleBecomesTheGivensOfItsSizeInEntryModeAlone)
         EXPECT_EQ(boardPicture(), picture(c.board));
         EXPECT_EQ(changes.message, c.message);
         EXPECT_EQ(changes.givensChanged, c.givensChanged);
+        EXPECT_EQ(changes.checkPanel, c.panel);
         EXPECT_EQ(game::mode, c.play ? game::mdPlay : game::mdEntry);
     }
 }

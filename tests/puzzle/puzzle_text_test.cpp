@@ -28,6 +28,13 @@ TEST(PuzzleText, ReadsTheBoardWhateverSurroundsItsCells)
          "1..0\n....\n.1..\n...0\n"},
         {"six rows", "0.....\n......\n......\n......\n......\n.....1\n",
          "0.....\n......\n......\n......\n......\n.....1\n"},
+        {"a web page's table: cells between tabs, an empty one as nothing", "1\t\t\t0\n\t\t\t\n\t1\t\t\n\t\t\t0\n",
+         "1..0\n....\n.1..\n...0\n"},
+        {"a table with spaces in its cells and Windows line ends",
+         " 1 \t\t\xC2\xA0\t0\r\n\t\t\t\r\n\t1\t \t\r\n\t\t\t0\r\n", "1..0\n....\n.1..\n...0\n"},
+        {"table rows among rows of text", "# copied\n1\t\t\t0\n....\n.1..\n\t\t\t0\n", "1..0\n....\n.1..\n...0\n"},
+        {"tabs between cells that are not all table fields", "1\t.\t.\t0\n.\t..\t.\n.1..\n...0\n",
+         "1..0\n....\n.1..\n...0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -58,6 +65,9 @@ TEST(PuzzleText, TextThatIsNoPuzzleSaysWhy)
         {"1....\n.....\n.....\n.....\n.....\n", "5 rows: not a board of side 4, 6, 8, 10, 12 or 14"},
         {"1..0\n....\n.1...\n...0\n", "row 3 has 5 cells, not 4"},
         {"1..0\n....\n.1..\n...0\n....\n....\n", "row 1 has 4 cells, not 6"},
+        {"1\t\t0\n....\n.1..\n...0\n", "row 1 has 3 cells, not 4"},
+        {"1\t\t\t0\t\n....\n.1..\n...0\n", "row 1 has 5 cells, not 4"},
+        {"1\t\tx\t0\n....\n.1..\n...0\n", "'x' in line 1 is not a cell"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -92,5 +102,30 @@ TEST(PuzzleText, RandomGridsOfEverySizeComeBackAsTheyWent)
             }
             EXPECT_EQ(parsePuzzleText(oneLine), grid);
         }
+    }
+}
+
+// What a reader of its own words (the window's check panel) is told of a text that is
+// no puzzle; the board's shape is told only when every row agrees on it.
+TEST(PuzzleText, TellsWhatIsWrongAsValues)
+{
+    using Kind = TextProblem::Kind;
+    struct Case {
+        const char* text;
+        TextProblem problem;
+    };
+    const Case cases[] = {
+        {" \n# only\n", {Kind::noCells, 0, 0, 0, 0}},
+        {"01\n1x\n", {Kind::notACell, 2, 'x', 0, 0}},
+        {"0101010", {Kind::oneLineNoBoard, 0, 0, 7, 1}},
+        {"0\t1\t\t\t\t\t\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n", {Kind::rowCount, 0, 0, 7, 3}},
+        {"010\n01\n100\n", {Kind::rowCount, 0, 0, -1, 3}},
+        {"0101\n010\n....\n....\n", {Kind::rowLength, 2, 0, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextProblem problem;
+        EXPECT_FALSE(readPuzzleText(c.text, problem).has_value());
+        EXPECT_EQ(problem, c.problem);
     }
 }

@@ -1,11 +1,14 @@
 // The rule check: the report code of one line, the order in which the board's broken
-// rules are reported, and what the result record keeps.
+// rules are reported, and what the result record keeps; the check of a puzzle that
+// is not on the board reports as the board's check of the same cells.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "puzzle/grid.h"
+#include "puzzle/rule_check.h"
 #include "puzzle_fixture.h"
 
 using namespace binp_unit;
@@ -93,6 +96,11 @@ TEST_F(BoardCheck, ReportsTheFirstBrokenRuleInItsOrder)
         TCheckResult result{static_cast<TOrientation>(9), 9, 99, ccThreeOnes};
         EXPECT_FALSE(boardCheck(result));
         EXPECT_EQ(result, c.expected);
+        const Grid puzzle = filledCellsOfBoard();
+        startUp();
+        TCheckResult ofPuzzle{static_cast<TOrientation>(9), 9, 99, ccThreeOnes};
+        EXPECT_FALSE(gridCheck(puzzle, ofPuzzle));
+        EXPECT_EQ(ofPuzzle, c.expected);
     }
 }
 
@@ -115,6 +123,8 @@ TEST_F(BoardCheck, WritesNothingWhenNoRuleIsBroken)
         const TCheckResult before{static_cast<TOrientation>(9), 9, 99, ccTooManyOnes};
         TCheckResult result = before;
         EXPECT_TRUE(boardCheck(result));
+        EXPECT_EQ(result, before);
+        EXPECT_TRUE(gridCheck(filledCellsOfBoard(), result));
         EXPECT_EQ(result, before);
     }
 }

@@ -84,29 +84,54 @@ TEST_F(ClipboardCommands, CopyThenPasteGivesBackTheGivens)
     EXPECT_EQ(boardPicture(), picture(givens));
 }
 
-TEST_F(ClipboardCommands, TextThatIsNoPuzzleOfAKnownSizeChangesNothing)
+// The message line says what it always said; the check panel says why in a word, and
+// goes back to counting the givens at their next change.
+TEST_F(ClipboardCommands, TextThatIsNoPuzzleOfAKnownSizeChangesNothingAndThePanelSaysWhy)
 {
     const Picture givens = {"1___", "____", "__0_", "____"};
-    const char* texts[] = {
-        "",
-        "hello",
-        "01\n10\n",                          // 2 x 2
-        "0....\n.....\n.....\n.....\n.....\n",  // 5 x 5
-        "0...\n....\n....\n",                // too few lines
-        "0..2\n....\n....\n....\n",          // not a digit
-        "0...............0",                 // 17 cells
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"", "empty"},
+        {"hello", "'h'"},
+        {"01\n10\n", "2 x 2"},
+        {"0....\n.....\n.....\n.....\n.....\n", "5 x 5"},
+        {"0...\n....\n....\n", "3 rows"},
+        {"0..2\n....\n....\n....\n", "'2'"},
+        {"0...............0", "17 cells"},
+        {"1\t\t\t\t\t\t0\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n"
+         "0\t\t\t\t\t\t1\n",
+         "7 x 7"},
+        {"0...\n.....\n....\n....\n", "row 2"},
     };
     enterGivens(givens);
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         pressBoard(160, 160);  // the closing grid line: empties the message line alone
-        clipboard.content = text;
+        clipboard.content = c.text;
         paste();
         EXPECT_EQ(message(), "clipboard holds no puzzle");
         EXPECT_EQ(binp_unit::gamesize, 4);
         EXPECT_EQ(boardPicture(), picture(givens));
-        EXPECT_EQ(form().checklabel->caption(), "16 solutions");
+        EXPECT_EQ(form().checklabel->caption(), "no puzzle");
+        EXPECT_EQ(form().levellabel->caption(), c.why);
     }
+    pressCell(2, 2);
+    EXPECT_EQ(form().checklabel->caption(), "8 solutions");
+    EXPECT_EQ(form().levellabel->caption(), "");
+}
+
+// A table copied from a web page: its cells between tabs, an empty cell as nothing.
+TEST_F(ClipboardCommands, CtrlVTakesATableFromAWebPageAsTheGivens)
+{
+    enterGivens({"1___", "____", "__0_", "____"});
+    clipboard.content = "0\t\t\t\t\t1\r\n\t\t\t\t\t\r\n\t\t1\t\t\t\r\n\t\t\t\t\t\r\n\t\t\t\t\t\r\n\t\t\t\t\t0\r\n";
+    paste();
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(binp_unit::gamesize, 6);
+    EXPECT_EQ(boardPicture(), picture({"0____1", "______", "__1___", "______", "______", "_____0"}));
+    EXPECT_EQ(form().checklabel->caption(), "100+ solutions");
 }
 
 TEST_F(ClipboardCommands, CtrlVInPlayModeAndOtherCombinationsDoNothing)

@@ -1,6 +1,8 @@
 // "save" and "open" on the real window, the dialogs answered by the stand-in desktop
 // with paths in a temporary folder of each test's own: the texts, the caption and the
 // name, what a failure leaves alone, and a loaded game that goes on as it was saved.
+#include <sys/stat.h>
+
 #include <QTest>
 #include <algorithm>
 #include <cstdint>
@@ -615,4 +617,39 @@ TEST_F(FileButtons, AFileNamedFromOutsideThatFailsToOpenLeavesTheGameAsItWas)
         expectSameGame(before, current());
     }
     EXPECT_TRUE(desktop.dialogsShown.empty());
+}
+
+// A FIFO would hold the window until some program wrote to it, and a device may never
+// end: the window opens regular files alone and answers anything else at once as a
+// file it cannot read, whether the dialog chose it or it was named from outside.
+TEST_F(FileButtons, AFifoOrADeviceIsAReadErrorAtOnceChosenOrNamedFromOutside)
+{
+    const std::string fifo = pathOf("BIN_fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    openFile("BIN_base", gameInPlayFile());
+    const struct {
+        const char* what;
+        std::string path;
+        bool fromOutside;
+    } cases[] = {
+        {"a FIFO chosen in the dialog", fifo, false},
+        {"a FIFO named from outside", fifo, true},
+        {"a device chosen in the dialog", "/dev/zero", false},
+        {"a device named from outside", "/dev/zero", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GameState before = current();
+        if (c.fromOutside) {
+            Unit1::openFromOutside(c.path);
+            processEvents();
+        } else {
+            desktop.fileAnswers.push_back(c.path);
+            open();
+        }
+        EXPECT_EQ(message(), "read error");
+        EXPECT_EQ(caption(), "Tavrel: ");
+        EXPECT_EQ(io_unit::puzzlename, "");
+        expectSameGame(before, current());
+    }
 }

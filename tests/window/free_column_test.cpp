@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/given_puzzles.h"
 #include "platform/bitmap_face.h"
 #include "puzzle/level.h"
+#include "puzzle/puzzle_text.h"
 #include "window/check_panel.h"
 #include "window/colors.h"
 #include "window/window_faces.h"
@@ -92,6 +94,20 @@ TEST_F(WindowTest, EveryTextOfTheCheckPanelAndTheLevelListFitsItsControl)
         }
         EXPECT_LE(textWidth(*form().levelbox, std::string(binp_unit::levelName(named))),
                   form().levelbox->viewport()->width());
+    }
+    // A refused paste, with the widest words its reasons take on a large clipboard.
+    using Kind = binp_unit::TextProblem::Kind;
+    panelTexts.emplace_back("no puzzle");
+    for (const binp_unit::TextProblem& problem : std::vector<binp_unit::TextProblem>{
+             {Kind::noCells, 0, 0, 0, 0},
+             {Kind::notACell, 1, 'W', 0, 0},
+             {Kind::notACell, 1, '\xC2', 0, 0},
+             {Kind::oneLineNoBoard, 0, 0, 999999, 1},
+             {Kind::oneLineNoBoard, 0, 0, 998001, 1},
+             {Kind::rowCount, 0, 0, 999, 999},
+             {Kind::rowCount, 0, 0, -1, 999999},
+             {Kind::rowLength, 14, 0, 999999, 14}}) {
+        panelTexts.push_back(game::refusalWord(problem));
     }
     for (const std::string& text : panelTexts) {
         SCOPED_TRACE(text);
