@@ -111,6 +111,9 @@ inline bool isProgramText(const std::string& text)
                 all.push_back("error in " + line + " #: " + rule);
             }
             all.push_back("error: duplicate " + line + "s # , #");
+            for (const std::string other : {"row", "column"}) {
+                all.push_back("error: " + line + " # and " + other + " # disagree");
+            }
             all.push_back("Hint found in " + line + " #" + next);
             all.push_back("Hint found comparing " + line + "s #, #" + next);
         }

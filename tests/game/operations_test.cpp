@@ -116,6 +116,13 @@ const Operations cases[] = {
      {"00_11_", "______", "______", "______", "______", "______"}, true, {"hint"},
      {"00_11_", "______", "______", "______", "______", "______"}, {}, {},
      "error in row 1: no valid completion", {}, std::nullopt, game::mdPlay},
+    // Found by trying it as a new user would: a wrong 1 in row 1 breaks no rule, but
+    // row 2's completions then agreed on a 0 that made 000 in column 3.
+    {"a hint that would break a rule names the lines that disagree and places nothing",
+     {"_1____", "_1_1__", "__0_1_", "0_____", "____0_", "____0_"}, true,
+     {"press 1 1", "press 1 1", "hint key", "hint key"},
+     {"i1O__O", "_1_1__", "__0_1_", "0_____", "____0_", "____0_"}, {"(6, 1)", "(3, 1)", "(1, 1)"}, {},
+     "error: row 2 and column 3 disagree", {"(3, 1)", "(6, 1)"}, std::nullopt, game::mdPlay},
     {"a broken board is reported and keeps the highlight", {"1__1", "____", "____", "____"}, true,
      {"hint", "press 1 2", "press 1 3", "press 1 4", "hint"}, {"1OO1", "o___", "o___", "o___"},
      {"(1, 4)", "(1, 3)", "(1, 2)", "(3, 1)", "(2, 1)"}, {"(2, 1)", "(3, 1)"},

@@ -85,7 +85,8 @@ public:
                     latestHint_.insert(cell);
                 }
             }
-        } else if (message == "No hints." || message.ends_with("no valid completion")) {
+        } else if (message == "No hints." || message.ends_with("no valid completion") ||
+                   message.ends_with(" disagree")) {
             latestHint_.clear();
         }
     }
