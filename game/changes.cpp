@@ -27,6 +27,7 @@ TChanges& operator+=(TChanges& a, const TChanges& b)
     replaceIfNamed(a.controls, b.controls);
     replaceIfNamed(a.downButton, b.downButton);
     a.givensChanged = a.givensChanged || b.givensChanged;
+    replaceIfNamed(a.checkPanel, b.checkPanel);
     return a;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "check_panel.h"
 #include "game_unit.h"
 
 namespace game {
@@ -29,6 +30,10 @@ struct TChanges {
     // press that changes a cell, "clear", a size choice, a successful open and a
     // replacement of the givens.
     bool givensChanged = false;
+    // The check panel's new text, when the operation knows it without a count (a new
+    // puzzle from the generator, a level that cannot be made); it stands instead of
+    // the count that givensChanged asks for.
+    std::optional<TCheckPanelText> checkPanel;
 };
 
 // b's changes after a's: b's cells drawn after a's, flags joined, and every other

@@ -3,6 +3,7 @@
 #include "board_view.h"
 
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "check_panel.h"
@@ -139,8 +140,8 @@ void showChanges(const game::TChanges& changes)
     if (changes.caption) {
         form.setCaption(*changes.caption);
     }
-    if (changes.givensChanged) {
-        showLiveCheck();
+    if (const std::optional<game::TCheckPanelText> panel = game::checkPanelAfter(changes)) {
+        showCheckPanel(*panel);
     }
 }
 

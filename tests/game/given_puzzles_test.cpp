@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/check_panel.h"
 #include "game/given_puzzles.h"
 #include "game_fixture.h"
 #include "puzzle/generator.h"
@@ -75,6 +76,8 @@ TEST_F(GameTest, RandomPutsTheGeneratedPuzzleOfTheSeedOnTheBoard)
     EXPECT_EQ(random.changes.message, "");
     EXPECT_EQ(random.changes.caption, "Tavrel: ");
     EXPECT_TRUE(random.changes.givensChanged);
+    // What the generator guarantees, not a count that could run out of budget.
+    EXPECT_EQ(game::checkPanelAfter(random.changes), (game::TCheckPanelText{"1 solution", "medium"}));
     EXPECT_EQ(game::lastmove, 0);
 }
 
@@ -99,9 +102,12 @@ TEST_F(GameTest, RandomChangesNothingInPlayModeOrForALevelTheSizeCannotHave)
         bool play;
         Level level;
         TRandomOutcome outcome;
+        std::optional<game::TCheckPanelText> panel;
     } cases[] = {
-        {"extreme at 4 x 4", false, Level::extreme, TRandomOutcome::levelMissing},
-        {"play mode", true, Level::easy, TRandomOutcome::notInEntry},  // lay leaves play mode standing
+        {"extreme at 4 x 4", false, Level::extreme, TRandomOutcome::levelMissing,
+         game::TCheckPanelText{"no extreme", "at 4 x 4"}},
+        // lay leaves play mode standing
+        {"play mode", true, Level::easy, TRandomOutcome::notInEntry, std::nullopt},
     };
     ASSERT_FALSE(binp_unit::levelExistsAtSize(4, Level::extreme));
     for (const auto& c : cases) {
@@ -113,6 +119,7 @@ TEST_F(GameTest, RandomChangesNothingInPlayModeOrForALevelTheSizeCannotHave)
         EXPECT_EQ(boardPicture(), picture({"1___", "____", "__0_", "____"}));
         EXPECT_FALSE(random.changes.givensChanged);
         EXPECT_FALSE(random.changes.message.has_value());
+        EXPECT_EQ(game::checkPanelAfter(random.changes), c.panel);
         EXPECT_EQ(seeds.taken, 0u);
     }
 }

@@ -7,7 +7,7 @@
 
 #include "platform/bitmap_face.h"
 #include "puzzle/level.h"
-#include "window/check_panel.h"
+#include "game/check_panel.h"
 #include "window/colors.h"
 #include "window/window_faces.h"
 #include "window_fixture.h"
@@ -86,7 +86,7 @@ TEST_F(WindowTest, EveryTextOfTheCheckPanelAndTheLevelListFitsItsControl)
         const auto named = static_cast<binp_unit::Level>(level);
         panelTexts.emplace_back(binp_unit::levelName(named));
         for (int size = 4; size <= 14; size += 2) {
-            const Unit1::CheckPanelText note = Unit1::missingLevelText(named, size);
+            const game::TCheckPanelText note = game::missingLevelText(named, size);
             panelTexts.push_back(note.verdict);
             panelTexts.push_back(note.level);
         }
