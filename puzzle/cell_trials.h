@@ -15,4 +15,10 @@ namespace binp_unit {
 // Returns true when the board ends complete; lines keeps every cell decided.
 bool closeWithTrials(LineGrid& lines, const Grid& solution, LineCompletionMemo& memo);
 
+// The same on a board closed under both strategies with no solution to go by: both
+// digits of every open cell, 0 first. broken when a cell's trial decides a digit that
+// breaks a rule in turn (so neither digit fits), with lines as the strategies left
+// them; else complete or stuck, lines keeping every cell decided.
+Closure closeWithTrials(LineGrid& lines, LineCompletionMemo& memo);
+
 }  // namespace binp_unit
