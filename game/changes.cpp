@@ -28,6 +28,7 @@ TChanges& operator+=(TChanges& a, const TChanges& b)
     replaceIfNamed(a.downButton, b.downButton);
     a.givensChanged = a.givensChanged || b.givensChanged;
     replaceIfNamed(a.checkPanel, b.checkPanel);
+    a.marks.insert(a.marks.end(), b.marks.begin(), b.marks.end());
     return a;
 }
 

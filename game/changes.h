@@ -34,6 +34,9 @@ struct TChanges {
     // puzzle from the generator, a level that cannot be made); it stands instead of
     // the count that givensChanged asks for.
     std::optional<TCheckPanelText> checkPanel;
+    // Packed positions of the cells the coach marks; the marks of the operation before
+    // go, whatever this one names.
+    std::vector<std::uint8_t> marks;
 };
 
 // b's changes after a's: b's cells drawn after a's, flags joined, and every other

@@ -19,6 +19,7 @@
 #include "board_pictures.h"
 #include "files/file_image.h"
 #include "game/changes.h"
+#include "game/coach.h"
 #include "game/entry_mode.h"
 #include "game/game_unit.h"
 #include "game/hint_command.h"
@@ -104,7 +105,7 @@ protected:
     }
 
     // One operation by its word: "press X Y", "clear", "new", "play", "back",
-    // "backspace", "org", "hint", "hint key", "esc".
+    // "backspace", "org", "hint", "hint key", "esc", "coach".
     static game::TChanges run(const std::string& step)
     {
         if (step.starts_with("press ")) {
@@ -124,6 +125,7 @@ protected:
             {"hint", game::hintCommand},
             {"hint key", game::hintKey},
             {"esc", game::cancelHint},
+            {"coach", game::coachCommand},
         };
         if (const auto found = operations.find(step); found != operations.end()) {
             return found->second();
