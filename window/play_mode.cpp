@@ -8,6 +8,7 @@
 #include "board_view.h"
 #include "clipboard_commands.h"
 #include "form1.h"
+#include "game/coach.h"
 #include "game/hint_command.h"
 #include "game/play_mode.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int newTag = 1;
 constexpr int playTag = 2;
+constexpr std::uint16_t vkC = 'C';
 
 }  // namespace
 
@@ -55,6 +57,14 @@ void TForm1::FormKeyDown(QObject*, std::uint16_t& Key, platform::ShiftState Shif
         break;
     case platform::vkEscape:
         showChanges(game::cancelHint());
+        break;
+    case vkC:
+        // Ctrl+C copies; C alone, or with Shift, is the coach.
+        if ((Shift & (platform::ssCtrl | platform::ssAlt)) == 0) {
+            showChanges(game::coachCommand());
+        } else {
+            clipboardCommand(Key, Shift);
+        }
         break;
     default:
         clipboardCommand(Key, Shift);

@@ -6,11 +6,13 @@ namespace Unit1 {
 TForm1* Form1 = nullptr;
 std::uint8_t ringcell = 0;
 bool ringshown = false;
+std::vector<std::uint8_t> markedcells;
 
 void startUp()
 {
     ringcell = 0;
     ringshown = false;
+    markedcells.clear();
 }
 
 }  // namespace Unit1

@@ -1,8 +1,10 @@
-// The window module: the one window, and where the board view last drew the ring.
+// The window module: the one window, where the board view last drew the ring, and
+// the cells it shows marked.
 // The game itself, its mode and its move chain, is the game module's (game/game_unit.h).
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace Unit1 {
 
@@ -11,6 +13,7 @@ class TForm1;
 extern TForm1* Form1;           // the main window while it exists
 extern std::uint8_t ringcell;   // packed position of the cell the ring was last drawn around, 0 = none
 extern bool ringshown;          // the ring stands around ringcell: nothing has drawn that cell since
+extern std::vector<std::uint8_t> markedcells;  // packed positions that the latest operation marked
 
 // Sets every variable of the module to its start-up value; Form1 is left alone.
 void startUp();

@@ -46,10 +46,10 @@ TEST(CoachTexts, EveryTechniqueNamesTheCellItsDigitAndItsProofInWords)
          "twin: row 3 column 4 = 1: else row 3 would equal row 1",
          {at(1, 3), at(2, 3), at(3, 3), at(4, 3), at(1, 1), at(2, 1), at(3, 1), at(4, 1)}},
         {{{4, 3}, 1, Technique::trial, {0, {column2}, {}}},
-         "trial: row 3 column 4 = 1: a 0 here leaves column 2 with no valid completion",
+         "trial: row 3 column 4 = 1: a 0 here fails: column 2 cannot be completed",
          {at(2, 1), at(2, 2), at(2, 3), at(2, 4)}},
         {{{4, 3}, 0, Technique::deepTrial, {1, {{binp_unit::orRow, 1}, {binp_unit::orRow, 4}}, {}}},
-         "deep trial: row 3 column 4 = 0: a 1 here, tried deeper, makes rows 1 and 4 equal",
+         "deep trial: row 3 column 4 = 0: a 1 here fails deeper: rows 1 and 4 become equal",
          {at(1, 1), at(2, 1), at(3, 1), at(4, 1), at(1, 4), at(2, 4), at(3, 4), at(4, 4)}},
         {{{4, 3}, 0, Technique::solution, {}}, "solution: row 3 column 4 = 0: the only solution holds it", {}},
     };

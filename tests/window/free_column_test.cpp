@@ -29,7 +29,7 @@ int textWidth(const QWidget& control, const std::string& text)
 
 std::vector<QWidget*> newControls(Unit1::TForm1& form)
 {
-    return {form.randomBtn, form.levelbox, form.checklabel, form.levellabel};
+    return {form.randomBtn, form.levelbox, form.checklabel, form.levellabel, form.coachBtn};
 }
 
 }  // namespace
@@ -47,6 +47,7 @@ TEST_F(WindowTest, NewControlsStandBelowOrgInTheWindowsFacesAndColours)
         {form().levelbox, {608, 488, 81, 73}, faces::text, colors::windowText},
         {form().checklabel, {608, 576, 98, form().checklabel->height()}, faces::text, colors::windowText},
         {form().levellabel, {608, 594, 98, form().levellabel->height()}, faces::text, colors::windowText},
+        {form().coachBtn, {608, 620, 81, 25}, faces::button, colors::maroon},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->metaObject()->className());
@@ -55,6 +56,7 @@ TEST_F(WindowTest, NewControlsStandBelowOrgInTheWindowsFacesAndColours)
         EXPECT_EQ(c.control->palette().color(QPalette::WindowText), c.colour.toQColor());
     }
     EXPECT_EQ(form().randomBtn->caption(), "random");
+    EXPECT_EQ(form().coachBtn->caption(), "coach");
     EXPECT_EQ(form().levelbox->accessibleName().toStdString(), "level");
 }
 
@@ -98,6 +100,7 @@ TEST_F(WindowTest, EveryTextOfTheCheckPanelAndTheLevelListFitsItsControl)
         EXPECT_LE(textWidth(*form().checklabel, text), form().checklabel->width());
     }
     EXPECT_LE(textWidth(*form().randomBtn, "random"), form().randomBtn->width());
+    EXPECT_LE(textWidth(*form().coachBtn, "coach"), form().coachBtn->width());
 }
 
 TEST_F(WindowTest, LevelListStartsAtMediumAndGivesBackTheFocusOnAClick)
