@@ -3,6 +3,7 @@
 //   --help, -h / --version   the usage text / the version
 //   solve [--limit K] [FILE]
 //   generate --size N [--level L] [--count K] [--seed S] [--out FILE]
+//   coach FILE
 // An option's value follows it as the next word or after '=' (--limit=5). In a
 // command, --help asks for the usage text too; the last of a repeated option counts.
 // Only the words' form is checked here: whether a level can be made at a size is the
@@ -37,13 +38,17 @@ struct Generate {
     std::optional<std::string> out;         // the puzzle file to write instead of printing
 };
 
+struct Coach {
+    std::string file;  // "-" = standard input
+};
+
 // Words that ask for nothing the program does; message is one line, without the
 // program's name.
 struct UsageError {
     std::string message;
 };
 
-using Request = std::variant<StartWindow, ShowHelp, ShowVersion, Solve, Generate, UsageError>;
+using Request = std::variant<StartWindow, ShowHelp, ShowVersion, Solve, Generate, Coach, UsageError>;
 
 // words: the arguments after the program's name.
 Request parseCommandLine(std::span<const std::string_view> words);

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "app/command_input.h"
 #include "app/command_output.h"
 #include "app/joined_text.h"
 #include "app/puzzle_file.h"
-#include "platform/stdio_files.h"
 #include "puzzle/level.h"
 #include "puzzle/puzzle_text.h"
 #include "puzzle/solver.h"
@@ -14,19 +14,9 @@ namespace solve_command {
 
 namespace {
 
+using command_input::inputName;
+using command_input::readInput;
 using joined_text::joined;
-
-constexpr std::string_view standardInput = "-";
-
-std::optional<std::string> readInput(const std::string& file, std::string& error)
-{
-    return file == standardInput ? platform::readStandardInput(error) : platform::readWholeFile(file, error);
-}
-
-std::string inputName(const std::string& file)
-{
-    return file == standardInput ? "standard input" : file;
-}
 
 }  // namespace
 
