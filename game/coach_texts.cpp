@@ -30,15 +30,15 @@ std::string firstLine(const LadderStep& step)
     return step.evidence.lines.empty() ? lineName(lineOfCells(step)) : lineName(step.evidence.lines.front());
 }
 
-// Where a trial failed: "leaves column 4 with no valid completion", "makes rows 2 and 6 equal".
+// Where a trial failed: "column 4 cannot be completed", "rows 2 and 6 become equal".
 std::string failure(const LadderStep& step)
 {
     const std::vector<binp_unit::BoardLine>& lines = step.evidence.lines;
     if (lines.size() == 2) {
         const std::string kind = lines[0].orientation == binp_unit::orRow ? "rows " : "columns ";
-        return "makes " + kind + std::to_string(lines[0].index) + " and " + std::to_string(lines[1].index) + " equal";
+        return kind + std::to_string(lines[0].index) + " and " + std::to_string(lines[1].index) + " become equal";
     }
-    return "leaves " + firstLine(step) + " with no valid completion";
+    return firstLine(step) + " cannot be completed";
 }
 
 std::string proof(const LadderStep& step)
@@ -60,9 +60,9 @@ std::string proof(const LadderStep& step)
     case Technique::twin:
         return "else " + firstLine(step) + " would equal " + lineName(step.evidence.lines.back());
     case Technique::trial:
-        return "a " + tried + " here " + failure(step);
+        return "a " + tried + " here fails: " + failure(step);
     case Technique::deepTrial:
-        return "a " + tried + " here, tried deeper, " + failure(step);
+        return "a " + tried + " here fails deeper: " + failure(step);
     case Technique::solution:
         break;
     }
