@@ -7,14 +7,19 @@
 // middle of the chain. Arguments: level (0 easy .. 3 extreme), the share filled in
 // percent, wrong (0 or 1). The last benchmark takes half of the givens away, so that
 // several solutions remain and the check counts the board itself, and bisects the
-// chain when it is off track.
+// chain when it is off track. The last measures a whole press's advice where the
+// ladder has the most to try and finds nothing.
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "game/coach.h"
+#include "game/entry_mode.h"
 #include "game/mistake_check.h"
+#include "game/play_mode.h"
+#include "puzzle/binp_unit.h"
 #include "puzzle/generator.h"
 #include "puzzle/level.h"
 
@@ -118,6 +123,22 @@ void GivensCountedOnce(benchmark::State& state)
     }
 }
 
+// The whole advice of a press on the game's board where no step exists: an open board
+// of size N, several solutions, every rung tried on every cell before "no step".
+void AdviceOnAnOpenBoard(benchmark::State& state)
+{
+    binp_unit::startUp();
+    game::startUp();
+    game::chooseSize(static_cast<int>(state.range(0)));
+    game::enterPlayMode();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(game::adviceOnBoard());
+    }
+    if (game::adviceOnBoard().kind != game::TAdvice::TKind::noStep) {
+        state.SkipWithError("the open board has a step");
+    }
+}
+
 }  // namespace
 
 BENCHMARK(MistakeCheckOnePuzzle)
@@ -129,3 +150,4 @@ BENCHMARK(MistakeCheckSeveralSolutions)
     ->ArgsProduct({{1, 3}, {75, 95}, {1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(GivensCountedOnce)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AdviceOnAnOpenBoard)->DenseRange(4, 14, 2)->Unit(benchmark::kMicrosecond);

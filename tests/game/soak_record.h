@@ -91,6 +91,21 @@ public:
         }
     }
 
+    // After a press of the coach: a step it placed is the latest hint; a mistake named,
+    // or wrong cells taken away, leave the highlight as it was.
+    void afterCoach()
+    {
+        Positions placed;
+        for (const std::uint8_t cell : hintCells()) {
+            if (!hintsBefore_.contains(cell)) {
+                placed.insert(cell);
+            }
+        }
+        if (!placed.empty()) {
+            latestHint_ = placed;
+        }
+    }
+
     void hintCancelled() { latestHint_.clear(); }
 
     // The game as it stands was saved to file.
