@@ -46,9 +46,11 @@ struct SplitWords {
     bool help = false;
 };
 
-// Every option of words must be one of known, each taking a value.
+// Every option of words must be one of known, each taking a value, or one of flags,
+// which take none.
 std::variant<SplitWords, UsageError> splitWords(std::string_view command, Words words,
-                                                std::initializer_list<std::string_view> known)
+                                                std::initializer_list<std::string_view> known,
+                                                std::initializer_list<std::string_view> flags = {})
 {
     SplitWords split;
     for (std::size_t at = 0; at < words.size(); ++at) {
@@ -63,6 +65,13 @@ std::variant<SplitWords, UsageError> splitWords(std::string_view command, Words 
         }
         const auto equals = word.find('=');
         const std::string_view name = word.substr(0, equals);
+        if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
+            if (equals != std::string_view::npos) {
+                return UsageError{joined({command, ": ", name, " takes no value"})};
+            }
+            split.options.push_back({name, {}});
+            continue;
+        }
         if (std::find(known.begin(), known.end(), name) == known.end()) {
             return UsageError{joined({command, ": unknown option ", quoted(name)})};
         }
@@ -96,7 +105,7 @@ UsageError badValue(std::string_view command, const Option& option, std::string_
 Request parseSolve(Words words)
 {
     constexpr std::string_view command = "solve";
-    auto split = splitWords(command, words, {"--limit"});
+    auto split = splitWords(command, words, {"--limit"}, {"--explain"});
     if (auto* error = std::get_if<UsageError>(&split)) {
         return std::move(*error);
     }
@@ -106,6 +115,10 @@ Request parseSolve(Words words)
     }
     Solve solve;
     for (const Option& option : given.options) {
+        if (option.name == "--explain") {
+            solve.explain = true;
+            continue;
+        }
         const auto limit = wholeNumber(option.value);
         if (!limit) {
             return badValue(command, option, "a whole number, 0 for no limit");

@@ -1,10 +1,11 @@
 // What the words after "tavrel" ask for:
 //   (nothing) or FILE        the window, which takes the words as they are
 //   --help, -h / --version   the usage text / the version
-//   solve [--limit K] [FILE]
+//   solve [--limit K] [--explain] [FILE]
 //   generate --size N [--level L] [--count K] [--seed S] [--out FILE]
 //   coach FILE
-// An option's value follows it as the next word or after '=' (--limit=5). In a
+// An option's value follows it as the next word or after '=' (--limit=5); --explain
+// takes none. In a
 // command, --help asks for the usage text too; the last of a repeated option counts.
 // Only the words' form is checked here: whether a level can be made at a size is the
 // generator's to say.
@@ -27,6 +28,7 @@ struct ShowVersion {};
 
 struct Solve {
     std::uint64_t limit = 2;  // 0 = count every solution
+    bool explain = false;     // the solving path too, for a puzzle with one solution
     std::string file = "-";   // "-" = standard input
 };
 

@@ -8,7 +8,7 @@ namespace help_text {
 std::string usageText()
 {
     return R"(Usage: tavrel [FILE]
-       tavrel solve [--limit K] [FILE]
+       tavrel solve [--limit K] [--explain] [FILE]
        tavrel generate --size N [--level L] [--count K] [--seed S] [--out FILE]
        tavrel coach FILE
        tavrel --help | --version
@@ -27,6 +27,11 @@ Commands:
              when the count reached the limit; for exactly one solution also
              "level L" and "solution" followed by its N lines.
     --limit K    stop counting at K solutions (2 unless given; 0 counts all)
+    --explain    for exactly one solution, then the path a solver takes from
+                 the givens, one line a step: "step K: row R column C = D:
+                 TECHNIQUE: EVIDENCE", the technique pair, gap, full, one left,
+                 completion, twin, trial, deep trial or solution (the last
+                 without evidence); for any other count, nothing more
   generate   print new puzzles as text, one blank line between them; each has
              exactly one solution, and leaving out any one of its givens would
              give it more solutions or make it harder.

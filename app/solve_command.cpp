@@ -9,6 +9,7 @@
 #include "puzzle/level.h"
 #include "puzzle/puzzle_text.h"
 #include "puzzle/solver.h"
+#include "puzzle/technique_ladder.h"
 
 namespace solve_command {
 
@@ -18,9 +19,20 @@ using command_input::inputName;
 using command_input::readInput;
 using joined_text::joined;
 
+// "step K: ..." for every step of the path from the givens to solution.
+std::string explainedPath(const binp_unit::Grid& puzzle, const binp_unit::Grid& solution)
+{
+    std::string lines;
+    int number = 0;
+    for (const binp_unit::LadderStep& step : binp_unit::solvingPath(puzzle, solution)) {
+        lines += joined({"step ", std::to_string(++number), ": ", binp_unit::stepText(step), "\n"});
+    }
+    return lines;
+}
+
 }  // namespace
 
-std::string solveReport(const binp_unit::Grid& puzzle, std::uint64_t limit)
+std::string solveReport(const binp_unit::Grid& puzzle, std::uint64_t limit, bool explain)
 {
     const binp_unit::SolutionCount counted = binp_unit::countSolutions(puzzle, limit);
     const bool limitReached = limit != 0 && counted.count >= limit;
@@ -29,6 +41,9 @@ std::string solveReport(const binp_unit::Grid& puzzle, std::uint64_t limit)
     if (counted.count == 1 && !limitReached) {
         report += joined({"level ", binp_unit::levelName(binp_unit::puzzleLevel(puzzle, counted.solution)), "\n", "solution\n",
                           binp_unit::puzzleText(counted.solution)});
+        if (explain) {
+            report += explainedPath(puzzle, counted.solution);
+        }
     }
     return report;
 }
@@ -44,7 +59,7 @@ int runSolve(const command_line::Solve& request)
     if (!puzzle) {
         return command_output::fail(joined({inputName(request.file), ": ", error}));
     }
-    return command_output::printLast(solveReport(*puzzle, request.limit));
+    return command_output::printLast(solveReport(*puzzle, request.limit, request.explain));
 }
 
 }  // namespace solve_command

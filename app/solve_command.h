@@ -1,4 +1,4 @@
-// tavrel solve [--limit K] [FILE]: the solutions of one puzzle, counted.
+// tavrel solve [--limit K] [--explain] [FILE]: the solutions of one puzzle, counted.
 //
 //   size N
 //   solutions C                (C below the limit, or any C when the limit is 0)
@@ -7,6 +7,8 @@
 //   level L
 //   solution
 //   the N lines of the solution, as text
+// and with --explain, then, the path a solver takes from the givens, one line a step:
+//   step K: row R column C = D: TECHNIQUE: EVIDENCE
 #pragma once
 
 #include <cstdint>
@@ -17,8 +19,8 @@
 
 namespace solve_command {
 
-// The report above for puzzle, counted up to limit (0 = all).
-std::string solveReport(const binp_unit::Grid& puzzle, std::uint64_t limit);
+// The report above for puzzle, counted up to limit (0 = all), with the path when explain.
+std::string solveReport(const binp_unit::Grid& puzzle, std::uint64_t limit, bool explain);
 
 // Reads the puzzle of request.file ("-" = standard input) and prints its report;
 // exitDone whenever the puzzle was read, whatever its count. exitFailed, after one line

@@ -104,9 +104,6 @@ LineCells lineRungCells(Technique rung, TLine line, int size, std::uint16_t full
     case Technique::gap:
         return neighbourCells(words, 2);
     case Technique::full:
-        if (words.open == 0) {
-            return {};
-        }
         if (std::popcount(words.zeros) == size / 2) {
             return {.mask = words.open, .values = words.open};
         }
@@ -127,9 +124,6 @@ LineCells lineRungCells(Technique rung, TLine line, int size, std::uint16_t full
         return found;
     }
     case Technique::completion: {
-        if (words.open == 0) {
-            return {};
-        }
         const TLineCompletion completion = memo.complete(line);
         return completion.agreed ? LineCells{completion.mask, completion.values} : LineCells{};
     }
@@ -227,6 +221,8 @@ std::optional<LadderStep> lineRungStep(const LineGrid& lines, Technique rung, Li
                       lineEvidence(rung, lines, pick->line, pick->position)};
 }
 
+// deduceTwin gives one pair, the first complete line's; the step needs every line's
+// pair, to pick the first cell in reading order.
 std::optional<LadderStep> twinStep(const LineGrid& lines)
 {
     PerLine found;
@@ -308,8 +304,8 @@ std::optional<LadderStep> trialStep(const LineGrid& lines, bool deep, const std:
                                     LineCompletionMemo& memo)
 {
     LineGrid closed = lines;
-    if (closeUnderStrategies(closed, Strategies::withTwin, allLines, memo).closure != Closure::stuck) {
-        return std::nullopt;  // complete, or broken before any trial
+    if (closeUnderStrategies(closed, Strategies::withTwin, allLines, memo).closure == Closure::broken) {
+        return std::nullopt;
     }
     const Technique technique = deep ? Technique::deepTrial : Technique::trial;
     for (int y = 1; y <= lines.size; ++y) {
@@ -323,7 +319,10 @@ std::optional<LadderStep> trialStep(const LineGrid& lines, bool deep, const std:
                 LineGrid trial = lines;
                 fillCell(trial, x, y, 1 - digit);
                 closeUnderStrategies(trial, Strategies::withTwin, allLines, memo);
-                return LadderStep{{x, y}, digit, technique, {.triedDigit = 1 - digit, .lines = brokenLines(trial, memo), .cells = {}}};
+                return LadderStep{{x, y},
+                                  digit,
+                                  technique,
+                                  {.triedDigit = 1 - digit, .lines = brokenLines(trial, memo), .cells = {}}};
             }
             const std::array<int, 2> both = {0, 1};
             const std::span<const int> tried =
@@ -331,7 +330,8 @@ std::optional<LadderStep> trialStep(const LineGrid& lines, bool deep, const std:
                          : std::span<const int>(both);
             for (const int digit : tried) {
                 if (auto where = trialFails(closed, x, y, digit, deep, memo)) {
-                    return LadderStep{{x, y}, 1 - digit, technique, {.triedDigit = digit, .lines = std::move(*where), .cells = {}}};
+                    return LadderStep{
+                        {x, y}, 1 - digit, technique, {.triedDigit = digit, .lines = std::move(*where), .cells = {}}};
                 }
             }
         }
@@ -370,9 +370,9 @@ std::optional<LadderStep> stepOfRung(const LineGrid& lines, Technique rung, cons
     }
 }
 
-constexpr std::array<Technique, 9> ladder = {Technique::pair,     Technique::gap,   Technique::full,
-                                             Technique::oneLeft,  Technique::completion, Technique::twin,
-                                             Technique::trial,    Technique::deepTrial,  Technique::solution};
+constexpr std::array<Technique, 9> ladder = {
+    Technique::pair,  Technique::gap,  Technique::full,      Technique::oneLeft,  Technique::completion,
+    Technique::twin,  Technique::trial, Technique::deepTrial, Technique::solution};
 
 std::optional<LadderStep> nextStepOf(const LineGrid& lines, const std::optional<Grid>& solution,
                                      LineCompletionMemo& memo)

@@ -4,46 +4,26 @@
 // which the live check's budget is chosen.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "board_timing.h"
 #include "count_board_set.h"
 #include "puzzle/solver.h"
 
 namespace {
 
 using namespace binp_unit;
-using Clock = std::chrono::steady_clock;
-
-double percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[at];
-}
 
 // Each iteration counts every board once; a board's time is the fastest of its counts
 // over the run, which takes the other work of a shared machine out of a single board.
 void BM_CountToTwoOverBoardSet(benchmark::State& state)
 {
     static const std::vector<count_board_set::Board> boards = count_board_set::boardSet(14, 250);
-    std::vector<double> fastest(boards.size(), 1e300);
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < boards.size(); ++i) {
-            const Clock::time_point start = Clock::now();
-            const SolutionCount counted = countSolutions(boards[i].grid, 2);
-            const std::chrono::duration<double, std::micro> took = Clock::now() - start;
-            benchmark::DoNotOptimize(counted);
-            fastest[i] = std::min(fastest[i], took.count());
-        }
-    }
-    state.counters["boards"] = static_cast<double>(boards.size());
-    state.counters["median_us"] = percentile(fastest, 0.5);
-    state.counters["p99_us"] = percentile(fastest, 0.99);
-    state.counters["max_us"] = percentile(fastest, 1.0);
+    const std::vector<double> fastest = fastestMicroseconds(
+        state, boards.size(), [&](std::size_t i) { benchmark::DoNotOptimize(countSolutions(boards[i].grid, 2)); });
+    countSpread(state, fastest);
     for (std::size_t kind = 0; kind < std::size(count_board_set::kindNames); ++kind) {
         std::vector<double> ofKind;
         for (std::size_t i = 0; i < boards.size(); ++i) {

@@ -21,7 +21,7 @@ TEST(Front, PrintsTheUsageForHelpAlsoInsideACommand)
         EXPECT_EQ(finished.exitStatus, 0);
         EXPECT_EQ(finished.err, "");
         EXPECT_TRUE(finished.out.starts_with("Usage: tavrel [FILE]\n")) << finished.out;
-        EXPECT_NE(finished.out.find("tavrel solve [--limit K] [FILE]"), std::string::npos);
+        EXPECT_NE(finished.out.find("tavrel solve [--limit K] [--explain] [FILE]"), std::string::npos);
         EXPECT_NE(finished.out.find("tavrel generate --size N"), std::string::npos);
     }
 }

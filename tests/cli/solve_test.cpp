@@ -56,6 +56,62 @@ TEST(Solve, PrintsTheReportOfEveryKindOfPuzzleFromStandardInput)
     }
 }
 
+// The path of the one-solution 4 x 4 puzzle, as --explain prints it after the report.
+const std::string uniquePath =
+    "step 1: row 1 column 2 = 0: pair: row 1 column 3, row 1 column 4\n"
+    "step 2: row 3 column 2 = 1: pair: row 1 column 2, row 2 column 2\n"
+    "step 3: row 1 column 1 = 0: full: row 1\n"
+    "step 4: row 2 column 3 = 0: full: column 3\n"
+    "step 5: row 2 column 1 = 1: pair: row 2 column 2, row 2 column 3\n"
+    "step 6: row 2 column 4 = 1: pair: row 2 column 2, row 2 column 3\n"
+    "step 7: row 3 column 4 = 0: pair: row 1 column 4, row 2 column 4\n"
+    "step 8: row 3 column 3 = 0: full: column 3\n"
+    "step 9: row 3 column 1 = 1: full: row 3\n"
+    "step 10: row 4 column 1 = 0: pair: row 2 column 1, row 3 column 1\n"
+    "step 11: row 4 column 2 = 1: full: column 2\n"
+    "step 12: row 4 column 4 = 0: pair: row 4 column 2, row 4 column 3\n";
+
+TEST(SolveExplain, PrintsTheSolvingPathAfterTheReportOfAPuzzleWithOneSolution)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"solve", "--explain"}, {"solve", "--explain", "--limit", "0", "-"}}) {
+        SCOPED_TRACE(arguments.size());
+        const Finished finished = tavrel(arguments, uniquePuzzle);
+        EXPECT_EQ(finished.exitStatus, 0) << finished.err;
+        EXPECT_EQ(finished.out, uniqueReport + uniquePath);
+        EXPECT_EQ(finished.err, "");
+    }
+}
+
+TEST(SolveExplain, NamesTheTrialAndWhereItFailsOnAHardPuzzle)
+{
+    const Finished finished = tavrel({"solve", "--explain"}, "1.....\n....0.\n......\n1..1..\n..0...\n11..1.\n");
+    EXPECT_EQ(finished.exitStatus, 0) << finished.err;
+    EXPECT_NE(finished.out.find("level hard\n"), std::string::npos);
+    EXPECT_NE(finished.out.find("\nstep 17: row 1 column 4 = 0: trial: if 1: row 1, row 4\n"), std::string::npos);
+    // One step for each of the 28 empty cells.
+    EXPECT_NE(finished.out.find("\nstep 28: "), std::string::npos);
+    EXPECT_EQ(finished.out.find("\nstep 29: "), std::string::npos);
+}
+
+TEST(SolveExplain, AddsNothingWhenThePuzzleHasNotExactlyOneSolution)
+{
+    const std::vector<SolveCase> cases = {
+        {"several solutions", {}, emptyBoard, "size 4\nsolutions at least 2\n"},
+        {"no solution", {}, "000.\n....\n....\n....\n", "size 4\nsolutions 0\n"},
+        {"one solution, but the limit of 1 leaves that unknown", {"--limit", "1"}, uniquePuzzle,
+         "size 4\nsolutions at least 1\n"},
+    };
+    for (const SolveCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<std::string> arguments{"solve", "--explain"};
+        arguments.insert(arguments.end(), each.arguments.begin(), each.arguments.end());
+        const Finished finished = tavrel(arguments, each.input);
+        EXPECT_EQ(finished.exitStatus, 0) << finished.err;
+        EXPECT_EQ(finished.out, each.report);
+    }
+}
+
 class SolveFile : public CliTest {};
 
 TEST_F(SolveFile, ReadsATextFileNamedOnTheCommandLine)
@@ -131,7 +187,8 @@ TEST(Solve, CallsStandardInputByItsNameWhenItHoldsNoPuzzle)
 TEST(Solve, RefusesBadArgumentsInOneLine)
 {
     const std::vector<std::vector<std::string>> badArguments = {
-        {"--limit"}, {"--limit", "many"}, {"--limit", "-1"}, {"--limit=2x"}, {"--max", "2"}, {"one", "two"},
+        {"--limit"}, {"--limit", "many"}, {"--limit", "-1"}, {"--limit=2x"}, {"--max", "2"},
+        {"one", "two"}, {"--explain=yes"},
     };
     for (const auto& arguments : badArguments) {
         SCOPED_TRACE(arguments.front());
