@@ -139,6 +139,24 @@ TEST_F(Coach, AMistakeIsNamedAndMarkedAndNothingIsPlaced)
     EXPECT_EQ(hintCellCount(), 1);
 }
 
+// Esc cut the chain under the wrong cell, so "back" cannot reach it: the second press
+// of the coach can.
+TEST_F(Coach, ASecondPressTakesAWrongCellBeforeTheChainAway)
+{
+    startPlay({"___1", "0_0_", "__10", "11__"});
+    pressCell(1, 1);
+    pressCell(1, 1);
+    pressKey(Qt::Key_Escape);
+    pressKey(Qt::Key_C);
+    EXPECT_EQ(message(), "mistake before the chain: row 1 column 1; coach again takes the wrong cells away");
+    EXPECT_EQ(markedCells(), ringOn(1, 1));
+    click(form().coachBtn);
+    EXPECT_EQ(message(), "coach took 1 wrong cell away");
+    EXPECT_EQ(board[1][1].kind, binp_unit::ckEmpty);
+    EXPECT_TRUE(markedCells().empty());
+    EXPECT_EQ(cellImage(1, 1), cellImage(2, 1));  // drawn empty, like its empty neighbour
+}
+
 TEST_F(Coach, InEntryModeItOnlySaysWhereItHelps)
 {
     enterGivens({"1__1", "1___", "____", "____"});
