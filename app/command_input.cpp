@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/joined_text.h"
+#include "app/shown_name.h"
 #include "platform/stdio_files.h"
 
 namespace command_input {
@@ -21,6 +22,11 @@ std::optional<std::string> readInput(const std::string& file, std::string& probl
         return std::nullopt;
     }
     return std::move(start->bytes);
+}
+
+std::string inputName(const std::string& file)
+{
+    return file == standardInput ? "standard input" : shown_name::quoted(file);
 }
 
 }  // namespace command_input

@@ -18,4 +18,7 @@ inline constexpr std::string_view standardInput = "-";
 // words: "too large (more than 1 MiB)" or "cannot be read: " and the system's words.
 std::optional<std::string> readInput(const std::string& file, std::string& problem);
 
+// The file as a message names it: "standard input" for "-", any other name quoted.
+std::string inputName(const std::string& file);
+
 }  // namespace command_input

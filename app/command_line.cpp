@@ -262,6 +262,25 @@ Request windowRequest(Words words, bool optionsEnded)
     return StartWindow{isOption(file) ? joined({"./", file}) : std::string(file)};
 }
 
+Request parseCoach(Words words)
+{
+    auto split = splitWords("coach", words, {});
+    if (auto* error = std::get_if<UsageError>(&split)) {
+        return std::move(*error);
+    }
+    const SplitWords& given = std::get<SplitWords>(split);
+    if (given.help) {
+        return ShowHelp{};
+    }
+    if (given.operands.empty()) {
+        return UsageError{"coach: FILE is needed (- for standard input)"};
+    }
+    if (given.operands.size() > 1) {
+        return UsageError{joined({"coach: one FILE, not also ", quoted(given.operands[1])})};
+    }
+    return Coach{std::string(given.operands.front())};
+}
+
 }  // namespace
 
 Request parseCommandLine(Words words)
@@ -275,6 +294,9 @@ Request parseCommandLine(Words words)
     }
     if (first == "generate") {
         return parseGenerate(words.subspan(1));
+    }
+    if (first == "coach") {
+        return parseCoach(words.subspan(1));
     }
     if (isHelp(first)) {
         return ShowHelp{};

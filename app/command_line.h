@@ -3,6 +3,7 @@
 //   --help, -h / --version   the usage text / the version
 //   solve [--limit K] [--explain] [FILE]
 //   generate --size N [--level L] [--count K] [--seed S] [--out FILE [--force]]
+//   coach FILE
 // An option's value follows it as the next word or after '=' (--limit=5); --explain
 // and --force take none. In a command, --help asks for the usage text too; the last
 // of a repeated option counts; "--" ends the options, every word after it being a FILE.
@@ -44,13 +45,17 @@ struct Generate {
     bool force = false;                     // out may replace a file that is not a puzzle file
 };
 
+struct Coach {
+    std::string file;  // "-" = standard input
+};
+
 // Words that ask for nothing the program does; message is one line, without the
 // program's name.
 struct UsageError {
     std::string message;
 };
 
-using Request = std::variant<StartWindow, ShowHelp, ShowVersion, Solve, Generate, UsageError>;
+using Request = std::variant<StartWindow, ShowHelp, ShowVersion, Solve, Generate, Coach, UsageError>;
 
 // words: the arguments after the program's name.
 Request parseCommandLine(std::span<const std::string_view> words);

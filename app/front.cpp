@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/coach_command.h"
 #include "app/command_line.h"
 #include "app/command_output.h"
 #include "app/generate_command.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
             [](const command_line::ShowVersion&) { return command_output::printLast(help_text::versionText()); },
             [](const command_line::Solve& solve) { return solve_command::runSolve(solve); },
             [](const command_line::Generate& generate) { return generate_command::runGenerate(generate); },
+            [](const command_line::Coach& coach) { return coach_command::runCoach(coach); },
             [](const command_line::UsageError& error) {
                 return command_output::fail(joined_text::joined({error.message, " (see tavrel --help)"}));
             },

@@ -11,6 +11,7 @@ std::string usageText()
        tavrel solve [--limit K] [--explain] [FILE]
        tavrel generate --size N [--level L] [--count K] [--seed S]
                        [--out FILE [--force]]
+       tavrel coach FILE
        tavrel --help | --version
 
 Binary puzzles: grids of N x N cells (N = 4, 6, 8, 10, 12 or 14), each cell
@@ -48,6 +49,13 @@ Commands:
                  (it begins with BIN_) or empty; a link is followed, and a
                  device or FIFO is written into, never replaced
     --force      with --out: replace FILE whatever it holds
+  coach      say in one line what the coach says of FILE, a saved game or a
+             puzzle as text (- for standard input): "step: row R column C = D:
+             TECHNIQUE: EVIDENCE" for the next step, "mistake: row R column C:
+             B back" when B presses of back take a wrong move away, "mistake
+             before the chain" (with ": row R column C" when the puzzle has one
+             solution), "no solution", "solved", "no step: more than one
+             solution remains", or the rule the board breaks.
 
 A puzzle as text is N lines of N characters: 0, 1 and . for an empty cell
 (_ and - are read as empty too). Spaces, blank lines and lines starting with #

@@ -17,12 +17,9 @@ namespace solve_command {
 
 namespace {
 
+using command_input::inputName;
+using command_input::readInput;
 using joined_text::joined;
-
-std::string inputName(const std::string& file)
-{
-    return file == command_input::standardInput ? "standard input" : shown_name::quoted(file);
-}
 
 // "step K: ..." for every step of the path from the givens to solution.
 std::string explainedPath(const binp_unit::Grid& puzzle, const binp_unit::Grid& solution)

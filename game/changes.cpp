@@ -24,10 +24,11 @@ TChanges& operator+=(TChanges& a, const TChanges& b)
     replaceIfNamed(a.ring, b.ring);
     replaceIfNamed(a.message, b.message);
     replaceIfNamed(a.caption, b.caption);
-    replaceIfNamed(a.checkPanel, b.checkPanel);
     replaceIfNamed(a.controls, b.controls);
     replaceIfNamed(a.downButton, b.downButton);
     a.givensChanged = a.givensChanged || b.givensChanged;
+    replaceIfNamed(a.checkPanel, b.checkPanel);
+    a.marks.insert(a.marks.end(), b.marks.begin(), b.marks.end());
     return a;
 }
 

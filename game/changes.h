@@ -8,16 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "check_panel.h"
 #include "game_unit.h"
 
 namespace game {
-
-// The check panel's two lines: a verdict, and the level or a word under it.
-struct TPanelTexts {
-    std::string verdict;
-    std::string level;
-    friend bool operator==(const TPanelTexts&, const TPanelTexts&) = default;
-};
 
 struct TChanges {
     // The board has taken a size (gamesize, fullmask and the valid-line table are
@@ -30,15 +24,19 @@ struct TChanges {
     std::optional<std::uint8_t> ring;
     std::optional<std::string> message;  // the message line's whole new text
     std::optional<std::string> caption;  // the window's whole new caption
-    // The check panel's new texts, when the operation says them itself rather than
-    // leaving the panel to the givens.
-    std::optional<TPanelTexts> checkPanel;
     std::optional<TMode> controls;       // the size list and the hint picture as in this mode
     std::optional<TMode> downButton;     // "new" (entry) or "play" put down from code
     // The givens, or the size, may differ from what they were: after every entry
     // press that changes a cell, "clear", a size choice, a successful open and a
     // replacement of the givens.
     bool givensChanged = false;
+    // The check panel's new text, when the operation knows it without a count (a new
+    // puzzle from the generator, a level that cannot be made, the reason a paste was
+    // refused); it stands instead of the count that givensChanged asks for.
+    std::optional<TCheckPanelText> checkPanel;
+    // Packed positions of the cells the coach marks; the marks of the operation before
+    // go, whatever this one names.
+    std::vector<std::uint8_t> marks;
 };
 
 // b's changes after a's: b's cells drawn after a's, flags joined, and every other

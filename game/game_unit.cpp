@@ -1,6 +1,8 @@
 // The game module's state and its start-up values.
 #include "game_unit.h"
 
+#include "coach.h"
+
 namespace game {
 
 TMode mode = mdEntry;
@@ -10,6 +12,7 @@ void startUp()
 {
     mode = mdEntry;
     lastmove = 0;
+    resetCoach();
 }
 
 }  // namespace game

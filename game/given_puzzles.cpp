@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "check_panel.h"
 #include "entry_mode.h"
 #include "game_unit.h"
 #include "puzzle/binp_unit.h"
@@ -65,7 +66,7 @@ TChanges pasteGivens(std::string_view text)
     const std::optional<binp_unit::Grid> puzzle = binp_unit::readPuzzleText(text, problem);
     if (!puzzle) {
         changes.message = "clipboard holds no puzzle";
-        changes.checkPanel = TPanelTexts{"no puzzle", refusalWord(problem)};
+        changes.checkPanel = TCheckPanelText{"no puzzle", refusalWord(problem)};
         return changes;
     }
     return replaceGivens(*puzzle);
@@ -78,7 +79,9 @@ TRandomGivens randomGivens(binp_unit::Level level, const std::function<std::uint
     }
     const int size = binp_unit::gamesize;
     if (!binp_unit::levelExistsAtSize(size, level)) {
-        return {TRandomOutcome::levelMissing, {}};
+        TChanges changes;
+        changes.checkPanel = missingLevelText(level, size);
+        return {TRandomOutcome::levelMissing, changes};
     }
     // Every puzzle comes in mirror images with other givens, so a level that can be
     // made at all offers more than the one on the board.
@@ -87,7 +90,11 @@ TRandomGivens randomGivens(binp_unit::Level level, const std::function<std::uint
     do {
         puzzle = binp_unit::generatePuzzle(size, level, nextSeed());
     } while (puzzle.value() == onBoard);
-    return {TRandomOutcome::placed, replaceGivens(*puzzle)};
+    // The generator has settled what the live check would count again, which on the
+    // largest boards can outrun the check's budget and come out undecided.
+    TChanges changes = replaceGivens(*puzzle);
+    changes.checkPanel = uniqueSolutionText(level);
+    return {TRandomOutcome::placed, changes};
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ std::string refusalWord(const binp_unit::TextProblem& problem);
 enum class TRandomOutcome : std::uint8_t {
     placed,        // a new puzzle is on the board: one solution, of the level asked for
     notInEntry,    // play mode: nothing changed
-    levelMissing,  // no puzzle of the level can be made at gamesize: nothing changed
+    levelMissing,  // no puzzle of the level can be made at gamesize: the board unchanged
 };
 
 struct TRandomGivens {
@@ -37,8 +37,10 @@ struct TRandomGivens {
 };
 
 // Entry mode: a new puzzle of gamesize and level replaces the givens, as replaceGivens
-// does. Each puzzle is generated from the next seed that nextSeed gives, until one
-// differs from the givens on the board: the same puzzle never comes twice in a row.
+// does, and the check panel says one solution of level; a level that cannot be made
+// at gamesize is said on the panel instead. Each puzzle is generated from the next
+// seed that nextSeed gives, until one differs from the givens on the board: the same
+// puzzle never comes twice in a row.
 TRandomGivens randomGivens(binp_unit::Level level, const std::function<std::uint64_t()>& nextSeed);
 
 }  // namespace game

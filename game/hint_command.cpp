@@ -1,9 +1,12 @@
 // The hint command: the order of the two searches, the placing of a hint, the texts.
-// Placed cells meet the rule check at the next request or after the user's next
-// change, not here.
+// A hint is tried on the line words before it is placed: on a board that breaks no
+// rule, cells that every completion of one line agrees on can still break a rule in
+// a crossing line, when a wrong cell elsewhere has left the board without a solution.
 #include "hint_command.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "check_report.h"
 #include "play_mode.h"
@@ -35,7 +38,82 @@ void unhighlight(TChanges& changes, bool (*picks)(const binp_unit::TCell&))
     }
 }
 
+// Restores the line words on leaving, so that a trial on them leaves the state as it was.
+class TLineWordsKept {
+public:
+    TLineWordsKept() : rows_(binp_unit::rows), columns_(binp_unit::columns) {}
+    ~TLineWordsKept()
+    {
+        binp_unit::rows = rows_;
+        binp_unit::columns = columns_;
+    }
+    TLineWordsKept(const TLineWordsKept&) = delete;
+    TLineWordsKept& operator=(const TLineWordsKept&) = delete;
+
+private:
+    binp_unit::TLines rows_;
+    binp_unit::TLines columns_;
+};
+
+// The line, other than the hint's own, whose rule the broken record names.
+std::string otherLineName(const binp_unit::TCheckResult& broken, char orientation, int line, int twin)
+{
+    const char brokenOrientation = broken.orientation == binp_unit::orRow ? 'H' : 'V';
+    if (brokenOrientation != orientation || broken.line != line) {
+        return lineName(brokenOrientation, broken.line);
+    }
+    if (broken.code == binp_unit::ccDuplicateLines) {
+        return lineName(orientation, broken.line2);
+    }
+    // The twin's own cells broke a rule in its line: it disagrees with the complete line.
+    return lineName(orientation, twin);
+}
+
+// The text naming the two lines that disagree when the hint's cells, placed on the
+// board, would break a rule; nothing when they would break none. The board breaks no
+// rule before, so whatever breaks comes of the hint.
+std::optional<std::string> hintConflict(char orientation, int line, const binp_unit::TDeduction& result)
+{
+    binp_unit::TCheckResult broken;
+    {
+        const TLineWordsKept kept;
+        for (int i = 0; i < binp_unit::gamesize; ++i) {
+            if ((result.mask >> i & 1) == 0) {
+                continue;
+            }
+            const int x = orientation == 'H' ? i + 1 : line;
+            const int y = orientation == 'H' ? line : i + 1;
+            const auto digit = static_cast<std::uint16_t>(result.values >> i & 1);
+            for (auto [words, bit] : {std::pair{&binp_unit::rows[y], x - 1}, std::pair{&binp_unit::columns[x], y - 1}}) {
+                words->known = static_cast<std::uint16_t>(words->known | 1u << bit);
+                words->value = static_cast<std::uint16_t>((words->value & ~(1u << bit)) | digit << bit);
+            }
+        }
+        if (binp_unit::boardCheck(broken)) {
+            return std::nullopt;
+        }
+    }
+    return disagreementText(lineName(orientation, line), otherLineName(broken, orientation, line, result.line1));
+}
+
+// Places the hint, or reports the lines that disagree and places nothing.
+void placeOrReport(TChanges& changes, char orientation, int line, const binp_unit::TDeduction& result,
+                   const std::string& found)
+{
+    if (const std::optional<std::string> conflict = hintConflict(orientation, line, result)) {
+        changes.message = *conflict;
+        return;
+    }
+    applyDeduction(changes, orientation, line, result);
+    changes.message = found;
+}
+
 }  // namespace
+
+std::string disagreementText(const std::string& line, const std::string& other)
+{
+    return "error: " + line + " and " + other + " disagree";
+}
 
 TChanges hintCommand()
 {
@@ -104,8 +182,8 @@ bool lineHintSearch(TChanges& changes)
         changes.message = "error in " + lineName(hint.orientation, hint.line) + ": no valid completion";
         return true;
     case THint::TFound::deduction:
-        applyDeduction(changes, hint.orientation, hint.line, hint.result);
-        changes.message = "Hint found in " + lineName(hint.orientation, hint.line) + nextHintText;
+        placeOrReport(changes, hint.orientation, hint.line, hint.result,
+                      "Hint found in " + lineName(hint.orientation, hint.line) + nextHintText);
         return true;
     case THint::TFound::nothing:
         break;
@@ -119,9 +197,9 @@ bool twinHintSearch(TChanges& changes)
     if (hint.found != THint::TFound::deduction) {
         return false;
     }
-    applyDeduction(changes, hint.orientation, hint.line, hint.result);
-    changes.message = std::string("Hint found comparing ") + (hint.orientation == 'H' ? "rows " : "columns ") +
-                      std::to_string(hint.result.line1) + ", " + std::to_string(hint.result.line2) + nextHintText;
+    placeOrReport(changes, hint.orientation, hint.line, hint.result,
+                  std::string("Hint found comparing ") + (hint.orientation == 'H' ? "rows " : "columns ") +
+                      std::to_string(hint.result.line1) + ", " + std::to_string(hint.result.line2) + nextHintText);
     return true;
 }
 

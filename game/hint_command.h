@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "changes.h"
 #include "puzzle/deduction.h"
@@ -44,13 +45,21 @@ THint findTwinHint();
 // clearHighlights, then findLineHint. A line that cannot be completed is reported as
 // "error in row K: no valid completion" (or column) and nothing is placed, since
 // filling its open cells can only break a rule; a deduction is placed and its line
-// named. False when neither: the highlights stay cleared.
+// named, unless its cells would break a rule together with the board: then the board
+// has no solution, that is reported with disagreementText and nothing is placed.
+// False when neither: the highlights stay cleared.
 bool lineHintSearch(TChanges& changes);
 
 // findTwinHint; a pair found is placed in the line with the two open cells and named
-// with the complete line first. It clears no highlight: it runs only right after
+// with the complete line first, or, when it would break a rule, reported as a line
+// hint is. It clears no highlight: it runs only right after
 // lineHintSearch.
 bool twinHintSearch(TChanges& changes);
+
+// "error: row 2 and column 3 disagree": the line a hint was found in, and the line
+// whose rule its cells would break (for a twin that breaks its own line, the complete
+// line it was compared with).
+std::string disagreementText(const std::string& line, const std::string& other);
 
 // The deduced cells of one line, left to right in a row and top to bottom in a column,
 // each through placeHintCell.

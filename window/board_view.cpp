@@ -1,8 +1,12 @@
-// The board view: draws cells, the grid and the ring on gamebox from the board's
-// state. Drawing goes into the paint box's image, so a single cell shows at once.
+// The board view: draws cells, the grid, the ring and the coach's marks on gamebox
+// from the board's state and the latest operation's marks. Drawing goes into the paint box's image, so a single cell shows at once.
 #include "board_view.h"
 
 #include <QString>
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "board_cursor.h"
@@ -21,6 +25,29 @@ constexpr int digitLeft = 12;
 constexpr int digitTop = 8;
 constexpr int ringInset = 3;
 constexpr int cursorWidth = 2;
+
+// The coach's mark lies inside the keyboard cursor's two pixels along the grid lines.
+constexpr int markInset = 2;
+
+bool isMarked(int x, int y)
+{
+    return std::ranges::find(markedcells, binp_unit::packPosition(x, y)) != markedcells.end();
+}
+
+// A frame one pixel wide, markInset inside the cell's interior, left of the digit and
+// outside the ring.
+void drawMark(platform::Canvas& canvas, const platform::Rect& r)
+{
+    const int left = r.left + markInset;
+    const int top = r.top + markInset;
+    const int right = r.right - markInset;  // exclusive
+    const int bottom = r.bottom - markInset;
+    canvas.brush = {colors::markGreen, platform::BrushStyle::solid};
+    canvas.fillRect({left, top, right, top + 1});
+    canvas.fillRect({left, bottom - 1, right, bottom});
+    canvas.fillRect({left, top, left + 1, bottom});
+    canvas.fillRect({right - 1, top, right, bottom});
+}
 
 platform::Color digitColour(binp_unit::TCellKind kind)
 {
@@ -63,6 +90,22 @@ void ringAround(std::uint8_t position)
     canvas.ellipse({r.left + ringInset, r.top + ringInset, r.right - ringInset, r.bottom - ringInset});
 }
 
+// The marks of the operation before go and changes' marks come, the ring kept
+// standing where it stood.
+void showMarks(const game::TChanges& changes)
+{
+    const bool ringStood = ringshown;
+    std::vector<std::uint8_t> redrawn = std::exchange(markedcells, changes.marks);
+    redrawn.insert(redrawn.end(), markedcells.begin(), markedcells.end());
+    for (const std::uint8_t position : redrawn) {
+        drawCell(binp_unit::packedColumn(position), binp_unit::packedRow(position));
+    }
+    if (ringStood && !ringshown) {
+        ringAround(ringcell);
+        ringshown = true;
+    }
+}
+
 }  // namespace
 
 platform::Rect cellRect(int x, int y)
@@ -85,6 +128,9 @@ void drawCell(int x, int y)
     if (c.kind != binp_unit::ckEmpty) {
         canvas.font.color = digitColour(c.kind);
         canvas.textOut(r.left + digitLeft, r.top + digitTop, digitText(c.digit));
+    }
+    if (isMarked(x, y)) {
+        drawMark(canvas, r);
     }
     if (cursorcell != 0 && cursorcell == binp_unit::packPosition(x, y)) {
         drawCursorFrame(x, y, true);
@@ -148,6 +194,7 @@ void showChanges(const game::TChanges& changes)
     if (changes.downButton) {
         (*changes.downButton == game::mdEntry ? form.newBtn : form.playBtn)->setDown(true);
     }
+    showMarks(changes);
     for (const std::uint8_t position : changes.drawn) {
         drawCell(binp_unit::packedColumn(position), binp_unit::packedRow(position));
     }
@@ -160,11 +207,8 @@ void showChanges(const game::TChanges& changes)
     if (changes.caption) {
         form.setCaption(*changes.caption);
     }
-    if (changes.givensChanged) {
-        showLiveCheck();
-    }
-    if (changes.checkPanel) {
-        showCheckPanel({changes.checkPanel->verdict, changes.checkPanel->level});
+    if (const std::optional<game::TCheckPanelText> panel = game::checkPanelAfter(changes)) {
+        showCheckPanel(*panel);
     }
     announceCursorCellChange();
 }

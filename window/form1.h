@@ -2,8 +2,8 @@
 // controls are bound to. Each handler is defined in the file of the command it
 // belongs to (main_window.cpp, board_view.cpp, entry_mode.cpp, play_mode.cpp,
 // hint_command.cpp, file_commands.cpp); the form's keys are in key_map.cpp. The
-// controls below "org", the random button, the level list and the check panel, come
-// last (random_command.cpp, check_panel.cpp).
+// controls below "org", the random button, the level list, the check panel and the
+// coach button, come last (random_command.cpp, check_panel.cpp, coach_command.cpp).
 #pragma once
 
 #include <cstdint>
@@ -50,6 +50,7 @@ public:
     platform::ListBox* levelbox;
     platform::Label* checklabel;
     platform::Label* levellabel;
+    platform::SpeedButton* coachBtn;
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);
@@ -71,6 +72,7 @@ public:
     void orggameBtnClick(QObject* Sender);
     void randomBtnClick(QObject* Sender);
     void levelboxClick(QObject* Sender);
+    void coachBtnClick(QObject* Sender);
 };
 
 }  // namespace Unit1

@@ -68,6 +68,9 @@ constexpr KeyCommand keyCommands[] = {
     {'L', shift, [](TForm1& f) { stepList(*f.levelbox, -1); }},
     {'G', plain, [](TForm1& f) { stepList(*f.sizebox, 1); }},
     {'G', shift, [](TForm1& f) { stepList(*f.sizebox, -1); }},
+    // Ctrl+C copies (clipboard_commands.cpp); C alone, or with Shift, is the coach.
+    {'C', plain, [](TForm1& f) { f.coachBtn->click(); }},
+    {'C', shift, [](TForm1& f) { f.coachBtn->click(); }},
 };
 
 // True when the key with its modifiers is in the table, which then has run it.

@@ -126,6 +126,7 @@ TForm1::TForm1()
     randomBtn = speedButton(this, 608, 456, 81, "random", colors::maroon);
     createLevelList(*this);
     createCheckPanel(*this);
+    coachBtn = speedButton(this, 608, 620, 81, "coach", colors::maroon);
 
     onCreate = std::bind_front(&TForm1::FormCreate, this);
     onPaint = std::bind_front(&TForm1::FormPaint, this);
@@ -144,6 +145,7 @@ TForm1::TForm1()
     BackBtn->onClick = std::bind_front(&TForm1::BackBtnClick, this);
     orggameBtn->onClick = std::bind_front(&TForm1::orggameBtnClick, this);
     randomBtn->onClick = std::bind_front(&TForm1::randomBtnClick, this);
+    coachBtn->onClick = std::bind_front(&TForm1::coachBtnClick, this);
     nameUncaptionedControls(*this, *Image1);
 
     runCreateEvent();

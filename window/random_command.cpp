@@ -1,7 +1,5 @@
 // A new seed for every press, from the system's entropy, so that no two windows and
-// no two presses follow one sequence. The check panel says what the generator
-// guarantees, one solution of the level chosen, or that the level cannot be made at
-// the current size.
+// no two presses follow one sequence.
 #include "random_command.h"
 
 #include <cstdint>
@@ -11,7 +9,6 @@
 #include <vector>
 
 #include "board_view.h"
-#include "check_panel.h"
 #include "colors.h"
 #include "form1.h"
 #include "game/given_puzzles.h"
@@ -62,22 +59,7 @@ void createLevelList(TForm1& form)
 
 void TForm1::randomBtnClick(QObject*)
 {
-    const binp_unit::Level level = chosenLevel();
-    game::TRandomGivens random = game::randomGivens(level, freshSeed);
-    switch (random.outcome) {
-    case game::TRandomOutcome::placed:
-        // The generator has settled what the live check would count again, which on
-        // the largest boards can outrun the check's budget and come out undecided.
-        random.changes.givensChanged = false;
-        showChanges(random.changes);
-        showCheckPanel(uniqueSolutionText(level));
-        break;
-    case game::TRandomOutcome::levelMissing:
-        showCheckPanel(missingLevelText(level, binp_unit::gamesize));
-        break;
-    case game::TRandomOutcome::notInEntry:
-        break;
-    }
+    showChanges(game::randomGivens(chosenLevel(), freshSeed).changes);
 }
 
 void TForm1::levelboxClick(QObject*)

@@ -7,12 +7,14 @@ TForm1* Form1 = nullptr;
 std::uint8_t ringcell = 0;
 bool ringshown = false;
 std::uint8_t cursorcell = 0;
+std::vector<std::uint8_t> markedcells;
 
 void startUp()
 {
     ringcell = 0;
     ringshown = false;
     cursorcell = 0;
+    markedcells.clear();
 }
 
 }  // namespace Unit1

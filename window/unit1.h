@@ -1,9 +1,10 @@
 // The window module: the one window, where the board view last drew the ring, and
-// where the keyboard cursor stands.
+// where the keyboard cursor stands, and the cells it shows marked.
 // The game itself, its mode and its move chain, is the game module's (game/game_unit.h).
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace Unit1 {
 
@@ -13,6 +14,7 @@ extern TForm1* Form1;           // the main window while it exists
 extern std::uint8_t ringcell;   // packed position of the cell the ring was last drawn around, 0 = none
 extern bool ringshown;          // the ring stands around ringcell: nothing has drawn that cell since
 extern std::uint8_t cursorcell; // packed position of the keyboard cursor, 0 = not shown (no cursor key yet)
+extern std::vector<std::uint8_t> markedcells;  // packed positions that the latest operation marked
 
 // Sets every variable of the module to its start-up value; Form1 is left alone.
 void startUp();

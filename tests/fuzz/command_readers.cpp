@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/coach_command.h"
 #include "app/puzzle_file.h"
 #include "puzzle/puzzle_text.h"
 
@@ -32,6 +33,7 @@ struct CommandReader {
 // One line for each command that reads a file.
 constexpr CommandReader commandReaders[] = {
     {"solve", puzzle_file::readPuzzleInput},
+    {"coach", coach_command::readCoachedBoard},
 };
 
 [[noreturn]] void fail(std::string_view command, const std::string& what)

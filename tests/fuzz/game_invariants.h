@@ -103,7 +103,15 @@ inline bool isProgramText(const std::string& text)
                                         "use <BACK> button.", "cannot change hint", "select PLAY for game saving",
                                         "puzzle saved", "Save cancelled", "write error", "game loaded",
                                         "Load cancelled", "read error", "wrong filetype", "data error",
-                                        "clipboard holds no puzzle"};
+                                        "clipboard holds no puzzle",
+                                        "solution: row # column # = #: the only solution holds it",
+                                        "mistake in row # column #: # press of back takes it away",
+                                        "mistake in row # column #: # presses of back take it away",
+                                        "mistake before the chain: row # column #; coach again takes the wrong cells away",
+                                        "mistake before the chain; org starts the board again",
+                                        "the givens have no solution", "no step: more than one solution remains",
+                                        "the coach helps in play mode: press play", "coach took # wrong cell away",
+                                        "coach took # wrong cells away"};
         const std::string next = " <SPACE> for next hint, <ECS> to cancel hint";
         for (const std::string line : {"row", "column"}) {
             for (const char* rule : {"000 detected", "111 detected", "too many zeros", "too many ones",
@@ -111,7 +119,23 @@ inline bool isProgramText(const std::string& text)
                 all.push_back("error in " + line + " #: " + rule);
             }
             all.push_back("error: duplicate " + line + "s # , #");
+            for (const std::string other : {"row", "column"}) {
+                all.push_back("error: " + line + " # and " + other + " # disagree");
+            }
             all.push_back("Hint found in " + line + " #" + next);
+            // The coach's steps.
+            const std::string step = ": row # column # = #: ";
+            all.push_back("pair" + step + "next to two #s side by side in " + line + " #");
+            all.push_back("gap" + step + "between two #s in " + line + " #");
+            all.push_back("full" + step + line + " # has all its #s");
+            all.push_back("one left" + step + line + " # lacks one #, and a # here would force #");
+            all.push_back("completion" + step + "every valid way to fill " + line + " # has it");
+            all.push_back("twin" + step + "else " + line + " # would equal " + line + " #");
+            for (const std::string& trial :
+                 {"trial" + step + "a # here fails: ", "deep trial" + step + "a # here fails deeper: "}) {
+                all.push_back(trial + line + " # cannot be completed");
+                all.push_back(trial + line + "s # and # become equal");
+            }
             all.push_back("Hint found comparing " + line + "s #, #" + next);
         }
         return all;

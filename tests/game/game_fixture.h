@@ -21,6 +21,7 @@
 #include "files/file_image.h"
 #include "game/cell_keys.h"
 #include "game/changes.h"
+#include "game/coach.h"
 #include "game/entry_mode.h"
 #include "game/game_unit.h"
 #include "game/hint_command.h"
@@ -107,7 +108,7 @@ protected:
 
     // One operation by its word: "press X Y", "key X Y 0", "key X Y 1", "key X Y del"
     // (the keys on the cursor's cell), "clear", "new", "play", "back", "backspace",
-    // "org", "hint", "hint key", "esc".
+    // "org", "hint", "hint key", "esc", "coach".
     static game::TChanges run(const std::string& step)
     {
         int x = 0;
@@ -133,6 +134,7 @@ protected:
             {"hint", game::hintCommand},
             {"hint key", game::hintKey},
             {"esc", game::cancelHint},
+            {"coach", game::coachCommand},
         };
         if (const auto found = operations.find(step); found != operations.end()) {
             return found->second();

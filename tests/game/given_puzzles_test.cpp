@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/check_panel.h"
 #include "game/given_puzzles.h"
 #include "game_fixture.h"
 #include "puzzle/generator.h"
@@ -41,7 +42,7 @@ TEST_F(GameTest, APastedPuzzleBecomesTheGivensOfItsSizeInEntryModeAlone)
         Picture board;
         std::optional<std::string> message;
         bool givensChanged;
-        std::optional<game::TPanelTexts> panel;  // what the operation says in the check panel itself
+        std::optional<game::TCheckPanelText> panel;  // what the operation says in the check panel itself
     } cases[] = {
         {"a 6 x 6 puzzle", false, "01....\n......\n..1...\n......\n......\n.....0\n",
          {"01____", "______", "__1___", "______", "______", "_____0"}, "", true, std::nullopt},
@@ -50,18 +51,18 @@ TEST_F(GameTest, APastedPuzzleBecomesTheGivensOfItsSizeInEntryModeAlone)
         {"a broken one", false, "0001\n....\n....\n....\n", {"0001", "____", "____", "____"},
          "error in row 1: 000 detected", true, std::nullopt},
         {"no puzzle", false, "01\n10\n", {"1___", "____", "__0_", "____"}, "clipboard holds no puzzle", false,
-         game::TPanelTexts{"no puzzle", "2 x 2"}},
+         game::TCheckPanelText{"no puzzle", "2 x 2"}},
         {"a table of 7 x 7", false,
          "0\t\t\t\t\t\t1\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n",
-         {"1___", "____", "__0_", "____"}, "clipboard holds no puzzle", false, game::TPanelTexts{"no puzzle", "7 x 7"}},
+         {"1___", "____", "__0_", "____"}, "clipboard holds no puzzle", false, game::TCheckPanelText{"no puzzle", "7 x 7"}},
         {"one line of 49 cells", false, std::string(49, '.'), {"1___", "____", "__0_", "____"},
-         "clipboard holds no puzzle", false, game::TPanelTexts{"no puzzle", "7 x 7"}},
+         "clipboard holds no puzzle", false, game::TCheckPanelText{"no puzzle", "7 x 7"}},
         {"nothing", false, " \r\n", {"1___", "____", "__0_", "____"}, "clipboard holds no puzzle", false,
-         game::TPanelTexts{"no puzzle", "empty"}},
+         game::TCheckPanelText{"no puzzle", "empty"}},
         {"a letter", false, "01..\n..a.\n", {"1___", "____", "__0_", "____"}, "clipboard holds no puzzle", false,
-         game::TPanelTexts{"no puzzle", "'a'"}},
+         game::TCheckPanelText{"no puzzle", "'a'"}},
         {"a row of its own length", false, "0...\n....\n.....\n....\n", {"1___", "____", "__0_", "____"},
-         "clipboard holds no puzzle", false, game::TPanelTexts{"no puzzle", "row 3"}},
+         "clipboard holds no puzzle", false, game::TCheckPanelText{"no puzzle", "row 3"}},
         {"in play", true, "01....\n......\n..1...\n......\n......\n.....0\n", {"1___", "____", "__0_", "____"},
          std::nullopt, false, std::nullopt},
     };
@@ -91,6 +92,8 @@ TEST_F(GameTest, RandomPutsTheGeneratedPuzzleOfTheSeedOnTheBoard)
     EXPECT_EQ(random.changes.message, "");
     EXPECT_EQ(random.changes.caption, "Tavrel: ");
     EXPECT_TRUE(random.changes.givensChanged);
+    // What the generator guarantees, not a count that could run out of budget.
+    EXPECT_EQ(game::checkPanelAfter(random.changes), (game::TCheckPanelText{"1 solution", "medium"}));
     EXPECT_EQ(game::lastmove, 0);
 }
 
@@ -115,9 +118,12 @@ TEST_F(GameTest, RandomChangesNothingInPlayModeOrForALevelTheSizeCannotHave)
         bool play;
         Level level;
         TRandomOutcome outcome;
+        std::optional<game::TCheckPanelText> panel;
     } cases[] = {
-        {"extreme at 4 x 4", false, Level::extreme, TRandomOutcome::levelMissing},
-        {"play mode", true, Level::easy, TRandomOutcome::notInEntry},  // lay leaves play mode standing
+        {"extreme at 4 x 4", false, Level::extreme, TRandomOutcome::levelMissing,
+         game::TCheckPanelText{"no extreme", "at 4 x 4"}},
+        // lay leaves play mode standing
+        {"play mode", true, Level::easy, TRandomOutcome::notInEntry, std::nullopt},
     };
     ASSERT_FALSE(binp_unit::levelExistsAtSize(4, Level::extreme));
     for (const auto& c : cases) {
@@ -129,6 +135,7 @@ TEST_F(GameTest, RandomChangesNothingInPlayModeOrForALevelTheSizeCannotHave)
         EXPECT_EQ(boardPicture(), picture({"1___", "____", "__0_", "____"}));
         EXPECT_FALSE(random.changes.givensChanged);
         EXPECT_FALSE(random.changes.message.has_value());
+        EXPECT_EQ(game::checkPanelAfter(random.changes), c.panel);
         EXPECT_EQ(seeds.taken, 0u);
     }
 }

@@ -28,6 +28,7 @@ struct Operations {
     game::TMode mode;
     std::optional<game::TMode> controls = std::nullopt;
     std::optional<game::TMode> downButton = std::nullopt;
+    Names marks = {};                   // the coach's marks
 };
 
 const Picture open4 = {"____", "____", "____", "____"};
@@ -149,6 +150,13 @@ const Operations cases[] = {
      {"00_11_", "______", "______", "______", "______", "______"}, true, {"hint"},
      {"00_11_", "______", "______", "______", "______", "______"}, {}, {},
      "error in row 1: no valid completion", {}, std::nullopt, game::mdPlay},
+    // Found by trying it as a new user would: a wrong 1 in row 1 breaks no rule, but
+    // row 2's completions then agreed on a 0 that made 000 in column 3.
+    {"a hint that would break a rule names the lines that disagree and places nothing",
+     {"_1____", "_1_1__", "__0_1_", "0_____", "____0_", "____0_"}, true,
+     {"press 1 1", "press 1 1", "hint key", "hint key"},
+     {"i1O__O", "_1_1__", "__0_1_", "0_____", "____0_", "____0_"}, {"(6, 1)", "(3, 1)", "(1, 1)"}, {},
+     "error: row 2 and column 3 disagree", {"(3, 1)", "(6, 1)"}, std::nullopt, game::mdPlay},
     {"a broken board is reported and keeps the highlight", {"1__1", "____", "____", "____"}, true,
      {"hint", "press 1 2", "press 1 3", "press 1 4", "hint"}, {"1OO1", "o___", "o___", "o___"},
      {"(1, 4)", "(1, 3)", "(1, 2)", "(3, 1)", "(2, 1)"}, {"(2, 1)", "(3, 1)"},
@@ -165,6 +173,48 @@ const Operations cases[] = {
      std::nullopt, game::mdPlay},
     {"Esc after a user move cuts the chain just the same", open4, true, {"press 1 1", "esc"},
      {"o___", "____", "____", "____"}, {}, {}, std::nullopt, {"(1, 1)"}, std::nullopt, game::mdPlay},
+
+    // The coach.
+    {"the coach in entry mode only says where it helps", {"1__1", "____", "____", "____"}, false, {"coach"},
+     {"1__1", "____", "____", "____"}, {}, {}, "the coach helps in play mode: press play", {}, std::nullopt,
+     game::mdEntry},
+    {"the coach places its step as one hint cell and marks the proof", {"1__1", "1___", "____", "____"}, true,
+     {"coach"}, {"1__1", "1___", "O___", "____"}, {"(1, 3)"}, {"(1, 3)"},
+     "pair: row 3 column 1 = 0: next to two 1s side by side in column 1", {"(1, 3)"}, "(1, 3)", game::mdPlay,
+     std::nullopt, std::nullopt, {"(1, 1)", "(1, 2)"}},
+    {"the coach clears the highlight of the hint before it", {"1__1", "____", "____", "____"}, true,
+     {"press 1 2", "press 1 2", "hint", "coach"}, {"1OO1", "i___", "O___", "____"},
+     {"(1, 3)", "(3, 1)", "(2, 1)", "(1, 2)"}, {"(1, 3)"},
+     "pair: row 3 column 1 = 0: next to two 1s side by side in column 1", {"(2, 1)", "(3, 1)", "(1, 3)"}, "(1, 3)",
+     game::mdPlay, std::nullopt, std::nullopt, {"(1, 1)", "(1, 2)"}},
+    {"one back takes the coach's step away", {"1__1", "____", "____", "____"}, true, {"press 1 2", "coach", "back"},
+     {"1__1", "o___", "____", "____"}, {"(1, 2)"}, {}, "", {"(2, 1)"}, "(1, 2)", game::mdPlay},
+    {"the coach's steps count in the solved text", {"0101", "1010", "0110", "100_"}, true, {"coach", "coach"},
+     {"0101", "1010", "0110", "100I"}, {"(4, 4)"}, {"(4, 4)"}, "Game Solved. Hints: 1", {}, std::nullopt,
+     game::mdPlay},
+    {"the coach reports a broken rule as a hint does", {"11__", "____", "____", "____"}, true,
+     {"press 3 1", "press 3 1", "coach"}, {"11i_", "____", "____", "____"}, {"(3, 1)"}, {},
+     "error in row 1: 111 detected", {}, std::nullopt, game::mdPlay},
+    {"the coach names a wrong move on the chain and places nothing", {"___1", "0_0_", "__10", "11__"}, true,
+     {"press 2 2", "press 2 2", "press 1 1", "press 1 1", "coach"}, {"i__1", "0i0_", "__10", "11__"},
+     {"(1, 1)", "(2, 2)"}, {}, "mistake in row 1 column 1: 1 press of back takes it away", {}, std::nullopt,
+     game::mdPlay, std::nullopt, std::nullopt, {"(1, 1)"}},
+    {"the coach names a wrong cell before the chain", {"___1", "0_0_", "__10", "11__"}, true,
+     {"press 1 1", "press 1 1", "esc", "press 2 2", "press 2 2", "coach"}, {"i__1", "0i0_", "__10", "11__"},
+     {"(2, 2)"}, {}, "mistake before the chain: row 1 column 1; coach again takes the wrong cells away", {},
+     std::nullopt, game::mdPlay, std::nullopt, std::nullopt, {"(1, 1)"}},
+    {"a second press takes every wrong cell away and closes the chain over them", {"___1", "0_0_", "__10", "11__"},
+     true, {"press 1 1", "press 1 1", "esc", "press 2 3", "press 2 3", "press 3 4", "coach", "coach"},
+     {"___1", "0_0_", "__10", "11o_"}, {"(3, 4)"}, {}, "coach took 2 wrong cells away", {"(1, 1)", "(2, 3)"},
+     "(3, 4)", game::mdPlay},
+    {"a second press after another move checks afresh", {"___1", "0_0_", "__10", "11__"}, true,
+     {"press 1 1", "press 1 1", "esc", "coach", "press 2 1", "coach"}, {"io_1", "0_0_", "__10", "11__"},
+     {"(2, 1)"}, {}, "mistake before the chain: row 1 column 1; coach again takes the wrong cells away", {},
+     std::nullopt, game::mdPlay, std::nullopt, std::nullopt, {"(1, 1)"}},
+    {"the coach says when the givens have no solution", {"1__1", "0_0_", "__10", "11__"}, true, {"coach"},
+     {"1__1", "0_0_", "__10", "11__"}, {}, {}, "the givens have no solution", {}, std::nullopt, game::mdPlay},
+    {"the coach gives no step while several solutions remain", open4, true, {"coach"}, open4, {}, {},
+     "no step: more than one solution remains", {}, std::nullopt, game::mdPlay},
 };
 
 void PrintTo(const Operations& c, std::ostream* out)
@@ -191,6 +241,7 @@ TEST_P(GameOperations, LeaveTheBoardAndReportWhatChanged)
     EXPECT_EQ(game::mode, c.mode);
     EXPECT_EQ(changes.controls, c.controls);
     EXPECT_EQ(changes.downButton, c.downButton);
+    EXPECT_EQ(cellNames(changes.marks), c.marks);
 }
 
 std::string caseName(const ::testing::TestParamInfo<Operations>& info)

@@ -85,8 +85,24 @@ public:
                     latestHint_.insert(cell);
                 }
             }
-        } else if (message == "No hints." || message.ends_with("no valid completion")) {
+        } else if (message == "No hints." || message.ends_with("no valid completion") ||
+                   message.ends_with(" disagree")) {
             latestHint_.clear();
+        }
+    }
+
+    // After a press of the coach: a step it placed is the latest hint; a mistake named,
+    // or wrong cells taken away, leave the highlight as it was.
+    void afterCoach()
+    {
+        Positions placed;
+        for (const std::uint8_t cell : hintCells()) {
+            if (!hintsBefore_.contains(cell)) {
+                placed.insert(cell);
+            }
+        }
+        if (!placed.empty()) {
+            latestHint_ = placed;
         }
     }
 

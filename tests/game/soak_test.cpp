@@ -1,7 +1,7 @@
 // A seeded random driver of the game without a window: presses on and beside the
-// board, every command the window's buttons, keys and size list give, hints, and saves
-// and opens of kept bytes, damaged copies and texts among them, with cancelled dialogs
-// and unreadable files. The controls are followed as the window shows them, so the
+// board, every command the window's buttons, keys and size list give, hints, the
+// coach, and saves and opens of kept bytes, damaged copies and texts among them, with
+// cancelled dialogs and unreadable files. The controls are followed as the window shows them, so the
 // size list is chosen from only while it is enabled and the hint picture only while it
 // is. After every step the game must still be sound: line words mirror the cells, the
 // chain ends on filled user and hint cells, only the latest hint is highlighted and
@@ -146,6 +146,11 @@ private:
             return open();
         case 15:
             return damageAFile();
+        case 16:
+            record_.beforeHint();
+            screen_.show(game::coachCommand());
+            record_.afterCoach();
+            return "coach";
         default:
             screen_.show(game::switchMode(game::mdPlay));
             return "play";

@@ -111,6 +111,7 @@ TEST_F(Accessibility, EveryControlHasTheRoleAndNameAScreenReaderExpects)
         {[](TForm1& f) { return f.BackBtn; }, QAccessible::Button, "back"},
         {[](TForm1& f) { return f.orggameBtn; }, QAccessible::Button, "org"},
         {[](TForm1& f) { return f.randomBtn; }, QAccessible::Button, "random"},
+        {[](TForm1& f) { return f.coachBtn; }, QAccessible::Button, "coach"},
         {[](TForm1& f) { return f.Label6; }, QAccessible::StaticText, "Tavrel "},
         {[](TForm1& f) { return f.Label7; }, QAccessible::StaticText, "version 1.0"},
         {[](TForm1& f) { return f.Label2; }, QAccessible::StaticText, "new"},

@@ -8,14 +8,13 @@
 
 #include "board_play.h"
 #include "game/game_unit.h"
-#include "puzzle/puzzle_text.h"
-#include "window/check_panel.h"
+#include "game/check_panel.h"
 
 namespace {
 
 class CheckPanel : public BoardTest {
 protected:
-    Unit1::CheckPanelText panel() const
+    game::TCheckPanelText panel() const
     {
         return {form().checklabel->caption(), form().levellabel->caption()};
     }
@@ -28,11 +27,6 @@ struct ScratchFolder {
     ScratchFolder() { std::filesystem::create_directory(path); }
     ~ScratchFolder() { std::filesystem::remove_all(path); }
 };
-
-binp_unit::Grid grid(const char* text)
-{
-    return binp_unit::parsePuzzleText(text).value();
-}
 
 // An easy 4 x 4 puzzle with one solution, 0011 / 0101 / 1010 / 1100, as its givens go
 // in one by one, with the count each leaves.
@@ -49,48 +43,11 @@ const Given uniqueFourByFour[] = {
 
 }  // namespace
 
-TEST(CheckPanelText, VerdictCountsUpToTheLimitAndOwnsUpToAnUndecidedCount)
-{
-    struct Case {
-        std::uint64_t count;
-        bool decided;
-        const char* verdict;
-    };
-    const Case cases[] = {
-        {0, true, "no solution"},     {1, true, "1 solution"},       {2, true, "2 solutions"},
-        {99, true, "99 solutions"},   {100, true, "100+ solutions"}, {0, false, "not decided"},
-        {1, false, "not decided"},    {57, false, "not decided"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.verdict);
-        EXPECT_EQ(Unit1::verdictText({c.count, c.decided, {}}), c.verdict);
-    }
-}
-
-TEST(CheckPanelText, LevelStandsUnderAUniqueSolutionAlone)
-{
-    struct Case {
-        const char* puzzle;
-        Unit1::CheckPanelText text;
-    };
-    const Case cases[] = {
-        {"....\n....\n....\n....\n", {"72 solutions", ""}},
-        {"0011\n0101\n1010\n110.\n", {"1 solution", "easy"}},
-        {"000.\n....\n....\n....\n", {"no solution", ""}},  // breaks a rule
-        {"1..1\n0.0.\n..10\n11..\n", {"no solution", ""}},  // breaks none, but leads nowhere
-        {"......\n......\n......\n......\n......\n......\n", {"100+ solutions", ""}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.puzzle);
-        EXPECT_EQ(Unit1::liveCheck(grid(c.puzzle)), c.text);
-    }
-}
-
 TEST_F(CheckPanel, FollowsTheGivensFromManySolutionsToOneAndToNone)
 {
-    EXPECT_EQ(panel(), (Unit1::CheckPanelText{"100+ solutions", ""}));
+    EXPECT_EQ(panel(), (game::TCheckPanelText{"100+ solutions", ""}));
     chooseSize(4);
-    EXPECT_EQ(panel(), (Unit1::CheckPanelText{"72 solutions", ""}));
+    EXPECT_EQ(panel(), (game::TCheckPanelText{"72 solutions", ""}));
     for (const Given& given : uniqueFourByFour) {
         SCOPED_TRACE(given.verdict);
         for (int press = 0; press <= given.digit; ++press) {
@@ -103,14 +60,14 @@ TEST_F(CheckPanel, FollowsTheGivensFromManySolutionsToOneAndToNone)
     pressCell(1, 1);
     pressCell(1, 1);
     EXPECT_EQ(message(), "");
-    EXPECT_EQ(panel(), (Unit1::CheckPanelText{"no solution", ""}));
+    EXPECT_EQ(panel(), (game::TCheckPanelText{"no solution", ""}));
     // Three 1s side by side in column 1: the message line tells, and so does the panel.
     pressCell(1, 3);
     pressCell(1, 3);
     EXPECT_EQ(message(), "error in column 1: too many ones");
-    EXPECT_EQ(panel(), (Unit1::CheckPanelText{"no solution", ""}));
+    EXPECT_EQ(panel(), (game::TCheckPanelText{"no solution", ""}));
     click(form().clearBtn);
-    EXPECT_EQ(panel(), (Unit1::CheckPanelText{"72 solutions", ""}));
+    EXPECT_EQ(panel(), (game::TCheckPanelText{"72 solutions", ""}));
 }
 
 TEST_F(CheckPanel, SizeChoiceChecksTheEmptyBoardOfTheSizeChosen)
@@ -124,7 +81,7 @@ TEST_F(CheckPanel, SizeChoiceChecksTheEmptyBoardOfTheSizeChosen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         clickSizeEntry(c.entry);
-        EXPECT_EQ(panel(), (Unit1::CheckPanelText{c.verdict, ""}));
+        EXPECT_EQ(panel(), (game::TCheckPanelText{c.verdict, ""}));
     }
 }
 
@@ -133,16 +90,16 @@ TEST_F(CheckPanel, SizeChoiceChecksTheEmptyBoardOfTheSizeChosen)
 TEST_F(CheckPanel, PlayKeepsWhatThePanelSaidOfTheGivens)
 {
     enterGivens({"___1", "0___", "__1_", "____"});
-    ASSERT_EQ(panel(), (Unit1::CheckPanelText{"8 solutions", ""}));
+    ASSERT_EQ(panel(), (game::TCheckPanelText{"8 solutions", ""}));
     click(form().playBtn);
     ASSERT_EQ(game::mode, game::mdPlay);
     pressCell(2, 1);
     click(form().hintBtn);
     pressCell(4, 4);
     pressCell(4, 4);
-    EXPECT_EQ(panel(), (Unit1::CheckPanelText{"8 solutions", ""}));
+    EXPECT_EQ(panel(), (game::TCheckPanelText{"8 solutions", ""}));
     click(form().newBtn);
-    EXPECT_EQ(panel(), (Unit1::CheckPanelText{"8 solutions", ""}));
+    EXPECT_EQ(panel(), (game::TCheckPanelText{"8 solutions", ""}));
 }
 
 TEST_F(CheckPanel, AnOpenedFileShowsWhatItsGivensLeave)
@@ -157,9 +114,9 @@ TEST_F(CheckPanel, AnOpenedFileShowsWhatItsGivensLeave)
     ASSERT_EQ(message(), "puzzle saved");
     click(form().newBtn);
     clickSizeEntry(3);
-    ASSERT_EQ(panel(), (Unit1::CheckPanelText{"100+ solutions", ""}));
+    ASSERT_EQ(panel(), (game::TCheckPanelText{"100+ solutions", ""}));
     desktop.fileAnswers.push_back(path);
     mouseUp(form().openBtn, Qt::LeftButton);
     ASSERT_EQ(message(), "game loaded");
-    EXPECT_EQ(panel(), (Unit1::CheckPanelText{"8 solutions", ""}));
+    EXPECT_EQ(panel(), (game::TCheckPanelText{"8 solutions", ""}));
 }

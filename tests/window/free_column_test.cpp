@@ -9,7 +9,7 @@
 #include "platform/bitmap_face.h"
 #include "puzzle/level.h"
 #include "puzzle/puzzle_text.h"
-#include "window/check_panel.h"
+#include "game/check_panel.h"
 #include "window/colors.h"
 #include "window/window_faces.h"
 #include "window_fixture.h"
@@ -31,7 +31,7 @@ int textWidth(const QWidget& control, const std::string& text)
 
 std::vector<QWidget*> newControls(Unit1::TForm1& form)
 {
-    return {form.randomBtn, form.levelbox, form.checklabel, form.levellabel};
+    return {form.randomBtn, form.levelbox, form.checklabel, form.levellabel, form.coachBtn};
 }
 
 }  // namespace
@@ -49,6 +49,7 @@ TEST_F(WindowTest, NewControlsStandBelowOrgInTheWindowsFacesAndColours)
         {form().levelbox, {608, 488, 81, 73}, faces::text, colors::windowText},
         {form().checklabel, {608, 576, 98, form().checklabel->height()}, faces::text, colors::windowText},
         {form().levellabel, {608, 594, 98, form().levellabel->height()}, faces::text, colors::windowText},
+        {form().coachBtn, {608, 620, 81, 25}, faces::button, colors::maroon},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->metaObject()->className());
@@ -57,6 +58,7 @@ TEST_F(WindowTest, NewControlsStandBelowOrgInTheWindowsFacesAndColours)
         EXPECT_EQ(c.control->palette().color(QPalette::WindowText), c.colour.toQColor());
     }
     EXPECT_EQ(form().randomBtn->caption(), "random");
+    EXPECT_EQ(form().coachBtn->caption(), "coach");
     EXPECT_EQ(form().levelbox->accessibleName().toStdString(), "level");
 }
 
@@ -88,7 +90,7 @@ TEST_F(WindowTest, EveryTextOfTheCheckPanelAndTheLevelListFitsItsControl)
         const auto named = static_cast<binp_unit::Level>(level);
         panelTexts.emplace_back(binp_unit::levelName(named));
         for (int size = 4; size <= 14; size += 2) {
-            const Unit1::CheckPanelText note = Unit1::missingLevelText(named, size);
+            const game::TCheckPanelText note = game::missingLevelText(named, size);
             panelTexts.push_back(note.verdict);
             panelTexts.push_back(note.level);
         }
@@ -114,6 +116,7 @@ TEST_F(WindowTest, EveryTextOfTheCheckPanelAndTheLevelListFitsItsControl)
         EXPECT_LE(textWidth(*form().checklabel, text), form().checklabel->width());
     }
     EXPECT_LE(textWidth(*form().randomBtn, "random"), form().randomBtn->width());
+    EXPECT_LE(textWidth(*form().coachBtn, "coach"), form().coachBtn->width());
 }
 
 TEST_F(WindowTest, LevelListStartsAtMediumAndGivesBackTheFocusOnAClick)

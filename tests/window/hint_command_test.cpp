@@ -334,3 +334,27 @@ TEST_F(HintCommand, OneBackRemovesAWholeHint)
         EXPECT_FALSE(look.greyDigit);
     }
 }
+
+// Found by trying it as a new user would: a wrong 1 in the first cell broke no rule,
+// and the second hint then placed a 0 that made 000 in column 3 while the check panel
+// still said "1 solution".
+TEST_F(HintCommand, AHintThatWouldBreakARuleNamesTheLinesThatDisagreeAndPlacesNothing)
+{
+    chooseSize(6);
+    clipboard.content = ".1....\n.1.1..\n..0.1.\n0.....\n....0.\n....0.\n";
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(form().checklabel->caption(), "1 solution");
+    click(form().playBtn);
+    pressBoard(20, 20);
+    pressBoard(20, 20);
+    ASSERT_EQ(board[1][1].digit, 1);
+    request(Request::enter);
+    ASSERT_EQ(message(), "Hint found in row 1" + next);
+    request(Request::enter);
+    EXPECT_EQ(message(), "error: row 2 and column 3 disagree");
+    EXPECT_EQ(board[3][2].kind, binp_unit::ckEmpty);
+    EXPECT_EQ(cellsOfKind(binp_unit::ckHint), (std::vector<ChainCell>{{3, 1, 0}, {6, 1, 0}}));
+    EXPECT_EQ(lookOf(3, 1).ground, qt(colors::white));
+    request(Request::enter);
+    EXPECT_EQ(message(), "error: row 2 and column 3 disagree");
+}

@@ -1,5 +1,5 @@
 // A seeded random driver of the real window: presses on and beside the board with any
-// button, every button and picture, the keys, hints, saves and opens in a folder of
+// button, every button and picture, the keys, hints, the coach, saves and opens in a folder of
 // its own, with damaged files, cancelled dialogs and overwrite questions answered
 // both ways, and copies and pastes of the board and of other texts. "random" stays
 // out: its seeds come from the system, and a replayed seed would go another way. After every step the game must still be sound: line words mirror the
@@ -139,6 +139,8 @@ private:
             return damageAFile();
         case 17:
             return copyOrPaste();
+        case 18:
+            return askTheCoach();
         default:
             click(form().playBtn);
             return "play";
@@ -156,6 +158,19 @@ private:
         }
         record_.afterHint(message());
         return picture ? "hint picture" : "hint key";
+    }
+
+    std::string askTheCoach()
+    {
+        record_.beforeHint();
+        const bool button = below(2) == 0;
+        if (button) {
+            click(form().coachBtn);
+        } else {
+            pressKey(Qt::Key_C);
+        }
+        record_.afterCoach();
+        return button ? "coach button" : "coach key";
     }
 
     std::string save()

@@ -1,0 +1,68 @@
+// The mistake check: is the board still on the way to a solution of its givens, and if
+// not, where did it leave that way?
+//
+// The board is on track when some solution of the givens agrees with every filled
+// cell. Filling only takes solutions away, so the move of the chain after which none
+// agreed any more is found by bisecting the chain; when even the cells off the chain
+// (placed before an Esc cut it) leave none, the mistake lies among them. For a puzzle
+// with one solution all of it is a comparison with that solution.
+//
+// findMistake is pure over plain values; mistakeOfBoard reads the game's board.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "puzzle/grid.h"
+#include "puzzle/solver.h"
+
+namespace game {
+
+// One cell of the move chain, as the check needs it.
+struct TChainMove {
+    int x = 0;
+    int y = 0;
+    int digit = 0;
+    bool user = true;  // false: a hint cell, which "back" pops with the user cell above it
+    friend constexpr bool operator==(const TChainMove&, const TChainMove&) = default;
+};
+
+struct TMistake {
+    enum class TFinding : std::uint8_t {
+        onTrack,      // some solution of the givens agrees with every filled cell
+        noSolution,   // the givens have none at all
+        beforeChain,  // the cells off the chain already leave no solution
+        onChain,      // a move of the chain left none
+    };
+    TFinding finding = TFinding::onTrack;
+    // onChain: the move; beforeChain on a puzzle with one solution: the first cell off
+    // the chain, in reading order, that disagrees with it. 0 and 0 otherwise.
+    int x = 0;
+    int y = 0;
+    int backPresses = 0;  // onChain: the presses of "back" that take the move away
+    friend constexpr bool operator==(const TMistake&, const TMistake&) = default;
+};
+
+// givensCount: countSolutions of the givens with limit 2 (one solution and it, or more).
+// filled: every filled cell, givens included; chain: its moves bottom first, each a
+// filled cell of filled. A board that breaks a rule is not looked for here: its
+// filled cells agree with no solution, and the check reports a mistake.
+TMistake findMistake(const binp_unit::SolutionCount& givensCount, const binp_unit::Grid& filled,
+                     std::span<const TChainMove> chain);
+
+// The presses of "back" that take away move index (0 = the bottom) of chain, bottom
+// first: each press pops the head and every hint cell beneath it down to a user cell.
+int backPressesToRemove(std::span<const TChainMove> chain, std::size_t index);
+
+// The move chain of the game's board, bottom first.
+std::vector<TChainMove> chainOfBoard();
+
+// countSolutions(givens, 2), kept for the givens last asked about: in play the givens
+// stay, and the check runs on every press of the coach.
+const binp_unit::SolutionCount& givensSolutions(const binp_unit::Grid& givens);
+
+// findMistake on the game's board and chain.
+TMistake mistakeOfBoard();
+
+}  // namespace game

@@ -1,0 +1,14 @@
+// The coach button asks the game for the coach's advice; the key C comes through the
+// form's key table (key_map.cpp).
+#include "board_view.h"
+#include "form1.h"
+#include "game/coach.h"
+
+namespace Unit1 {
+
+void TForm1::coachBtnClick(QObject*)
+{
+    showChanges(game::coachCommand());
+}
+
+}  // namespace Unit1
