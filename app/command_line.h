@@ -3,6 +3,8 @@
 //   --help, -h / --version   the usage text / the version
 //   solve [--limit K] [FILE]
 //   generate --size N [--level L] [--count K] [--seed S] [--out FILE]
+//   book --out FILE.pdf (--size N [--level L] [--count K] [--seed S] | FILE...)
+//        [--paper a4|letter] [--per-page P] [--title TEXT]
 // An option's value follows it as the next word or after '=' (--limit=5). In a
 // command, --help asks for the usage text too; the last of a repeated option counts.
 // Only the words' form is checked here: whether a level can be made at a size is the
@@ -15,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "puzzle/level.h"
 
@@ -37,13 +40,28 @@ struct Generate {
     std::optional<std::string> out;         // the puzzle file to write instead of printing
 };
 
+enum class Paper : std::uint8_t { a4, letter };
+
+inline constexpr int maxPuzzlesPerPage = 30;
+
+// A printable book of puzzles: made by the generator when generated is set, else read
+// from files, in their order.
+struct Book {
+    std::optional<Generate> generated;  // its out is never set
+    std::vector<std::string> files;
+    Paper paper = Paper::a4;
+    std::optional<int> perPage;         // 1 to maxPuzzlesPerPage; none = as the size suits
+    std::string title = "Binary puzzles";
+    std::string out;
+};
+
 // Words that ask for nothing the program does; message is one line, without the
 // program's name.
 struct UsageError {
     std::string message;
 };
 
-using Request = std::variant<StartWindow, ShowHelp, ShowVersion, Solve, Generate, UsageError>;
+using Request = std::variant<StartWindow, ShowHelp, ShowVersion, Solve, Generate, Book, UsageError>;
 
 // words: the arguments after the program's name.
 Request parseCommandLine(std::span<const std::string_view> words);

@@ -1,5 +1,6 @@
-// tavrel's own words and its hand-over to the window program: help, version, unknown
-// options, where the window program is looked for, and that tavrel itself links no Qt.
+// tavrel's own words and its hand-over to the window and book programs: help, version,
+// unknown options, where those programs are looked for, and that tavrel itself links
+// no Qt and no cairo.
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -80,6 +81,16 @@ TEST(Front, LinksNoQtAndNoWindowingLibraryUnlikeTheWindowProgram)
     EXPECT_NE(std::find(window.begin(), window.end(), "libQt6Widgets.so.6"), window.end());
 }
 
+// solve and generate start no slower for the book: only the book program maps cairo.
+TEST(Front, LeavesCairoToTheBookProgram)
+{
+    const auto namesCairo = [](const std::string& library) { return library.starts_with("libcairo"); };
+    const std::vector<std::string> front = neededLibraries(tavrelProgram);
+    EXPECT_EQ(std::find_if(front.begin(), front.end(), namesCairo), front.end());
+    const std::vector<std::string> book = neededLibraries(bookProgram);
+    EXPECT_NE(std::find_if(book.begin(), book.end(), namesCairo), book.end());
+}
+
 class WindowStart : public CliTest {
 protected:
     // A copy of tavrel at the folder's relative path front.
@@ -91,8 +102,8 @@ protected:
         return path;
     }
 
-    // A stand-in for the window program that prints who it is and its arguments.
-    void placeWindow(const std::string& where, const std::string& who) const
+    // A stand-in for the window or book program that prints who it is and its arguments.
+    void placeHelper(const std::string& where, const std::string& who) const
     {
         const std::string path = pathOf(where);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -105,8 +116,8 @@ protected:
 TEST_F(WindowStart, HandsTheArgumentsToTheWindowProgramBesideItFirst)
 {
     const std::string front = placeFront("build/tavrel");
-    placeWindow("build/tavrel-window", "beside");
-    placeWindow("libexec/tavrel/tavrel-window", "installed");
+    placeHelper("build/tavrel-window", "beside");
+    placeHelper("libexec/tavrel/tavrel-window", "installed");
     for (const auto& [arguments, printed] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{}, "beside\n"}, {{"BIN_game"}, "beside BIN_game\n"}, {{"-"}, "beside -\n"}}) {
         SCOPED_TRACE(printed);
@@ -119,10 +130,23 @@ TEST_F(WindowStart, HandsTheArgumentsToTheWindowProgramBesideItFirst)
 TEST_F(WindowStart, FindsTheInstalledWindowProgramInLibexec)
 {
     const std::string front = placeFront("bin/tavrel");
-    placeWindow("libexec/tavrel/tavrel-window", "installed");
+    placeHelper("libexec/tavrel/tavrel-window", "installed");
     const Finished finished = runProgram(front, {"BIN_game"});
     EXPECT_EQ(finished.exitStatus, 7);
     EXPECT_EQ(finished.out, "installed BIN_game\n");
+}
+
+// The words are checked before the hand-over, so a mistake costs no start of cairo.
+TEST_F(WindowStart, HandsABookWithWellFormedWordsToTheBookProgram)
+{
+    const std::string front = placeFront("bin/tavrel");
+    placeHelper("libexec/tavrel/tavrel-book", "book");
+    const Finished finished = runProgram(front, {"book", "--size", "6", "--out", "x.pdf"});
+    EXPECT_EQ(finished.exitStatus, 7);
+    EXPECT_EQ(finished.out, "book book --size 6 --out x.pdf\n");
+    const Finished refused = runProgram(front, {"book", "--size", "7", "--out", "x.pdf"});
+    expectUsageFailure(refused);
+    EXPECT_NE(refused.err.find("--size must be"), std::string::npos) << refused.err;
 }
 
 TEST_F(WindowStart, SaysInOneLineWhereItLookedWhenThereIsNoWindowProgram)

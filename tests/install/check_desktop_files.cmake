@@ -8,7 +8,8 @@
 #   metadata      appstreamcli validate --no-net accepts the metainfo file, man and
 #                 groff render the manual page without a warning, and the manual lies
 #                 where the window program in libexec/tavrel looks for it
-#   package       cpack builds the .deb (in STAGE_DIR) and lintian finds no error in it
+#   package       cpack builds the .deb (in STAGE_DIR), lintian finds no error in it, and
+#                 it holds the book program with cairo among its dependencies
 #
 # SAVED_GAME is a puzzle file that the program wrote.
 cmake_minimum_required(VERSION 3.25)
@@ -113,6 +114,14 @@ elseif(CHECK STREQUAL "package")
     complain("cpack made no tavrel_*.deb")
   else()
     expect_success("lintian" lintian --fail-on error "${packages}")
+    execute_process(COMMAND dpkg-deb --contents "${packages}" OUTPUT_VARIABLE contents)
+    if(NOT contents MATCHES "\\./usr/libexec/tavrel/tavrel-book\n")
+      complain("the .deb holds no usr/libexec/tavrel/tavrel-book")
+    endif()
+    execute_process(COMMAND dpkg-deb --field "${packages}" Depends OUTPUT_VARIABLE depends)
+    if(NOT depends MATCHES "libcairo2")
+      complain("the .deb does not depend on libcairo2, which tavrel-book links: ${depends}")
+    endif()
   endif()
 
 else()

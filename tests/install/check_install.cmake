@@ -2,6 +2,8 @@
 # message for everything that is not where a desktop expects it:
 #   bin/tavrel                                   an executable file that runs
 #   libexec/tavrel/tavrel-window                 an executable file, the window program
+#   libexec/tavrel/tavrel-book                   an executable file, the book program, which
+#                                                the installed bin/tavrel book finds and runs
 #   share/applications/tavrel.desktop            the entry's keys with their values
 #   share/icons/hicolor/<N>x<N>/apps/tavrel.png  a PNG of N x N pixels for every size
 #                                                drawn in ICON_SOURCE_DIR
@@ -40,10 +42,25 @@ endfunction()
 
 check_program(bin/tavrel)
 check_program(libexec/tavrel/tavrel-window)
+check_program(libexec/tavrel/tavrel-book)
 execute_process(COMMAND "${STAGE_DIR}/bin/tavrel" --version RESULT_VARIABLE version_failed
                 OUTPUT_VARIABLE version ERROR_VARIABLE version)
 if(NOT version_failed EQUAL 0 OR NOT version MATCHES "^tavrel [0-9]")
   complain("the installed bin/tavrel --version says: ${version}")
+endif()
+
+set(book "${STAGE_DIR}/book.pdf")
+execute_process(COMMAND "${STAGE_DIR}/bin/tavrel" book --size 4 --seed 1 --out "${book}"
+                RESULT_VARIABLE book_failed ERROR_VARIABLE book_error)
+if(NOT book_failed EQUAL 0 OR NOT EXISTS "${book}")
+  complain("the installed bin/tavrel book makes no PDF: ${book_error}")
+else()
+  # "%PDF-", with which every PDF starts.
+  file(READ "${book}" book_start LIMIT 5 HEX)
+  if(NOT book_start STREQUAL "255044462d")
+    complain("the installed bin/tavrel book writes no PDF: it starts with bytes ${book_start}")
+  endif()
+  file(REMOVE "${book}")
 endif()
 
 set(entry "${STAGE_DIR}/share/applications/tavrel.desktop")

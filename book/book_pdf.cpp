@@ -1,0 +1,269 @@
+// One cairo surface writes the whole book into memory; the caller stores the bytes.
+// A row is shown as one cluster of N characters over N glyphs, a space glyph standing in
+// an empty cell, so the PDF carries "1..0.." as the row's actual text while the page
+// shows only the digits. The PDF keeps the order in which things are drawn, so a reader
+// of its text meets each puzzle's caption and then its rows.
+#include "book_pdf.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "app/joined_text.h"
+#include "book/page_layout.h"
+#include "puzzle/checked.h"
+
+namespace book_pdf {
+
+namespace {
+
+using joined_text::joined;
+using page_layout::Area;
+
+constexpr std::string_view fontFamily = "Liberation Sans";
+constexpr std::string_view rulesText =
+    "Fill each empty cell with 0 or 1: no three equal digits side by side in a row or column, "
+    "as many 0s as 1s in each row and column, and no two equal rows or columns.";
+
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextRelease {
+    void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length)
+{
+    auto& bytes = *static_cast<std::vector<std::uint8_t>*>(closure);
+    bytes.insert(bytes.end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// What a board of the book looks like: the puzzles' and, smaller, the solutions'.
+struct BoardLook {
+    double captionSize;    // font size of the caption, in points
+    double captionHeight;  // the band above the board that holds it
+    double gridWidth;
+    double frameWidth;
+};
+
+constexpr BoardLook puzzleLook{10, 18, 0.5, 1.2};
+constexpr BoardLook solutionLook{7, 12, 0.3, 0.8};
+
+class BookDrawing {
+public:
+    BookDrawing(cairo_t* context, const Area& page) : context_(context), page_(page) {}
+
+    void heading(std::string_view text, double size, std::string_view under);
+    void board(const Area& place, const binp_unit::Grid& grid, std::string_view caption, const BoardLook& look);
+    void endPage(int number);
+
+private:
+    void useFont(cairo_font_weight_t weight, double size);
+    double textWidth(std::string_view text);
+    void text(std::string_view text, double x, double y);
+    void digits(const binp_unit::Grid& grid, double left, double top, double cell);
+
+    cairo_t* context_;
+    Area page_;
+};
+
+void BookDrawing::useFont(cairo_font_weight_t weight, double size)
+{
+    cairo_select_font_face(context_, std::string(fontFamily).c_str(), CAIRO_FONT_SLANT_NORMAL, weight);
+    cairo_set_font_size(context_, size);
+}
+
+double BookDrawing::textWidth(std::string_view text)
+{
+    cairo_text_extents_t extents;
+    cairo_text_extents(context_, std::string(text).c_str(), &extents);
+    return extents.x_advance;
+}
+
+void BookDrawing::text(std::string_view text, double x, double y)
+{
+    cairo_move_to(context_, x, y);
+    cairo_show_text(context_, std::string(text).c_str());
+}
+
+// text in bold at the top of the page's heading band, and under it, when given, one line
+// in the plain face, made smaller if it would not fit the width.
+void BookDrawing::heading(std::string_view text, double size, std::string_view under)
+{
+    const Area band = page_layout::headingArea(page_);
+    useFont(CAIRO_FONT_WEIGHT_BOLD, size);
+    this->text(text, band.x, band.y + size);
+    if (!under.empty()) {
+        useFont(CAIRO_FONT_WEIGHT_NORMAL, 9);
+        const double width = textWidth(under);
+        if (width > band.width) {
+            cairo_set_font_size(context_, 9 * band.width / width);
+        }
+        this->text(under, band.x, band.y + size + 18);
+    }
+}
+
+void BookDrawing::digits(const binp_unit::Grid& grid, double left, double top, double cell)
+{
+    useFont(CAIRO_FONT_WEIGHT_BOLD, 0.62 * cell);
+    cairo_scaled_font_t* font = cairo_get_scaled_font(context_);
+    cairo_glyph_t* found = nullptr;
+    int foundCount = 0;
+    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, "01 ", 3, &found, &foundCount, nullptr, nullptr, nullptr) !=
+            CAIRO_STATUS_SUCCESS ||
+        foundCount != 3) {
+        cairo_glyph_free(found);
+        return;
+    }
+    const std::array<unsigned long, 3> glyphOf{found[0].index, found[1].index, found[2].index};
+    cairo_glyph_free(found);
+    cairo_text_extents_t zero;
+    cairo_text_extents(context_, "0", &zero);
+
+    std::string text;
+    std::vector<cairo_glyph_t> glyphs;
+    std::vector<cairo_text_cluster_t> rows;
+    for (int y = 1; y <= grid.size; ++y) {
+        for (int x = 1; x <= grid.size; ++x) {
+            const int digit = binp_unit::cellDigit(grid, x, y);
+            text += digit < 0 ? '.' : static_cast<char>('0' + digit);
+            const unsigned long glyph = glyphOf.at(narrow<std::size_t>(digit < 0 ? 2 : digit));
+            glyphs.push_back({glyph, left + (x - 0.5) * cell - zero.x_advance / 2,
+                              top + (y - 0.5) * cell - zero.y_bearing / 2});
+        }
+        rows.push_back({grid.size, grid.size});
+    }
+    cairo_show_text_glyphs(context_, text.c_str(), narrow<int>(text.size()), glyphs.data(), narrow<int>(glyphs.size()),
+                           rows.data(), narrow<int>(rows.size()), cairo_text_cluster_flags_t{});
+}
+
+void BookDrawing::board(const Area& place, const binp_unit::Grid& grid, std::string_view caption,
+                        const BoardLook& look)
+{
+    const double side = 0.9 * std::min(place.width, place.height - look.captionHeight);
+    const double cell = side / grid.size;
+    const double left = place.x + (place.width - side) / 2;
+    const double top = place.y + look.captionHeight;
+
+    useFont(CAIRO_FONT_WEIGHT_NORMAL, look.captionSize);
+    text(caption, left, top - look.captionHeight / 3);
+
+    cairo_set_line_width(context_, look.gridWidth);
+    for (int line = 1; line < grid.size; ++line) {
+        cairo_move_to(context_, left + line * cell, top);
+        cairo_rel_line_to(context_, 0, side);
+        cairo_move_to(context_, left, top + line * cell);
+        cairo_rel_line_to(context_, side, 0);
+    }
+    cairo_stroke(context_);
+    cairo_set_line_width(context_, look.frameWidth);
+    cairo_rectangle(context_, left, top, side, side);
+    cairo_stroke(context_);
+
+    digits(grid, left, top, cell);
+}
+
+void BookDrawing::endPage(int number)
+{
+    useFont(CAIRO_FONT_WEIGHT_NORMAL, 9);
+    const std::string text = std::to_string(number);
+    const Area content = page_layout::contentArea(page_);
+    this->text(text, page_.width / 2 - textWidth(text) / 2, content.y + content.height + 16);
+    cairo_show_page(context_);
+}
+
+std::string puzzleCaption(const BookPuzzle& puzzle, std::size_t number)
+{
+    const std::string size = std::to_string(puzzle.puzzle.size);
+    std::string caption = joined({std::to_string(number), "   ", size, " \u00d7 ", size, "   ",
+                                  binp_unit::levelName(puzzle.level)});
+    if (puzzle.seed) {
+        caption += joined({"   seed ", std::to_string(*puzzle.seed)});
+    }
+    return caption;
+}
+
+int largestSize(const std::vector<BookPuzzle>& puzzles)
+{
+    int largest = 0;
+    for (const BookPuzzle& puzzle : puzzles) {
+        largest = std::max(largest, puzzle.puzzle.size);
+    }
+    return largest;
+}
+
+// The puzzle pages and then the solution pages, numbered on from firstPage.
+void drawBook(BookDrawing& drawing, const Area& page, const std::vector<BookPuzzle>& puzzles, const BookLook& look)
+{
+    const int perPage = look.perPage.value_or(page_layout::puzzlesPerPage(largestSize(puzzles)));
+    const Area content = page_layout::contentArea(page);
+    int pageNumber = 1;
+    const auto drawPages = [&](int each, const BoardLook& boardLook, auto&& headingOf, auto&& drawOne) {
+        const std::vector<Area> places = page_layout::places(content, each, boardLook.captionHeight);
+        for (std::size_t first = 0; first < puzzles.size(); first += places.size()) {
+            headingOf(first);
+            for (std::size_t at = first; at < std::min(puzzles.size(), first + places.size()); ++at) {
+                drawOne(places.at(at - first), at);
+            }
+            drawing.endPage(pageNumber++);
+        }
+    };
+    drawPages(
+        perPage, puzzleLook,
+        [&](std::size_t first) {
+            if (first == 0) {
+                drawing.heading(look.title, 20, rulesText);
+            } else {
+                drawing.heading(look.title, 10, "");
+            }
+        },
+        [&](const Area& place, std::size_t at) {
+            drawing.board(place, puzzles[at].puzzle, puzzleCaption(puzzles[at], at + 1), puzzleLook);
+        });
+    drawPages(
+        page_layout::solutionsPerPage(perPage), solutionLook,
+        [&](std::size_t) { drawing.heading("Solutions", 14, ""); },
+        [&](const Area& place, std::size_t at) {
+            drawing.board(place, puzzles[at].solution, std::to_string(at + 1), solutionLook);
+        });
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> bookPdf(const std::vector<BookPuzzle>& puzzles, const BookLook& look,
+                                                 std::string& error)
+{
+    std::vector<std::uint8_t> bytes;
+    const Area page = page_layout::paperArea(look.paper);
+    {
+        const std::unique_ptr<cairo_surface_t, SurfaceRelease> surface(
+            cairo_pdf_surface_create_for_stream(appendBytes, &bytes, page.width, page.height));
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, look.title.c_str());
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "tavrel book");
+        if (!look.creationDate.empty()) {
+            cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, look.creationDate.c_str());
+        }
+        {
+            const std::unique_ptr<cairo_t, ContextRelease> context(cairo_create(surface.get()));
+            BookDrawing drawing(context.get(), page);
+            drawBook(drawing, page, puzzles, look);
+            if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) {
+                error = cairo_status_to_string(cairo_status(context.get()));
+                return std::nullopt;
+            }
+        }
+        cairo_surface_finish(surface.get());
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+            error = cairo_status_to_string(cairo_surface_status(surface.get()));
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+}  // namespace book_pdf
