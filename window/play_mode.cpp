@@ -7,6 +7,7 @@
 
 #include "board_view.h"
 #include "clipboard_commands.h"
+#include "print_command.h"
 #include "form1.h"
 #include "game/hint_command.h"
 #include "game/play_mode.h"
@@ -58,6 +59,7 @@ void TForm1::FormKeyDown(QObject*, std::uint16_t& Key, platform::ShiftState Shif
         break;
     default:
         clipboardCommand(Key, Shift);
+        printCommand(Key, Shift);
         break;
     }
     // Consumed, every key: no control ever receives one.

@@ -17,6 +17,7 @@ namespace cli_test {
 inline const std::string tavrelProgram = TAVREL_PROGRAM;
 inline const std::string windowProgram = TAVREL_WINDOW_PROGRAM;
 inline const std::string bookProgram = TAVREL_BOOK_PROGRAM;
+inline const std::string printModule = TAVREL_PRINT_MODULE;
 inline const std::string projectVersion = TAVREL_VERSION;
 
 inline Finished tavrel(const std::vector<std::string>& arguments, std::string_view input = {})

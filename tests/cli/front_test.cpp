@@ -136,6 +136,17 @@ TEST_F(WindowStart, FindsTheInstalledWindowProgramInLibexec)
     EXPECT_EQ(finished.out, "installed BIN_game\n");
 }
 
+// The window starts no slower for printing: only the module it loads on the first print
+// maps Qt's print support.
+TEST(Front, LeavesPrintSupportToTheWindowsPrintingModule)
+{
+    const auto namesPrintSupport = [](const std::string& library) { return library.starts_with("libQt6PrintSupport"); };
+    const std::vector<std::string> window = neededLibraries(windowProgram);
+    EXPECT_EQ(std::find_if(window.begin(), window.end(), namesPrintSupport), window.end());
+    const std::vector<std::string> module = neededLibraries(printModule);
+    EXPECT_NE(std::find_if(module.begin(), module.end(), namesPrintSupport), module.end());
+}
+
 // The words are checked before the hand-over, so a mistake costs no start of cairo.
 TEST_F(WindowStart, HandsABookWithWellFormedWordsToTheBookProgram)
 {

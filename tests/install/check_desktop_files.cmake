@@ -9,7 +9,8 @@
 #                 groff render the manual page without a warning, and the manual lies
 #                 where the window program in libexec/tavrel looks for it
 #   package       cpack builds the .deb (in STAGE_DIR), lintian finds no error in it, and
-#                 it holds the book program with cairo among its dependencies
+#                 it holds the book program and the printing module, with cairo and Qt's
+#                 print support among its dependencies
 #
 # SAVED_GAME is a puzzle file that the program wrote.
 cmake_minimum_required(VERSION 3.25)
@@ -115,13 +116,17 @@ elseif(CHECK STREQUAL "package")
   else()
     expect_success("lintian" lintian --fail-on error "${packages}")
     execute_process(COMMAND dpkg-deb --contents "${packages}" OUTPUT_VARIABLE contents)
-    if(NOT contents MATCHES "\\./usr/libexec/tavrel/tavrel-book\n")
-      complain("the .deb holds no usr/libexec/tavrel/tavrel-book")
-    endif()
+    foreach(file IN ITEMS tavrel-book libtavrel-print.so)
+      if(NOT contents MATCHES "\\./usr/libexec/tavrel/${file}\n")
+        complain("the .deb holds no usr/libexec/tavrel/${file}")
+      endif()
+    endforeach()
     execute_process(COMMAND dpkg-deb --field "${packages}" Depends OUTPUT_VARIABLE depends)
-    if(NOT depends MATCHES "libcairo2")
-      complain("the .deb does not depend on libcairo2, which tavrel-book links: ${depends}")
-    endif()
+    foreach(library IN ITEMS libcairo2 libqt6printsupport6)
+      if(NOT depends MATCHES "${library}")
+        complain("the .deb does not depend on ${library}, which its programs link: ${depends}")
+      endif()
+    endforeach()
   endif()
 
 else()

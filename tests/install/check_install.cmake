@@ -4,6 +4,7 @@
 #   libexec/tavrel/tavrel-window                 an executable file, the window program
 #   libexec/tavrel/tavrel-book                   an executable file, the book program, which
 #                                                the installed bin/tavrel book finds and runs
+#   libexec/tavrel/libtavrel-print.so            the window's printing module, its libraries found
 #   share/applications/tavrel.desktop            the entry's keys with their values
 #   share/icons/hicolor/<N>x<N>/apps/tavrel.png  a PNG of N x N pixels for every size
 #                                                drawn in ICON_SOURCE_DIR
@@ -43,6 +44,15 @@ endfunction()
 check_program(bin/tavrel)
 check_program(libexec/tavrel/tavrel-window)
 check_program(libexec/tavrel/tavrel-book)
+set(module "${STAGE_DIR}/libexec/tavrel/libtavrel-print.so")
+if(NOT EXISTS "${module}")
+  complain("libexec/tavrel/libtavrel-print.so is missing")
+else()
+  file(GET_RUNTIME_DEPENDENCIES LIBRARIES "${module}" UNRESOLVED_DEPENDENCIES_VAR unresolved)
+  if(unresolved)
+    complain("libexec/tavrel/libtavrel-print.so needs libraries that cannot be found: ${unresolved}")
+  endif()
+endif()
 execute_process(COMMAND "${STAGE_DIR}/bin/tavrel" --version RESULT_VARIABLE version_failed
                 OUTPUT_VARIABLE version ERROR_VARIABLE version)
 if(NOT version_failed EQUAL 0 OR NOT version MATCHES "^tavrel [0-9]")
