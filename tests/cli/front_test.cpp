@@ -15,7 +15,7 @@ namespace {
 TEST(Front, PrintsTheUsageForHelpAlsoInsideACommand)
 {
     const std::vector<std::vector<std::string>> helpArguments = {
-        {"--help"}, {"-h"}, {"solve", "--help"}, {"generate", "--size", "6", "-h"}};
+        {"--help"}, {"-h"}, {"solve", "--help"}, {"generate", "--size", "6", "-h"}, {"book", "--help"}};
     for (const auto& arguments : helpArguments) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
         const Finished finished = tavrel(arguments);
@@ -24,6 +24,7 @@ TEST(Front, PrintsTheUsageForHelpAlsoInsideACommand)
         EXPECT_TRUE(finished.out.starts_with("Usage: tavrel [FILE]\n")) << finished.out;
         EXPECT_NE(finished.out.find("tavrel solve [--limit K] [FILE]"), std::string::npos);
         EXPECT_NE(finished.out.find("tavrel generate --size N"), std::string::npos);
+        EXPECT_NE(finished.out.find("tavrel book --out FILE.pdf"), std::string::npos);
     }
 }
 
