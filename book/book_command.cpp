@@ -3,11 +3,13 @@
 // are counted first: a book is for puzzles with one solution.
 #include "book_command.h"
 
+#include <array>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 

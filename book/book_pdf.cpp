@@ -10,7 +10,7 @@
 
 #include <algorithm>
 #include <memory>
-#include <span>
+#include <array>
 #include <string_view>
 
 #include "app/joined_text.h"
@@ -62,6 +62,9 @@ public:
     void board(const Area& place, const binp_unit::Grid& grid, std::string_view caption, const BoardLook& look);
     void endPage(int number);
 
+    // The first failure of cairo in any of the drawing, or success.
+    cairo_status_t status() const;
+
 private:
     void useFont(cairo_font_weight_t weight, double size);
     double textWidth(std::string_view text);
@@ -70,7 +73,13 @@ private:
 
     cairo_t* context_;
     Area page_;
+    cairo_status_t glyphStatus_ = CAIRO_STATUS_SUCCESS;
 };
+
+cairo_status_t BookDrawing::status() const
+{
+    return glyphStatus_ != CAIRO_STATUS_SUCCESS ? glyphStatus_ : cairo_status(context_);
+}
 
 void BookDrawing::useFont(cairo_font_weight_t weight, double size)
 {
@@ -114,10 +123,11 @@ void BookDrawing::digits(const binp_unit::Grid& grid, double left, double top, d
     cairo_scaled_font_t* font = cairo_get_scaled_font(context_);
     cairo_glyph_t* found = nullptr;
     int foundCount = 0;
-    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, "01 ", 3, &found, &foundCount, nullptr, nullptr, nullptr) !=
-            CAIRO_STATUS_SUCCESS ||
-        foundCount != 3) {
+    const cairo_status_t lookedUp =
+        cairo_scaled_font_text_to_glyphs(font, 0, 0, "01 ", 3, &found, &foundCount, nullptr, nullptr, nullptr);
+    if (lookedUp != CAIRO_STATUS_SUCCESS || foundCount != 3) {
         cairo_glyph_free(found);
+        glyphStatus_ = lookedUp != CAIRO_STATUS_SUCCESS ? lookedUp : CAIRO_STATUS_USER_FONT_ERROR;
         return;
     }
     const std::array<unsigned long, 3> glyphOf{found[0].index, found[1].index, found[2].index};
@@ -197,40 +207,31 @@ int largestSize(const std::vector<BookPuzzle>& puzzles)
     return largest;
 }
 
-// The puzzle pages and then the solution pages, numbered on from firstPage.
-void drawBook(BookDrawing& drawing, const Area& page, const std::vector<BookPuzzle>& puzzles, const BookLook& look)
+enum class Part : std::uint8_t { puzzles, solutions };
+
+// The pages of one part of the book, perPage boards a page, numbered on from pageNumber.
+void drawPart(BookDrawing& drawing, const Area& page, Part part, int perPage, int& pageNumber,
+              const std::vector<BookPuzzle>& puzzles, const BookLook& look)
 {
-    const int perPage = look.perPage.value_or(page_layout::puzzlesPerPage(largestSize(puzzles)));
-    const Area content = page_layout::contentArea(page);
-    int pageNumber = 1;
-    const auto drawPages = [&](int each, const BoardLook& boardLook, auto&& headingOf, auto&& drawOne) {
-        const std::vector<Area> places = page_layout::places(content, each, boardLook.captionHeight);
-        for (std::size_t first = 0; first < puzzles.size(); first += places.size()) {
-            headingOf(first);
-            for (std::size_t at = first; at < std::min(puzzles.size(), first + places.size()); ++at) {
-                drawOne(places.at(at - first), at);
-            }
-            drawing.endPage(pageNumber++);
+    const BoardLook& boardLook = part == Part::puzzles ? puzzleLook : solutionLook;
+    const std::vector<Area> places = page_layout::places(page_layout::contentArea(page), perPage, boardLook.captionHeight);
+    for (std::size_t first = 0; first < puzzles.size(); first += places.size()) {
+        if (part == Part::solutions) {
+            drawing.heading("Solutions", 14, "");
+        } else {
+            drawing.heading(look.title, first == 0 ? 20 : 10, first == 0 ? rulesText : "");
         }
-    };
-    drawPages(
-        perPage, puzzleLook,
-        [&](std::size_t first) {
-            if (first == 0) {
-                drawing.heading(look.title, 20, rulesText);
+        for (std::size_t at = first; at < std::min(puzzles.size(), first + places.size()); ++at) {
+            const BookPuzzle& puzzle = puzzles[at];
+            const Area& place = places.at(at - first);
+            if (part == Part::puzzles) {
+                drawing.board(place, puzzle.puzzle, puzzleCaption(puzzle, at + 1), boardLook);
             } else {
-                drawing.heading(look.title, 10, "");
+                drawing.board(place, puzzle.solution, std::to_string(at + 1), boardLook);
             }
-        },
-        [&](const Area& place, std::size_t at) {
-            drawing.board(place, puzzles[at].puzzle, puzzleCaption(puzzles[at], at + 1), puzzleLook);
-        });
-    drawPages(
-        page_layout::solutionsPerPage(perPage), solutionLook,
-        [&](std::size_t) { drawing.heading("Solutions", 14, ""); },
-        [&](const Area& place, std::size_t at) {
-            drawing.board(place, puzzles[at].solution, std::to_string(at + 1), solutionLook);
-        });
+        }
+        drawing.endPage(pageNumber++);
+    }
 }
 
 }  // namespace
@@ -251,9 +252,13 @@ std::optional<std::vector<std::uint8_t>> bookPdf(const std::vector<BookPuzzle>& 
         {
             const std::unique_ptr<cairo_t, ContextRelease> context(cairo_create(surface.get()));
             BookDrawing drawing(context.get(), page);
-            drawBook(drawing, page, puzzles, look);
-            if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) {
-                error = cairo_status_to_string(cairo_status(context.get()));
+            const int perPage = look.perPage.value_or(page_layout::puzzlesPerPage(largestSize(puzzles)));
+            int pageNumber = 1;
+            drawPart(drawing, page, Part::puzzles, perPage, pageNumber, puzzles, look);
+            drawPart(drawing, page, Part::solutions, page_layout::solutionsPerPage(perPage), pageNumber, puzzles, look);
+            const cairo_status_t status = drawing.status();
+            if (status != CAIRO_STATUS_SUCCESS) {
+                error = cairo_status_to_string(status);
                 return std::nullopt;
             }
         }

@@ -197,6 +197,20 @@ TEST_F(Book, GivesTheSameBytesForTheSameSeedAndSourceDateEpoch)
     }
     EXPECT_EQ(made[0], made[1]);
     EXPECT_EQ(pdfInfo(pathOf("one.pdf"), "CreationDate"), "2023-11-14T22:13:20Z");
+
+    // Without it the date is the time of the run, and nothing else differs.
+    const auto withoutDate = [](std::string bytes) {
+        return std::regex_replace(bytes, std::regex("/CreationDate \\([^)]*\\)"), "/CreationDate ()");
+    };
+    std::vector<std::string> dated;
+    for (const std::string name : {"three.pdf", "four.pdf"}) {
+        std::vector<std::string> words = arguments;
+        words.insert(words.end(), {"--out", pathOf(name)});
+        ASSERT_EQ(tavrel(words).exitStatus, 0);
+        dated.push_back(withoutDate(contentOfFile(pathOf(name))));
+    }
+    EXPECT_EQ(dated[0], dated[1]);
+    EXPECT_NE(dated[0].find("/CreationDate ()"), std::string::npos);
 }
 
 TEST_F(Book, LaysOutPuzzleFilesAndTextsInTheirOrderWithTheirLevels)

@@ -6,7 +6,7 @@
 
 TEST(PrintTitle, IsTheCaptionWithItsNameOrTheProgramsNameAlone)
 {
-    EXPECT_EQ(game::printTitle("Tavrel: BIN_tonight"), "Tavrel: BIN_tonight");
+    EXPECT_EQ(game::printTitle("Tavrel: tonight"), "Tavrel: tonight");
     EXPECT_EQ(game::printTitle("Tavrel: "), "Tavrel");
 }
 

@@ -143,3 +143,13 @@ TEST_F(PrintCommand, APrintThatFailsSaysSoInAnErrorBox)
     ASSERT_EQ(desktop.errors.size(), 1U);
     EXPECT_TRUE(desktop.errors[0].starts_with("The board cannot be printed: ")) << desktop.errors[0];
 }
+
+TEST_F(PrintCommand, ASavedGameIsPrintedUnderTheCaptionWithItsName)
+{
+    startPlay({"1___", "_0__", "____", "___1"});
+    desktop.fileAnswers.push_back(folder.filePath("BIN_tonight").toStdString());
+    mouseUp(form().saveBtn, Qt::LeftButton);
+    ASSERT_EQ(caption(), "Tavrel: tonight");
+    printToPdf(false);
+    EXPECT_TRUE(printedText().starts_with("Tavrel: tonight\n")) << printedText();
+}
