@@ -82,14 +82,25 @@ TEST(Front, LinksNoQtAndNoWindowingLibraryUnlikeTheWindowProgram)
     EXPECT_NE(std::find(window.begin(), window.end(), "libQt6Widgets.so.6"), window.end());
 }
 
-// solve and generate start no slower for the book: only the book program maps cairo.
-TEST(Front, LeavesCairoToTheBookProgram)
+// solve and generate start no slower for the book, nor the window for printing: only
+// the book program maps cairo, and only the module that the window loads on its first
+// print maps Qt's print support.
+TEST(Front, LeavesCairoToTheBookAndPrintSupportToThePrintingModule)
 {
-    const auto namesCairo = [](const std::string& library) { return library.starts_with("libcairo"); };
-    const std::vector<std::string> front = neededLibraries(tavrelProgram);
-    EXPECT_EQ(std::find_if(front.begin(), front.end(), namesCairo), front.end());
-    const std::vector<std::string> book = neededLibraries(bookProgram);
-    EXPECT_NE(std::find_if(book.begin(), book.end(), namesCairo), book.end());
+    struct Case {
+        std::string library;  // the start of its file name
+        std::string without;  // a program that must not map it
+        std::string with;     // the one that maps it
+    };
+    for (const Case& each : {Case{"libcairo", tavrelProgram, bookProgram},
+                             Case{"libQt6PrintSupport", windowProgram, printModule}}) {
+        SCOPED_TRACE(each.library);
+        const auto names = [&](const std::string& library) { return library.starts_with(each.library); };
+        const std::vector<std::string> without = neededLibraries(each.without);
+        EXPECT_EQ(std::find_if(without.begin(), without.end(), names), without.end());
+        const std::vector<std::string> with = neededLibraries(each.with);
+        EXPECT_NE(std::find_if(with.begin(), with.end(), names), with.end());
+    }
 }
 
 class WindowStart : public CliTest {
