@@ -2,7 +2,6 @@
 // pdftotext, pdfinfo and pdffonts): the pages, the text of every puzzle and solution,
 // the fonts, the same bytes for the same input, and the failures, which leave no file.
 #include <algorithm>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,10 +57,9 @@ std::string pdfInfo(const std::string& path, const std::string& field)
 // The lines of text that are board rows of size, as puzzle_text writes them.
 std::vector<std::string> boardRows(const std::string& text, int size)
 {
-    const std::regex row("[01.]{" + std::to_string(size) + "}");
     std::vector<std::string> rows;
     for (const std::string& line : linesOf(text)) {
-        if (std::regex_match(line, row)) {
+        if (line.size() == static_cast<std::size_t>(size) && line.find_first_not_of("01.") == std::string::npos) {
             rows.push_back(line);
         }
     }
@@ -152,15 +150,16 @@ TEST_F(Book, PrintsBesideEachGeneratedPuzzleTheSeedThatMakesItAgain)
     ASSERT_EQ(tavrel({"book", "--size", "8", "--level", "hard", "--count", "3", "--seed", "11", "--out", pdf}).exitStatus, 0);
     const std::vector<std::string> puzzles = generatedTexts({"--size", "8", "--level", "hard", "--count", "3", "--seed", "11"});
     // pdftotext reads the gaps between a caption's parts as one space each.
-    const std::regex caption("([0-9]+) 8 \u00d7 8 hard seed ([0-9]+)");
+    const std::string captionMiddle = " 8 \u00d7 8 hard seed ";
     std::size_t captions = 0;
     for (const std::string& line : linesOf(pdfText(pdf))) {
-        std::smatch found;
-        if (std::regex_match(line, found, caption)) {
+        const std::size_t middle = line.find(captionMiddle);
+        if (middle != std::string::npos) {
             ++captions;
-            const std::size_t number = std::stoul(found[1]);
+            const std::size_t number = std::stoul(line.substr(0, middle));
+            const std::string seed = line.substr(middle + captionMiddle.size());
             ASSERT_LE(number, puzzles.size());
-            EXPECT_EQ(generatedTexts({"--size", "8", "--level", "hard", "--seed", found[2]}).front(), puzzles[number - 1]);
+            EXPECT_EQ(generatedTexts({"--size", "8", "--level", "hard", "--seed", seed}).front(), puzzles[number - 1]);
         }
     }
     EXPECT_EQ(captions, 3U);
@@ -200,7 +199,12 @@ TEST_F(Book, GivesTheSameBytesForTheSameSeedAndSourceDateEpoch)
 
     // Without it the date is the time of the run, and nothing else differs.
     const auto withoutDate = [](std::string bytes) {
-        return std::regex_replace(bytes, std::regex("/CreationDate \\([^)]*\\)"), "/CreationDate ()");
+        constexpr std::string_view key = "/CreationDate (";
+        const std::size_t start = bytes.find(key);
+        if (start != std::string::npos) {
+            bytes.erase(start + key.size(), bytes.find(')', start) - start - key.size());
+        }
+        return bytes;
     };
     std::vector<std::string> dated;
     for (const std::string name : {"three.pdf", "four.pdf"}) {

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
-#include <regex>
 
 #include "board_play.h"
 #include "game/game_unit.h"
@@ -92,7 +91,9 @@ TEST_F(PrintCommand, CtrlPInEntryModePrintsThePuzzleOnOnePageUnderTheCaptionsNam
     EXPECT_FALSE(dialog.offered[0].withPlayersCells);
     ASSERT_TRUE(std::filesystem::exists(pdf()));
     const std::string info = output("pdfinfo", {QString::fromStdString(pdf())});
-    EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +1\n"))) << info;
+    const std::size_t pages = info.find("\nPages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(info.substr(info.find_first_not_of(' ', pages + 7), 2), "1\n") << info;
     EXPECT_TRUE(printedText().starts_with("Tavrel\n")) << printedText();
     EXPECT_EQ(printedDigits(), "101");
     EXPECT_TRUE(desktop.errors.empty());
