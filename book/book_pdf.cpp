@@ -46,20 +46,23 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 // What a board of the book looks like: the puzzles' and, smaller, the solutions'.
 struct BoardLook {
     double captionSize;    // font size of the caption, in points
-    double captionHeight;  // the band above the board that holds it
+    double noteSize;       // of the line under it, for the seed; 0 = no such line
+    double captionHeight;  // the band above the board that holds them
     double gridWidth;
     double frameWidth;
 };
 
-constexpr BoardLook puzzleLook{10, 18, 0.5, 1.2};
-constexpr BoardLook solutionLook{7, 12, 0.3, 0.8};
+constexpr BoardLook puzzleLook{10, 7.5, 28, 0.5, 1.2};
+constexpr BoardLook solutionLook{7, 0, 12, 0.3, 0.8};
 
 class BookDrawing {
 public:
     BookDrawing(cairo_t* context, const Area& page) : context_(context), page_(page) {}
 
     void heading(std::string_view text, double size, std::string_view under);
-    void board(const Area& place, const binp_unit::Grid& grid, std::string_view caption, const BoardLook& look);
+    // grid in place, under caption and, when the look has room for one, note.
+    void board(const Area& place, const binp_unit::Grid& grid, std::string_view caption, std::string_view note,
+               const BoardLook& look);
     void endPage(int number);
 
     // The first failure of cairo in any of the drawing, or success.
@@ -69,6 +72,8 @@ private:
     void useFont(cairo_font_weight_t weight, double size);
     double textWidth(std::string_view text);
     void text(std::string_view text, double x, double y);
+    // text at (x, y), at size or as much smaller as keeps it within width.
+    void fittedText(std::string_view text, cairo_font_weight_t weight, double size, double x, double y, double width);
     void digits(const binp_unit::Grid& grid, double left, double top, double cell);
 
     cairo_t* context_;
@@ -101,20 +106,25 @@ void BookDrawing::text(std::string_view text, double x, double y)
 }
 
 // text in bold at the top of the page's heading band, and under it, when given, one line
-// in the plain face, made smaller if it would not fit the width.
+// in the plain face; each made smaller if it would not fit the width.
 void BookDrawing::heading(std::string_view text, double size, std::string_view under)
 {
     const Area band = page_layout::headingArea(page_);
-    useFont(CAIRO_FONT_WEIGHT_BOLD, size);
-    this->text(text, band.x, band.y + size);
+    fittedText(text, CAIRO_FONT_WEIGHT_BOLD, size, band.x, band.y + size, band.width);
     if (!under.empty()) {
-        useFont(CAIRO_FONT_WEIGHT_NORMAL, 9);
-        const double width = textWidth(under);
-        if (width > band.width) {
-            cairo_set_font_size(context_, 9 * band.width / width);
-        }
-        this->text(under, band.x, band.y + size + 18);
+        fittedText(under, CAIRO_FONT_WEIGHT_NORMAL, 9, band.x, band.y + size + 18, band.width);
     }
+}
+
+void BookDrawing::fittedText(std::string_view text, cairo_font_weight_t weight, double size, double x, double y,
+                             double width)
+{
+    useFont(weight, size);
+    const double natural = textWidth(text);
+    if (natural > width) {
+        cairo_set_font_size(context_, size * width / natural);
+    }
+    this->text(text, x, y);
 }
 
 void BookDrawing::digits(const binp_unit::Grid& grid, double left, double top, double cell)
@@ -153,15 +163,19 @@ void BookDrawing::digits(const binp_unit::Grid& grid, double left, double top, d
 }
 
 void BookDrawing::board(const Area& place, const binp_unit::Grid& grid, std::string_view caption,
-                        const BoardLook& look)
+                        std::string_view note, const BoardLook& look)
 {
     const double side = 0.9 * std::min(place.width, place.height - look.captionHeight);
     const double cell = side / grid.size;
     const double left = place.x + (place.width - side) / 2;
     const double top = place.y + look.captionHeight;
 
-    useFont(CAIRO_FONT_WEIGHT_NORMAL, look.captionSize);
-    text(caption, left, top - look.captionHeight / 3);
+    const double width = place.x + place.width - left;
+    const double captionBase = place.y + look.captionSize + (look.captionHeight - look.captionSize - look.noteSize) / 3;
+    fittedText(caption, CAIRO_FONT_WEIGHT_NORMAL, look.captionSize, left, captionBase, width);
+    if (look.noteSize > 0 && !note.empty()) {
+        fittedText(note, CAIRO_FONT_WEIGHT_NORMAL, look.noteSize, left, captionBase + 1.3 * look.noteSize, width);
+    }
 
     cairo_set_line_width(context_, look.gridWidth);
     for (int line = 1; line < grid.size; ++line) {
@@ -187,15 +201,17 @@ void BookDrawing::endPage(int number)
     cairo_show_page(context_);
 }
 
+// "7   8 x 8   hard", with a multiplication sign.
 std::string puzzleCaption(const BookPuzzle& puzzle, std::size_t number)
 {
     const std::string size = std::to_string(puzzle.puzzle.size);
-    std::string caption = joined({std::to_string(number), "   ", size, " \u00d7 ", size, "   ",
-                                  binp_unit::levelName(puzzle.level)});
-    if (puzzle.seed) {
-        caption += joined({"   seed ", std::to_string(*puzzle.seed)});
-    }
-    return caption;
+    return joined({std::to_string(number), "   ", size, " \u00d7 ", size, "   ", binp_unit::levelName(puzzle.level)});
+}
+
+// "seed S" for a generated puzzle, else nothing.
+std::string seedNote(const BookPuzzle& puzzle)
+{
+    return puzzle.seed ? joined({"seed ", std::to_string(*puzzle.seed)}) : std::string();
 }
 
 int largestSize(const std::vector<BookPuzzle>& puzzles)
@@ -225,9 +241,9 @@ void drawPart(BookDrawing& drawing, const Area& page, Part part, int perPage, in
             const BookPuzzle& puzzle = puzzles[at];
             const Area& place = places.at(at - first);
             if (part == Part::puzzles) {
-                drawing.board(place, puzzle.puzzle, puzzleCaption(puzzle, at + 1), boardLook);
+                drawing.board(place, puzzle.puzzle, puzzleCaption(puzzle, at + 1), seedNote(puzzle), boardLook);
             } else {
-                drawing.board(place, puzzle.solution, std::to_string(at + 1), boardLook);
+                drawing.board(place, puzzle.solution, std::to_string(at + 1), "", boardLook);
             }
         }
         drawing.endPage(pageNumber++);

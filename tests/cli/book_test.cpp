@@ -149,16 +149,17 @@ TEST_F(Book, PrintsBesideEachGeneratedPuzzleTheSeedThatMakesItAgain)
     const std::string pdf = pathOf("book.pdf");
     ASSERT_EQ(tavrel({"book", "--size", "8", "--level", "hard", "--count", "3", "--seed", "11", "--out", pdf}).exitStatus, 0);
     const std::vector<std::string> puzzles = generatedTexts({"--size", "8", "--level", "hard", "--count", "3", "--seed", "11"});
-    // pdftotext reads the gaps between a caption's parts as one space each.
-    const std::string captionMiddle = " 8 \u00d7 8 hard seed ";
+    // A caption, "N 8 x 8 hard" (pdftotext reads each gap as one space), then "seed S".
+    const std::string captionEnd = " 8 \u00d7 8 hard";
+    const std::vector<std::string> lines = linesOf(pdfText(pdf));
     std::size_t captions = 0;
-    for (const std::string& line : linesOf(pdfText(pdf))) {
-        const std::size_t middle = line.find(captionMiddle);
-        if (middle != std::string::npos) {
+    for (std::size_t at = 0; at + 1 < lines.size(); ++at) {
+        if (lines[at].ends_with(captionEnd)) {
             ++captions;
-            const std::size_t number = std::stoul(line.substr(0, middle));
-            const std::string seed = line.substr(middle + captionMiddle.size());
+            const std::size_t number = std::stoul(lines[at]);
             ASSERT_LE(number, puzzles.size());
+            ASSERT_TRUE(lines[at + 1].starts_with("seed ")) << lines[at + 1];
+            const std::string seed = lines[at + 1].substr(5);
             EXPECT_EQ(generatedTexts({"--size", "8", "--level", "hard", "--seed", seed}).front(), puzzles[number - 1]);
         }
     }
