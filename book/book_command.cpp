@@ -1,6 +1,7 @@
 // Generated puzzles are made as generate makes them, every processor at work, and each
 // is printed with the seed of a one-puzzle run that makes it again. Puzzles from files
-// are counted first: a book is for puzzles with one solution.
+// are counted first, on every processor too: a book is for puzzles with one solution,
+// and the first of a file that has none or several is the one named.
 #include "book_command.h"
 
 #include <array>
@@ -56,13 +57,12 @@ OrProblem<std::vector<BookPuzzle>> generatedPuzzles(const command_line::Generate
         return Problem{joined({"book: no ", level, " puzzle was found at ", size, " x ", size,
                                " in the attempts allowed; try another seed"})};
     }
-    std::vector<BookPuzzle> puzzles;
-    puzzles.reserve(made->size());
-    for (const binp_unit::Grid& puzzle : *made) {
-        const std::uint64_t index = puzzles.size();
-        puzzles.push_back({puzzle, binp_unit::countSolutions(puzzle, 1).solution, request.level,
-                           binp_unit::remakingSeed(runSeed, index)});
-    }
+    std::vector<BookPuzzle> puzzles(made->size());
+    puzzle_batch::forEachIndex(made->size(), [&](std::size_t at) {
+        const binp_unit::Grid& puzzle = (*made)[at];
+        puzzles[at] = {puzzle, binp_unit::countSolutions(puzzle, 1).solution, request.level,
+                       binp_unit::remakingSeed(runSeed, at)};
+    });
     return puzzles;
 }
 
@@ -78,16 +78,23 @@ std::optional<Problem> appendFilePuzzles(const std::string& file, std::vector<Bo
     if (!grids) {
         return Problem{joined({"book: ", file, ": ", error})};
     }
+    std::vector<binp_unit::SolutionCount> counts(grids->size());
+    std::vector<binp_unit::Level> levels(grids->size());
+    puzzle_batch::forEachIndex(grids->size(), [&](std::size_t at) {
+        counts[at] = binp_unit::countSolutions((*grids)[at], 2);
+        if (counts[at].count == 1) {
+            levels[at] = binp_unit::puzzleLevel((*grids)[at], counts[at].solution);
+        }
+    });
     for (std::size_t at = 0; at < grids->size(); ++at) {
-        const binp_unit::Grid& grid = (*grids)[at];
-        const binp_unit::SolutionCount counted = binp_unit::countSolutions(grid, 2);
+        const binp_unit::SolutionCount& counted = counts[at];
         if (counted.count != 1) {
             const std::string which = grids->size() > 1 ? joined({"puzzle ", std::to_string(at + 1), " "}) : "";
             return Problem{joined({"book: ", file, ": ", which, "has ",
                                    counted.count == 0 ? "no solution" : "more than one solution",
                                    "; a book takes puzzles with one"})};
         }
-        puzzles.push_back({grid, counted.solution, binp_unit::puzzleLevel(grid, counted.solution), std::nullopt});
+        puzzles.push_back({(*grids)[at], counted.solution, levels[at], std::nullopt});
     }
     return std::nullopt;
 }
