@@ -9,8 +9,8 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <memory>
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "app/joined_text.h"
