@@ -246,6 +246,9 @@ Request parseBook(Words words)
     if (generatorOption && generate.size == 0) {
         return UsageError{"book: --size N is needed with the generator's options"};
     }
+    if (generate.count > maxBookPuzzles) {
+        return UsageError{joined({"book: --count must be at most ", std::to_string(maxBookPuzzles), " for a book"})};
+    }
     if (!generatorOption && given.operands.empty()) {
         return UsageError{"book: --size N or puzzle FILEs are needed"};
     }

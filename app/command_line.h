@@ -43,6 +43,8 @@ struct Generate {
 enum class Paper : std::uint8_t { a4, letter };
 
 inline constexpr int maxPuzzlesPerPage = 30;
+// A book is drawn in memory whole; 100 000 puzzles are some 150 MB of PDF.
+inline constexpr std::uint64_t maxBookPuzzles = 100'000;
 
 // A printable book of puzzles: made by the generator when generated is set, else read
 // from files, in their order.

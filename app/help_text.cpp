@@ -40,7 +40,8 @@ Commands:
              at the back: new ones, with generate's options, each printed with
              the seed S that makes it again (generate --size N --level L
              --seed S), or those of puzzle files and texts (a text may hold
-             many, blank lines apart), each with exactly one solution.
+             many, blank lines apart), each with exactly one solution; up to
+             100000 puzzles.
     --out FILE.pdf   the PDF to write (needed)
     --paper P        a4 (unless given) or letter
     --per-page P     puzzles a page, 1 to 30 (unless given, as the size suits)

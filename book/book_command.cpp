@@ -109,6 +109,10 @@ OrProblem<std::vector<BookPuzzle>> bookPuzzles(const command_line::Book& request
         if (auto problem = appendFilePuzzles(file, puzzles)) {
             return std::move(*problem);
         }
+        if (puzzles.size() > command_line::maxBookPuzzles) {
+            return Problem{joined({"book: more than ", std::to_string(command_line::maxBookPuzzles),
+                                   " puzzles, the most a book holds, by ", file})};
+        }
     }
     return puzzles;
 }

@@ -260,6 +260,7 @@ TEST_F(Book, RefusesBadInputInOneLineAndLeavesNoFile)
         {{"--size", "6", "--per-page", "0", "--out", pdf}, "from 1 to 30"},
         {{"--size", "6", "--per-page", "31", "--out", pdf}, "from 1 to 30"},
         {{"--size", "6", "--count", "0", "--out", pdf}, "--count"},
+        {{"--size", "6", "--count", "100001", "--out", pdf}, "at most 100000"},
         {{"--size", "6", several, "--out", pdf}, "not also"},
         {{"--size", "6", "--colour", "red", "--out", pdf}, "unknown option"},
         {{"--size", "4", "--level", "extreme", "--out", pdf}, "no extreme puzzle can be made at 4 x 4"},
