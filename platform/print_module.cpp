@@ -6,13 +6,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/printing.h"
 
