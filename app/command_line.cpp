@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -164,9 +165,8 @@ Request parseSolve(Words words)
 }
 
 // Applies one option of generate, or says what is wrong with its value.
-std::optional<UsageError> takeGenerateOption(Generate& generate, const Option& option)
+std::optional<UsageError> takeGenerateOption(std::string_view command, Generate& generate, const Option& option)
 {
-    constexpr std::string_view command = "generate";
     if (option.name == "--level") {
         const auto level = binp_unit::levelFromName(option.value);
         if (!level) {
@@ -222,7 +222,7 @@ Request parseGenerate(Words words)
     }
     Generate generate;
     for (const Option& option : given.options) {
-        if (auto error = takeGenerateOption(generate, option)) {
+        if (auto error = takeGenerateOption("generate", generate, option)) {
             return std::move(*error);
         }
     }
@@ -281,6 +281,84 @@ Request parseCoach(Words words)
     return Coach{std::string(given.operands.front())};
 }
 
+// The options of book that the generator has no part in.
+bool isBookOption(std::string_view name)
+{
+    return name == "--out" || name == "--title" || name == "--paper" || name == "--per-page";
+}
+
+// Applies one option that isBookOption names, or says what is wrong with its value.
+std::optional<UsageError> takeBookOption(Book& book, const Option& option)
+{
+    constexpr std::string_view command = "book";
+    if (option.name == "--out") {
+        book.out = std::string(option.value);
+    } else if (option.name == "--title") {
+        book.title = std::string(option.value);
+    } else if (option.name == "--paper") {
+        if (option.value != "a4" && option.value != "letter") {
+            return badValue(command, option, "a4 or letter");
+        }
+        book.paper = option.value == "a4" ? Paper::a4 : Paper::letter;
+    } else {
+        const std::string range = joined({"a whole number from 1 to ", std::to_string(maxPuzzlesPerPage)});
+        const WholeNumber given = wholeNumber(option.value);
+        if (!given.number) {
+            return badNumber(command, option, given, range);
+        }
+        if (*given.number == 0 || *given.number > maxPuzzlesPerPage) {
+            return badValue(command, option, range);
+        }
+        book.perPage = narrow<int>(*given.number);
+    }
+    return std::nullopt;
+}
+
+Request parseBook(Words words)
+{
+    constexpr std::string_view command = "book";
+    auto split = splitWords(command, words,
+                            {"--size", "--level", "--count", "--seed", "--out", "--paper", "--per-page", "--title"});
+    if (auto* error = std::get_if<UsageError>(&split)) {
+        return std::move(*error);
+    }
+    const SplitWords& given = std::get<SplitWords>(split);
+    if (given.help) {
+        return ShowHelp{};
+    }
+    Book book;
+    Generate generate;
+    bool generatorOption = false;
+    for (const Option& option : given.options) {
+        const bool forBook = isBookOption(option.name);
+        generatorOption = generatorOption || !forBook;
+        if (auto error = forBook ? takeBookOption(book, option) : takeGenerateOption(command, generate, option)) {
+            return std::move(*error);
+        }
+    }
+    if (book.out.empty()) {
+        return UsageError{"book: --out FILE.pdf is needed"};
+    }
+    if (generatorOption && !given.operands.empty()) {
+        return UsageError{joined({"book: the puzzles come from the generator's options or from files, not also ",
+                                  quoted(given.operands.front())})};
+    }
+    if (generatorOption && generate.size == 0) {
+        return UsageError{"book: --size N is needed with the generator's options"};
+    }
+    if (generate.count > maxBookPuzzles) {
+        return UsageError{joined({"book: --count must be at most ", std::to_string(maxBookPuzzles), " for a book"})};
+    }
+    if (!generatorOption && given.operands.empty()) {
+        return UsageError{"book: --size N or puzzle FILEs are needed"};
+    }
+    if (generatorOption) {
+        book.generated = generate;
+    }
+    book.files.assign(given.operands.begin(), given.operands.end());
+    return book;
+}
+
 }  // namespace
 
 Request parseCommandLine(Words words)
@@ -297,6 +375,9 @@ Request parseCommandLine(Words words)
     }
     if (first == "coach") {
         return parseCoach(words.subspan(1));
+    }
+    if (first == "book") {
+        return parseBook(words.subspan(1));
     }
     if (isHelp(first)) {
         return ShowHelp{};

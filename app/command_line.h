@@ -4,6 +4,8 @@
 //   solve [--limit K] [--explain] [FILE]
 //   generate --size N [--level L] [--count K] [--seed S] [--out FILE [--force]]
 //   coach FILE
+//   book --out FILE.pdf (--size N [--level L] [--count K] [--seed S] | FILE...)
+//        [--paper a4|letter] [--per-page P] [--title TEXT]
 // An option's value follows it as the next word or after '=' (--limit=5); --explain
 // and --force take none. In a command, --help asks for the usage text too; the last
 // of a repeated option counts; "--" ends the options, every word after it being a FILE.
@@ -17,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "puzzle/level.h"
 
@@ -49,13 +52,30 @@ struct Coach {
     std::string file;  // "-" = standard input
 };
 
+enum class Paper : std::uint8_t { a4, letter };
+
+inline constexpr int maxPuzzlesPerPage = 30;
+// A book is drawn in memory whole; 100 000 puzzles are some 150 MB of PDF.
+inline constexpr std::uint64_t maxBookPuzzles = 100'000;
+
+// A printable book of puzzles: made by the generator when generated is set, else read
+// from files, in their order.
+struct Book {
+    std::optional<Generate> generated;  // its out is never set
+    std::vector<std::string> files;
+    Paper paper = Paper::a4;
+    std::optional<int> perPage;         // 1 to maxPuzzlesPerPage; none = as the size suits
+    std::string title = "Binary puzzles";
+    std::string out;
+};
+
 // Words that ask for nothing the program does; message is one line, without the
 // program's name.
 struct UsageError {
     std::string message;
 };
 
-using Request = std::variant<StartWindow, ShowHelp, ShowVersion, Solve, Generate, Coach, UsageError>;
+using Request = std::variant<StartWindow, ShowHelp, ShowVersion, Solve, Generate, Coach, Book, UsageError>;
 
 // words: the arguments after the program's name.
 Request parseCommandLine(std::span<const std::string_view> words);

@@ -1,6 +1,6 @@
 // tavrel, the program a user starts. The commands of the command line run here and load
 // no Qt, so a run costs what a small program costs; a window run is handed over to the
-// window program at once.
+// window program at once, and a book, once its words are checked, to the book program.
 #include <string>
 #include <string_view>
 #include <variant>
@@ -46,6 +46,7 @@ int main(int argc, char* argv[])
             [](const command_line::Solve& solve) { return solve_command::runSolve(solve); },
             [](const command_line::Generate& generate) { return generate_command::runGenerate(generate); },
             [](const command_line::Coach& coach) { return coach_command::runCoach(coach); },
+            [&](const command_line::Book&) { return window_start::startBookProgram(argv); },
             [](const command_line::UsageError& error) {
                 return command_output::fail(joined_text::joined({error.message, " (see tavrel --help)"}));
             },

@@ -6,7 +6,6 @@
 #include "generate_command.h"
 
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -17,18 +16,13 @@
 #include "app/shown_name.h"
 #include "platform/processors.h"
 #include "platform/stdio_files.h"
+#include "puzzle/fresh_seed.h"
 #include "puzzle/generator.h"
 #include "puzzle/puzzle_text.h"
 
 namespace generate_command {
 
 namespace {
-
-std::uint64_t freshSeed()
-{
-    std::random_device entropy;
-    return std::uint64_t{entropy()} << 32 | entropy();
-}
 
 // "generate: no LEVEL puzzle WHAT N x N" and more, on standard error, with the failed status.
 int noPuzzle(const command_line::Generate& request, std::string_view what, std::string_view more = "")
@@ -110,7 +104,7 @@ int runGenerate(const command_line::Generate& request)
     if (!binp_unit::levelExistsAtSize(request.size, request.level)) {
         return noPuzzle(request, "can be made at");
     }
-    const std::uint64_t runSeed = request.seed ? *request.seed : freshSeed();
+    const std::uint64_t runSeed = request.seed ? *request.seed : binp_unit::freshSeed();
     return request.out ? writePuzzleFile(request, runSeed) : printPuzzles(request, runSeed);
 }
 

@@ -12,6 +12,8 @@ std::string usageText()
        tavrel generate --size N [--level L] [--count K] [--seed S]
                        [--out FILE [--force]]
        tavrel coach FILE
+       tavrel book --out FILE.pdf [--paper P] [--per-page P] [--title T]
+                   (--size N [--level L] [--count K] [--seed S] | FILE...)
        tavrel --help | --version
 
 Binary puzzles: grids of N x N cells (N = 4, 6, 8, 10, 12 or 14), each cell
@@ -56,6 +58,16 @@ Commands:
              before the chain" (with ": row R column C" when the puzzle has one
              solution), "no solution", "solved", "no step: more than one
              solution remains", or the rule the board breaks.
+  book       lay out puzzles for print as a PDF, several a page, the solutions
+             at the back: new ones, with generate's options, each printed with
+             the seed S that makes it again (generate --size N --level L
+             --seed S), or those of puzzle files and texts (a text may hold
+             many, blank lines apart), each with exactly one solution; up to
+             100000 puzzles.
+    --out FILE.pdf   the PDF to write (needed)
+    --paper P        a4 (unless given) or letter
+    --per-page P     puzzles a page, 1 to 30 (unless given, as the size suits)
+    --title T        the first page's title ("Binary puzzles" unless given)
 
 A puzzle as text is N lines of N characters: 0, 1 and . for an empty cell
 (_ and - are read as empty too). Spaces, blank lines and lines starting with #
@@ -67,7 +79,9 @@ standard input, and calls longer input "too large".
 "--" ends the options: every word after it is a FILE.
 
 Exit status: 0 when the work is done (whatever the number of solutions),
-2 for bad arguments, or input or output that cannot be read or written.
+2 for bad arguments, or input or output that cannot be read or written, or a
+book's puzzle with no solution or several. SOURCE_DATE_EPOCH, when set, is a
+book's creation date, so that the same input gives the same PDF.
 )";
 }
 

@@ -6,6 +6,7 @@
 #include "puzzle_batch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/processors.h"
 #include "puzzle/generator.h"
 
 namespace puzzle_batch {
@@ -135,6 +137,23 @@ RunEnd makePuzzles(int size, binp_unit::Level level, std::uint64_t runSeed, std:
         makers.emplace_back([&run] { run.makeEach(); });
     }
     return handOver(run, count, take);
+}
+
+void forEachIndex(std::size_t count, const std::function<void(std::size_t)>& work)
+{
+    std::atomic<std::size_t> next{0};
+    const auto takeIndices = [&] {
+        for (std::size_t at = next++; at < count; at = next++) {
+            work(at);
+        }
+    };
+    const std::size_t threads = std::min(platform::usableProcessors(), count);
+    // The helpers are joined when they go, before this returns.
+    std::vector<std::jthread> helpers;
+    for (std::size_t each = 1; each < threads; ++each) {
+        helpers.emplace_back(takeIndices);
+    }
+    takeIndices();
 }
 
 }  // namespace puzzle_batch

@@ -29,4 +29,9 @@ enum class RunEnd : std::uint8_t {
 RunEnd makePuzzles(int size, binp_unit::Level level, std::uint64_t runSeed, std::uint64_t count,
                    std::size_t threads, const std::function<bool(const binp_unit::Grid&)>& take);
 
+// Runs work(index) once for every index below count, spread over the processors the
+// process may run on, and returns when all are done. work must be safe to run on
+// several threads at once.
+void forEachIndex(std::size_t count, const std::function<void(std::size_t)>& work);
+
 }  // namespace puzzle_batch

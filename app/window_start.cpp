@@ -13,30 +13,39 @@
 
 namespace window_start {
 
-std::vector<std::string> windowProgramPlaces(const std::string& frontPath)
+std::vector<std::string> helperProgramPlaces(const std::string& frontPath, std::string_view programName)
 {
     const std::filesystem::path folder = std::filesystem::path(frontPath).parent_path();
-    const std::filesystem::path installed = folder / build_facts::installedWindowFolder;
-    return {(folder / build_facts::windowProgramName).string(),
-            (installed / build_facts::windowProgramName).lexically_normal().string()};
+    const std::filesystem::path installed = folder / build_facts::installedHelperFolder;
+    return {(folder / programName).string(), (installed / programName).lexically_normal().string()};
 }
 
-int startWindowProgram(char* const* arguments)
+int startHelperProgram(std::string_view programName, char* const* arguments)
 {
     const std::optional<std::string> front = platform::runningProgramPath();
     if (!front) {
-        return command_output::fail("cannot find the window program: the system does not say where tavrel is");
+        return command_output::fail(
+            joined_text::joined({"cannot find ", programName, ": the system does not say where tavrel is"}));
     }
-    const std::vector<std::string> places = windowProgramPlaces(*front);
+    const std::vector<std::string> places = helperProgramPlaces(*front, programName);
     for (const std::string& place : places) {
         if (platform::isRunnableFile(place)) {
             const std::string why = platform::replaceProcess(place, arguments);
             return command_output::fail(joined_text::joined({shown_name::quoted(place), ": cannot be started: ", why}));
         }
     }
-    return command_output::fail(
-        joined_text::joined({"cannot find the window program ", shown_name::quoted(places.front()), " or ",
-                             shown_name::quoted(places.back())}));
+    return command_output::fail(joined_text::joined(
+        {"cannot find ", shown_name::quoted(places.front()), " or ", shown_name::quoted(places.back())}));
+}
+
+int startWindowProgram(char* const* arguments)
+{
+    return startHelperProgram(build_facts::windowProgramName, arguments);
+}
+
+int startBookProgram(char* const* arguments)
+{
+    return startHelperProgram(build_facts::bookProgramName, arguments);
 }
 
 }  // namespace window_start

@@ -275,14 +275,23 @@ std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed)
     return std::nullopt;
 }
 
+// SplitMix64's step between its states.
+constexpr std::uint64_t seedStep = 0x9E3779B97F4A7C15u;
+
 std::uint64_t puzzleSeed(std::uint64_t runSeed, std::uint64_t index)
 {
     // Output index of SplitMix64 started at runSeed: neighbouring indices give seeds
     // that share no pattern, and any index is reached without stepping through the others.
-    std::uint64_t z = runSeed + (index + 1) * 0x9E3779B97F4A7C15u;
+    std::uint64_t z = runSeed + (index + 1) * seedStep;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
     return z ^ (z >> 31);
+}
+
+std::uint64_t remakingSeed(std::uint64_t runSeed, std::uint64_t index)
+{
+    // State index of the run is state 0 of a run started index steps later.
+    return runSeed + index * seedStep;
 }
 
 }  // namespace binp_unit

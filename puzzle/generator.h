@@ -24,4 +24,9 @@ std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed);
 // depend on how many processors made them.
 std::uint64_t puzzleSeed(std::uint64_t runSeed, std::uint64_t index);
 
+// The seed of a run whose first puzzle is puzzle index of the run seeded with runSeed:
+// puzzleSeed(remakingSeed(runSeed, index), 0) == puzzleSeed(runSeed, index), so that
+// one puzzle of a long run can be made again alone.
+std::uint64_t remakingSeed(std::uint64_t runSeed, std::uint64_t index);
+
 }  // namespace binp_unit

@@ -77,6 +77,7 @@ run_benchmarks() {
   # The start on one processor, as the benchmarks; the puzzle book on all of them.
   taskset -c "$(($(nproc) - 1))" "$1/bench/cli/tavrel_cli_runner" start 200
   "$1/bench/cli/tavrel_cli_runner" generate 5
+  "$1/bench/cli/tavrel_cli_runner" book 5
 }
 
 # Qt wants a private runtime folder; a session without one (a terminal, CI) gets one

@@ -11,6 +11,7 @@
 #include "board_view.h"
 #include "clipboard_commands.h"
 #include "form1.h"
+#include "print_command.h"
 #include "game/hint_command.h"
 #include "game/play_mode.h"
 
@@ -71,6 +72,8 @@ constexpr KeyCommand keyCommands[] = {
     // Ctrl+C copies (clipboard_commands.cpp); C alone, or with Shift, is the coach.
     {'C', plain, [](TForm1& f) { f.coachBtn->click(); }},
     {'C', shift, [](TForm1& f) { f.coachBtn->click(); }},
+    {'P', ctrl, [](TForm1&) { printCommand(false); }},
+    {'P', ctrl | shift, [](TForm1&) { printCommand(true); }},
 };
 
 // True when the key with its modifiers is in the table, which then has run it.

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "form1.h"
 #include "game/given_puzzles.h"
 #include "puzzle/binp_unit.h"
+#include "puzzle/fresh_seed.h"
 #include "window_faces.h"
 
 namespace Unit1 {
@@ -25,12 +25,6 @@ constexpr int levelCount = 4;
 constexpr int levelItemHeight = 16;
 // The size list's frame and margins around its rows, kept for this list too.
 constexpr int listFrame = 9;
-
-std::uint64_t freshSeed()
-{
-    std::random_device entropy;
-    return (std::uint64_t{entropy()} << 32) | entropy();
-}
 
 binp_unit::Level chosenLevel()
 {
@@ -59,7 +53,7 @@ void createLevelList(TForm1& form)
 
 void TForm1::randomBtnClick(QObject*)
 {
-    showChanges(game::randomGivens(chosenLevel(), freshSeed).changes);
+    showChanges(game::randomGivens(chosenLevel(), binp_unit::freshSeed).changes);
 }
 
 void TForm1::levelboxClick(QObject*)

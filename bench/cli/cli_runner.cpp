@@ -141,6 +141,28 @@ int timeGenerate(int runs)
     return 0;
 }
 
+int timeBook(int runs)
+{
+    const std::string pdf = (std::filesystem::temp_directory_path() / "tavrel_cli_runner_book.pdf").string();
+    std::vector<Run> made;
+    for (int each = 0; each < runs; ++each) {
+        const std::optional<Run> taken = run({tavrelProgram, "book", "--size", "14", "--level", "hard", "--count",
+                                              "1000", "--seed", std::to_string(each + 1), "--out", pdf});
+        if (!taken) {
+            return failed("tavrel book");
+        }
+        made.push_back(*taken);
+    }
+    const std::uintmax_t bytes = std::filesystem::file_size(pdf);
+    std::filesystem::remove(pdf);
+    const Medians figures = medians(made);
+    std::printf("tavrel book --size 14 --level hard --count 1000, with the solutions, median of %d runs, %u processors\n",
+                runs, std::thread::hardware_concurrency());
+    std::printf("  wall %.1f ms, CPU %.1f ms, %ju bytes of PDF   within 3 s: %s\n", figures.wall, figures.cpu, bytes,
+                figures.wall <= 3000 ? "met" : "MISSED");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -154,6 +176,9 @@ int main(int argc, char* argv[])
     if (mode == "generate" && countFits) {
         return timeGenerate(argc == 2 ? 5 : count);
     }
-    std::fputs("usage: tavrel_cli_runner start [ROUNDS] | generate [RUNS]\n", stderr);
+    if (mode == "book" && countFits) {
+        return timeBook(argc == 2 ? 5 : count);
+    }
+    std::fputs("usage: tavrel_cli_runner start [ROUNDS] | generate [RUNS] | book [RUNS]\n", stderr);
     return 2;
 }

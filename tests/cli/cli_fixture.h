@@ -16,6 +16,8 @@ namespace cli_test {
 // Paths into the build tree, from the build.
 inline const std::string tavrelProgram = TAVREL_PROGRAM;
 inline const std::string windowProgram = TAVREL_WINDOW_PROGRAM;
+inline const std::string bookProgram = TAVREL_BOOK_PROGRAM;
+inline const std::string printModule = TAVREL_PRINT_MODULE;
 inline const std::string projectVersion = TAVREL_VERSION;
 
 inline Finished tavrel(const std::vector<std::string>& arguments, std::string_view input = {})

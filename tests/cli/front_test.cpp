@@ -1,6 +1,6 @@
-// tavrel's own words and its hand-over to the window program: help, version, unknown
-// options, numbers, "--", names in messages, where the window program is looked for,
-// and that tavrel itself links no Qt.
+// tavrel's own words and its hand-over to the window and book programs: help, version,
+// unknown options, numbers, "--", names in messages, where those programs are looked
+// for, and that tavrel itself links no Qt and no cairo.
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -16,7 +16,7 @@ namespace {
 TEST(Front, PrintsTheUsageForHelpAlsoInsideACommand)
 {
     const std::vector<std::vector<std::string>> helpArguments = {
-        {"--help"}, {"-h"}, {"solve", "--help"}, {"generate", "--size", "6", "-h"}};
+        {"--help"}, {"-h"}, {"solve", "--help"}, {"generate", "--size", "6", "-h"}, {"book", "--help"}};
     for (const auto& arguments : helpArguments) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
         const Finished finished = tavrel(arguments);
@@ -25,6 +25,7 @@ TEST(Front, PrintsTheUsageForHelpAlsoInsideACommand)
         EXPECT_TRUE(finished.out.starts_with("Usage: tavrel [FILE]\n")) << finished.out;
         EXPECT_NE(finished.out.find("tavrel solve [--limit K] [--explain] [FILE]"), std::string::npos);
         EXPECT_NE(finished.out.find("tavrel generate --size N"), std::string::npos);
+        EXPECT_NE(finished.out.find("tavrel book --out FILE.pdf"), std::string::npos);
     }
 }
 
@@ -144,6 +145,27 @@ TEST(Front, LinksNoQtAndNoWindowingLibraryUnlikeTheWindowProgram)
     EXPECT_NE(std::find(window.begin(), window.end(), "libQt6Widgets.so.6"), window.end());
 }
 
+// solve and generate start no slower for the book, nor the window for printing: only
+// the book program maps cairo, and only the module that the window loads on its first
+// print maps Qt's print support.
+TEST(Front, LeavesCairoToTheBookAndPrintSupportToThePrintingModule)
+{
+    struct Case {
+        std::string library;  // the start of its file name
+        std::string without;  // a program that must not map it
+        std::string with;     // the one that maps it
+    };
+    for (const Case& each : {Case{"libcairo", tavrelProgram, bookProgram},
+                             Case{"libQt6PrintSupport", windowProgram, printModule}}) {
+        SCOPED_TRACE(each.library);
+        const auto names = [&](const std::string& library) { return library.starts_with(each.library); };
+        const std::vector<std::string> without = neededLibraries(each.without);
+        EXPECT_EQ(std::find_if(without.begin(), without.end(), names), without.end());
+        const std::vector<std::string> with = neededLibraries(each.with);
+        EXPECT_NE(std::find_if(with.begin(), with.end(), names), with.end());
+    }
+}
+
 class WindowStart : public CliTest {
 protected:
     // A copy of tavrel at the folder's relative path front.
@@ -155,8 +177,8 @@ protected:
         return path;
     }
 
-    // A stand-in for the window program that prints who it is and its arguments.
-    void placeWindow(const std::string& where, const std::string& who) const
+    // A stand-in for the window or book program that prints who it is and its arguments.
+    void placeHelper(const std::string& where, const std::string& who) const
     {
         const std::string path = pathOf(where);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -169,8 +191,8 @@ protected:
 TEST_F(WindowStart, HandsTheArgumentsToTheWindowProgramBesideItFirst)
 {
     const std::string front = placeFront("build/tavrel");
-    placeWindow("build/tavrel-window", "beside");
-    placeWindow("libexec/tavrel/tavrel-window", "installed");
+    placeHelper("build/tavrel-window", "beside");
+    placeHelper("libexec/tavrel/tavrel-window", "installed");
     for (const auto& [arguments, printed] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{}, "beside\n"}, {{"BIN_game"}, "beside BIN_game\n"}, {{"-"}, "beside -\n"}}) {
         SCOPED_TRACE(printed);
@@ -185,7 +207,7 @@ TEST_F(WindowStart, HandsTheArgumentsToTheWindowProgramBesideItFirst)
 TEST_F(WindowStart, HandsTheOneWordAfterDoubleDashToTheWindowAsItsFile)
 {
     const std::string front = placeFront("build/tavrel");
-    placeWindow("build/tavrel-window", "beside");
+    placeHelper("build/tavrel-window", "beside");
     for (const auto& [arguments, printed] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{"--"}, "beside\n"}, {{"--", "-x"}, "beside ./-x\n"}, {{"--", "BIN_game"}, "beside BIN_game\n"},
              {{"--", "--help"}, "beside ./--help\n"}}) {
@@ -206,7 +228,7 @@ TEST_F(WindowStart, HandsTheOneWordAfterDoubleDashToTheWindowAsItsFile)
 TEST_F(WindowStart, RefusesAnEmptyFileNameItselfBeforeAnyWindow)
 {
     const std::string front = placeFront("build/tavrel");
-    placeWindow("build/tavrel-window", "beside");
+    placeHelper("build/tavrel-window", "beside");
     const Finished finished = runProgram(front, {""});
     expectUsageFailure(finished);
     EXPECT_EQ(finished.err, "tavrel: the window opens a FILE, and an empty word names none (see tavrel --help)\n");
@@ -215,10 +237,34 @@ TEST_F(WindowStart, RefusesAnEmptyFileNameItselfBeforeAnyWindow)
 TEST_F(WindowStart, FindsTheInstalledWindowProgramInLibexec)
 {
     const std::string front = placeFront("bin/tavrel");
-    placeWindow("libexec/tavrel/tavrel-window", "installed");
+    placeHelper("libexec/tavrel/tavrel-window", "installed");
     const Finished finished = runProgram(front, {"BIN_game"});
     EXPECT_EQ(finished.exitStatus, 7);
     EXPECT_EQ(finished.out, "installed BIN_game\n");
+}
+
+// The window starts no slower for printing: only the module it loads on the first print
+// maps Qt's print support.
+TEST(Front, LeavesPrintSupportToTheWindowsPrintingModule)
+{
+    const auto namesPrintSupport = [](const std::string& library) { return library.starts_with("libQt6PrintSupport"); };
+    const std::vector<std::string> window = neededLibraries(windowProgram);
+    EXPECT_EQ(std::find_if(window.begin(), window.end(), namesPrintSupport), window.end());
+    const std::vector<std::string> module = neededLibraries(printModule);
+    EXPECT_NE(std::find_if(module.begin(), module.end(), namesPrintSupport), module.end());
+}
+
+// The words are checked before the hand-over, so a mistake costs no start of cairo.
+TEST_F(WindowStart, HandsABookWithWellFormedWordsToTheBookProgram)
+{
+    const std::string front = placeFront("bin/tavrel");
+    placeHelper("libexec/tavrel/tavrel-book", "book");
+    const Finished finished = runProgram(front, {"book", "--size", "6", "--out", "x.pdf"});
+    EXPECT_EQ(finished.exitStatus, 7);
+    EXPECT_EQ(finished.out, "book book --size 6 --out x.pdf\n");
+    const Finished refused = runProgram(front, {"book", "--size", "7", "--out", "x.pdf"});
+    expectUsageFailure(refused);
+    EXPECT_NE(refused.err.find("--size must be"), std::string::npos) << refused.err;
 }
 
 TEST_F(WindowStart, SaysInOneLineWhereItLookedWhenThereIsNoWindowProgram)

@@ -8,7 +8,9 @@
 #   metadata      appstreamcli validate --no-net accepts the metainfo file, man and
 #                 groff render the manual page without a warning, and the manual lies
 #                 where the window program in libexec/tavrel looks for it
-#   package       cpack builds the .deb (in STAGE_DIR) and lintian finds no error in it
+#   package       cpack builds the .deb (in STAGE_DIR), lintian finds no error in it, and
+#                 it holds the book program and the printing module, with cairo and Qt's
+#                 print support among its dependencies
 #
 # SAVED_GAME is a puzzle file that the program wrote.
 cmake_minimum_required(VERSION 3.25)
@@ -113,6 +115,18 @@ elseif(CHECK STREQUAL "package")
     complain("cpack made no tavrel_*.deb")
   else()
     expect_success("lintian" lintian --fail-on error "${packages}")
+    execute_process(COMMAND dpkg-deb --contents "${packages}" OUTPUT_VARIABLE contents)
+    foreach(file IN ITEMS tavrel-book libtavrel-print.so)
+      if(NOT contents MATCHES "\\./usr/libexec/tavrel/${file}\n")
+        complain("the .deb holds no usr/libexec/tavrel/${file}")
+      endif()
+    endforeach()
+    execute_process(COMMAND dpkg-deb --field "${packages}" Depends OUTPUT_VARIABLE depends)
+    foreach(library IN ITEMS libcairo2 libqt6printsupport6)
+      if(NOT depends MATCHES "${library}")
+        complain("the .deb does not depend on ${library}, which its programs link: ${depends}")
+      endif()
+    endforeach()
   endif()
 
 else()

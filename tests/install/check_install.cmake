@@ -2,6 +2,9 @@
 # message for everything that is not where a desktop expects it:
 #   bin/tavrel                                   an executable file that runs
 #   libexec/tavrel/tavrel-window                 an executable file, the window program
+#   libexec/tavrel/tavrel-book                   an executable file, the book program, which
+#                                                the installed bin/tavrel book finds and runs
+#   libexec/tavrel/libtavrel-print.so            the window's printing module, its libraries found
 #   share/applications/tavrel.desktop            the entry's keys with their values
 #   share/icons/hicolor/<N>x<N>/apps/tavrel.png  a PNG of N x N pixels for every size
 #                                                drawn in ICON_SOURCE_DIR
@@ -15,8 +18,9 @@ endfunction()
 include("${CMAKE_CURRENT_LIST_DIR}/stage_install.cmake")
 stage_install("${STAGE_DIR}")
 
-# An ELF program at path under the stage that may be run and whose libraries are found.
-function(check_program path)
+# An ELF file at path under the stage whose libraries are found: a program that may be
+# run (kind EXECUTABLES) or a module that the window loads (kind LIBRARIES).
+function(check_elf path kind)
   set(program "${STAGE_DIR}/${path}")
   if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
     complain("${path} is missing")
@@ -25,25 +29,41 @@ function(check_program path)
   endif()
   file(READ "${program}" magic LIMIT 4 HEX)
   if(NOT magic STREQUAL "7f454c46")
-    complain("${path} is not an ELF program")
+    complain("${path} is not an ELF file")
   endif()
-  file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${program}" UNRESOLVED_DEPENDENCIES_VAR unresolved)
+  file(GET_RUNTIME_DEPENDENCIES ${kind} "${program}" UNRESOLVED_DEPENDENCIES_VAR unresolved)
   if(unresolved)
     complain("${path} needs libraries that cannot be found: ${unresolved}")
   endif()
   execute_process(COMMAND test -x "${program}" RESULT_VARIABLE not_executable)
-  if(NOT not_executable EQUAL 0)
+  if(kind STREQUAL "EXECUTABLES" AND NOT not_executable EQUAL 0)
     complain("${path} is not executable")
   endif()
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 
-check_program(bin/tavrel)
-check_program(libexec/tavrel/tavrel-window)
+check_elf(bin/tavrel EXECUTABLES)
+check_elf(libexec/tavrel/tavrel-window EXECUTABLES)
+check_elf(libexec/tavrel/tavrel-book EXECUTABLES)
+check_elf(libexec/tavrel/libtavrel-print.so LIBRARIES)
 execute_process(COMMAND "${STAGE_DIR}/bin/tavrel" --version RESULT_VARIABLE version_failed
                 OUTPUT_VARIABLE version ERROR_VARIABLE version)
 if(NOT version_failed EQUAL 0 OR NOT version MATCHES "^tavrel [0-9]")
   complain("the installed bin/tavrel --version says: ${version}")
+endif()
+
+set(book "${STAGE_DIR}/book.pdf")
+execute_process(COMMAND "${STAGE_DIR}/bin/tavrel" book --size 4 --seed 1 --out "${book}"
+                RESULT_VARIABLE book_failed ERROR_VARIABLE book_error)
+if(NOT book_failed EQUAL 0 OR NOT EXISTS "${book}")
+  complain("the installed bin/tavrel book makes no PDF: ${book_error}")
+else()
+  # "%PDF-", with which every PDF starts.
+  file(READ "${book}" book_start LIMIT 5 HEX)
+  if(NOT book_start STREQUAL "255044462d")
+    complain("the installed bin/tavrel book writes no PDF: it starts with bytes ${book_start}")
+  endif()
+  file(REMOVE "${book}")
 endif()
 
 set(entry "${STAGE_DIR}/share/applications/tavrel.desktop")

@@ -125,6 +125,18 @@ TEST(PuzzleSeed, DependsOnRunSeedAndIndexAlone)
     EXPECT_EQ(seeds.size(), 1001u);
 }
 
+// A book prints this seed beside each generated puzzle, for "generate --seed" to make
+// that one puzzle again; the largest seeds wrap around.
+TEST(RemakingSeed, StartsARunWhoseFirstPuzzleIsTheGivenOne)
+{
+    for (const std::uint64_t runSeed : {std::uint64_t{0}, std::uint64_t{2024}, ~std::uint64_t{0}}) {
+        for (const std::uint64_t index : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{999}}) {
+            EXPECT_EQ(puzzleSeed(remakingSeed(runSeed, index), 0), puzzleSeed(runSeed, index)) << runSeed << " " << index;
+        }
+    }
+    EXPECT_EQ(remakingSeed(2024, 0), 2024u);
+}
+
 TEST(DrawSolution, ReachesEveryValidBoardOfFourByFour)
 {
     std::mt19937_64 random(3);

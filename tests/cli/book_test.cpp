@@ -1,0 +1,297 @@
+// tavrel book as a user runs it, its PDF read back as a PDF reader reads it (poppler's
+// pdftotext, pdfinfo and pdffonts): the pages, the text of every puzzle and solution,
+// the fonts, the same bytes for the same input, and the failures, which leave no file.
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_fixture.h"
+#include "puzzle/level.h"
+#include "puzzle/puzzle_text.h"
+#include "puzzle/solver.h"
+
+using namespace cli_test;
+
+namespace {
+
+// tavrel run with SOURCE_DATE_EPOCH set to epoch.
+Finished tavrelAt(const std::string& epoch, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> words = {"SOURCE_DATE_EPOCH=" + epoch, tavrelProgram};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return runProgram("env", words);
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The text of the PDF at path as it is drawn, page by page ("\f" between pages).
+std::string pdfText(const std::string& path)
+{
+    const Finished text = runProgram("pdftotext", {"-raw", "-enc", "UTF-8", path, "-"});
+    EXPECT_EQ(text.exitStatus, 0) << text.err;
+    return text.out;
+}
+
+// The value of a field of pdfinfo, such as "Pages".
+std::string pdfInfo(const std::string& path, const std::string& field)
+{
+    const Finished info = runProgram("pdfinfo", {"-isodates", path});
+    EXPECT_EQ(info.exitStatus, 0) << info.err;
+    for (const std::string& line : linesOf(info.out)) {
+        if (line.starts_with(field + ":")) {
+            return line.substr(line.find_first_not_of(' ', field.size() + 1));
+        }
+    }
+    return "";
+}
+
+// The lines of text that are board rows of size, as puzzle_text writes them.
+std::vector<std::string> boardRows(const std::string& text, int size)
+{
+    std::vector<std::string> rows;
+    for (const std::string& line : linesOf(text)) {
+        if (line.size() == static_cast<std::size_t>(size) && line.find_first_not_of("01.") == std::string::npos) {
+            rows.push_back(line);
+        }
+    }
+    return rows;
+}
+
+std::vector<std::string> rowsOfPuzzles(const std::vector<std::string>& puzzleTexts)
+{
+    std::vector<std::string> rows;
+    for (const std::string& text : puzzleTexts) {
+        const std::vector<std::string> lines = linesOf(text);
+        rows.insert(rows.end(), lines.begin(), lines.end());
+    }
+    return rows;
+}
+
+// generate's puzzles of a run, one text each.
+std::vector<std::string> generatedTexts(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> words = {"generate"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    const Finished generated = tavrel(words);
+    EXPECT_EQ(generated.exitStatus, 0) << generated.err;
+    std::vector<std::string> texts;
+    std::string text;
+    for (const std::string& line : linesOf(generated.out)) {
+        if (line.starts_with('#')) {
+            continue;  // the run's seed
+        }
+        if (line.empty()) {
+            texts.push_back(text);
+            text.clear();
+        } else {
+            text += line + "\n";
+        }
+    }
+    texts.push_back(text);
+    return texts;
+}
+
+std::string solutionText(const std::string& puzzleText)
+{
+    return binp_unit::puzzleText(binp_unit::countSolutions(*binp_unit::parsePuzzleText(puzzleText), 1).solution);
+}
+
+class Book : public CliTest {};
+
+TEST_F(Book, GivesBackEveryGeneratedPuzzleAndThenEverySolutionAsText)
+{
+    const std::string pdf = pathOf("class.pdf");
+    const Finished book = tavrel({"book", "--size", "6", "--level", "easy", "--count", "7", "--seed", "3", "--out", pdf});
+    ASSERT_EQ(book.exitStatus, 0) << book.err;
+    EXPECT_EQ(book.out, "");
+    EXPECT_EQ(book.err, "");
+
+    // Six 6 x 6 puzzles a page, then the seven solutions on one page.
+    EXPECT_EQ(pdfInfo(pdf, "Pages"), "3");
+    EXPECT_EQ(pdfInfo(pdf, "Page size"), "595.276 x 841.89 pts (A4)");
+    const std::vector<std::string> puzzles = generatedTexts({"--size", "6", "--level", "easy", "--count", "7", "--seed", "3"});
+    ASSERT_EQ(puzzles.size(), 7U);
+    std::vector<std::string> solutions;
+    for (const std::string& puzzle : puzzles) {
+        solutions.push_back(solutionText(puzzle));
+    }
+    std::vector<std::string> expected = rowsOfPuzzles(puzzles);
+    const std::vector<std::string> solutionRows = rowsOfPuzzles(solutions);
+    expected.insert(expected.end(), solutionRows.begin(), solutionRows.end());
+    const std::string text = pdfText(pdf);
+    EXPECT_EQ(boardRows(text, 6), expected);
+
+    const std::vector<std::string> pages = [&] {
+        std::vector<std::string> split;
+        std::istringstream stream(text);
+        for (std::string page; std::getline(stream, page, '\f');) {
+            split.push_back(page);
+        }
+        return split;
+    }();
+    ASSERT_GE(pages.size(), 3U);
+    EXPECT_TRUE(pages[0].starts_with("Binary puzzles\nFill each empty cell with 0 or 1:")) << pages[0];
+    EXPECT_TRUE(pages[2].starts_with("Solutions\n")) << pages[2];
+    for (std::size_t page = 0; page < 3; ++page) {
+        EXPECT_TRUE(pages[page].ends_with("\n" + std::to_string(page + 1) + "\n")) << pages[page];
+    }
+}
+
+// The seed beside a generated puzzle is that of a run whose first puzzle it is.
+TEST_F(Book, PrintsBesideEachGeneratedPuzzleTheSeedThatMakesItAgain)
+{
+    const std::string pdf = pathOf("book.pdf");
+    ASSERT_EQ(tavrel({"book", "--size", "8", "--level", "hard", "--count", "3", "--seed", "11", "--out", pdf}).exitStatus, 0);
+    const std::vector<std::string> puzzles = generatedTexts({"--size", "8", "--level", "hard", "--count", "3", "--seed", "11"});
+    // A caption, "N 8 x 8 hard" (pdftotext reads each gap as one space), then "seed S".
+    const std::string captionEnd = " 8 \u00d7 8 hard";
+    const std::vector<std::string> lines = linesOf(pdfText(pdf));
+    std::size_t captions = 0;
+    for (std::size_t at = 0; at + 1 < lines.size(); ++at) {
+        if (lines[at].ends_with(captionEnd)) {
+            ++captions;
+            const std::size_t number = std::stoul(lines[at]);
+            ASSERT_LE(number, puzzles.size());
+            ASSERT_TRUE(lines[at + 1].starts_with("seed ")) << lines[at + 1];
+            const std::string seed = lines[at + 1].substr(5);
+            EXPECT_EQ(generatedTexts({"--size", "8", "--level", "hard", "--seed", seed}).front(), puzzles[number - 1]);
+        }
+    }
+    EXPECT_EQ(captions, 3U);
+}
+
+TEST_F(Book, EmbedsItsFontsAndNamesTheGivensFace)
+{
+    const std::string pdf = pathOf("book.pdf");
+    ASSERT_EQ(tavrel({"book", "--size", "4", "--seed", "1", "--out", pdf}).exitStatus, 0);
+    const Finished fonts = runProgram("pdffonts", {pdf});
+    ASSERT_EQ(fonts.exitStatus, 0) << fonts.err;
+    const std::vector<std::string> lines = linesOf(fonts.out);
+    ASSERT_GE(lines.size(), 3U) << fonts.out;
+    bool bold = false;
+    for (std::size_t at = 2; at < lines.size(); ++at) {
+        std::istringstream fields(lines[at]);
+        const std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
+        ASSERT_GE(words.size(), 6U) << lines[at];
+        EXPECT_EQ(words[words.size() - 5], "yes") << "not embedded: " << lines[at];
+        bold = bold || words.front().ends_with("+LiberationSans-Bold");
+    }
+    EXPECT_TRUE(bold) << fonts.out;
+}
+
+TEST_F(Book, GivesTheSameBytesForTheSameSeedAndSourceDateEpoch)
+{
+    const std::vector<std::string> arguments = {"book", "--size", "10", "--count", "5", "--seed", "8"};
+    std::vector<std::string> made;
+    for (const std::string name : {"one.pdf", "two.pdf"}) {
+        std::vector<std::string> words = arguments;
+        words.insert(words.end(), {"--out", pathOf(name)});
+        ASSERT_EQ(tavrelAt("1700000000", words).exitStatus, 0);
+        made.push_back(contentOfFile(pathOf(name)));
+    }
+    EXPECT_EQ(made[0], made[1]);
+    EXPECT_EQ(pdfInfo(pathOf("one.pdf"), "CreationDate"), "2023-11-14T22:13:20Z");
+
+    // Without it the date is the time of the run, and nothing else differs.
+    const auto withoutDate = [](std::string bytes) {
+        constexpr std::string_view key = "/CreationDate (";
+        const std::size_t start = bytes.find(key);
+        if (start != std::string::npos) {
+            bytes.erase(start + key.size(), bytes.find(')', start) - start - key.size());
+        }
+        return bytes;
+    };
+    std::vector<std::string> dated;
+    for (const std::string name : {"three.pdf", "four.pdf"}) {
+        std::vector<std::string> words = arguments;
+        words.insert(words.end(), {"--out", pathOf(name)});
+        ASSERT_EQ(tavrel(words).exitStatus, 0);
+        dated.push_back(withoutDate(contentOfFile(pathOf(name))));
+    }
+    EXPECT_EQ(dated[0], dated[1]);
+    EXPECT_NE(dated[0].find("/CreationDate ()"), std::string::npos);
+}
+
+TEST_F(Book, LaysOutPuzzleFilesAndTextsInTheirOrderWithTheirLevels)
+{
+    ASSERT_EQ(tavrel({"generate", "--size", "6", "--level", "hard", "--seed", "4", "--out", pathOf("BIN_hard")}).exitStatus, 0);
+    const std::string hard = generatedTexts({"--size", "6", "--level", "hard", "--seed", "4"}).front();
+    const std::vector<std::string> easy = generatedTexts({"--size", "4", "--level", "easy", "--count", "2", "--seed", "9"});
+    const std::string texts = writeFile("two.txt", "# two easy ones\n\n" + easy[0] + "\n  \n" + easy[1]);
+    const std::string pdf = pathOf("mixed.pdf");
+    const Finished book = tavrel({"book", texts, pathOf("BIN_hard"), "--paper", "letter", "--per-page", "2",
+                                  "--title", "Class 4b", "--out", pdf});
+    ASSERT_EQ(book.exitStatus, 0) << book.err;
+
+    EXPECT_EQ(pdfInfo(pdf, "Pages"), "3");
+    EXPECT_EQ(pdfInfo(pdf, "Page size"), "612 x 792 pts (letter)");
+    EXPECT_EQ(pdfInfo(pdf, "Title"), "Class 4b");
+    const std::string text = pdfText(pdf);
+    EXPECT_TRUE(text.starts_with("Class 4b\n")) << text;
+    EXPECT_EQ(boardRows(text, 4), rowsOfPuzzles({easy[0], easy[1], solutionText(easy[0]), solutionText(easy[1])}));
+    EXPECT_EQ(boardRows(text, 6), rowsOfPuzzles({hard, solutionText(hard)}));
+    for (const std::string caption : {"\n1 4 \u00d7 4 easy\n", "\n2 4 \u00d7 4 easy\n", "\n3 6 \u00d7 6 hard\n"}) {
+        EXPECT_NE(text.find(caption), std::string::npos) << caption << text;
+    }
+}
+
+TEST_F(Book, RefusesBadInputInOneLineAndLeavesNoFile)
+{
+    const std::string noSolution = writeFile("none.txt", "111.\n....\n....\n....\n");
+    const std::string several = writeFile("several.txt", "....\n....\n....\n....\n");
+    const std::string oneSolution = generatedTexts({"--size", "4", "--seed", "2"}).front();
+    const std::string secondHasTwo = writeFile("second.txt", oneSolution + "\n....\n....\n....\n1...\n");
+    const std::string notAPuzzle = writeFile("words.txt", "hello\n");
+    const std::string onlyComments = writeFile("comments.txt", "# nothing here\n\n");
+    const std::vector<std::string> inputs = namesInFolder();
+    const std::string pdf = pathOf("book.pdf");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--size", "6"}, "--out"},
+        {{"--out", pdf}, "--size N or puzzle FILEs"},
+        {{"--size", "5", "--out", pdf}, "--size"},
+        {{"--level", "hard", "--out", pdf}, "--size N is needed"},
+        {{"--size", "6", "--paper", "a5", "--out", pdf}, "a4 or letter"},
+        {{"--size", "6", "--per-page", "0", "--out", pdf}, "from 1 to 30"},
+        {{"--size", "6", "--per-page", "31", "--out", pdf}, "from 1 to 30"},
+        {{"--size", "6", "--count", "0", "--out", pdf}, "--count"},
+        {{"--size", "6", "--count", "100001", "--out", pdf}, "at most 100000"},
+        {{"--size", "6", several, "--out", pdf}, "not also"},
+        {{"--size", "6", "--colour", "red", "--out", pdf}, "unknown option"},
+        {{"--size", "4", "--level", "extreme", "--out", pdf}, "no extreme puzzle can be made at 4 x 4"},
+        {{pathOf("missing.txt"), "--out", pdf}, "missing.txt': cannot be read"},
+        {{noSolution, "--out", pdf}, "none.txt': has no solution"},
+        {{several, "--out", pdf}, "several.txt': has more than one solution"},
+        {{noSolution + "x", several, "--out", pdf}, "cannot be read"},
+        {{secondHasTwo, "--out", pdf}, "second.txt': puzzle 2 has more than one solution"},
+        {{notAPuzzle, "--out", pdf}, "words.txt': not a puzzle"},
+        {{onlyComments, "--out", pdf}, "comments.txt': not a puzzle"},
+        {{"--size", "6", "--out", pathOf("no/such/folder/book.pdf")}, "cannot be written"},
+        {{"--size", "6", "--out", folder_.string()}, "cannot be written"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        std::vector<std::string> words = {"book"};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        const Finished finished = tavrel(words);
+        expectUsageFailure(finished);
+        EXPECT_NE(finished.err.find(named), std::string::npos) << finished.err;
+        std::vector<std::string> left = namesInFolder();
+        EXPECT_TRUE(std::is_permutation(left.begin(), left.end(), inputs.begin(), inputs.end()))
+            << ::testing::PrintToString(left);
+    }
+    const Finished badEpoch = tavrelAt("yesterday", {"book", "--size", "6", "--out", pdf});
+    expectUsageFailure(badEpoch);
+    EXPECT_NE(badEpoch.err.find("SOURCE_DATE_EPOCH must be a whole number of seconds"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Ctrl+P and Ctrl+Shift+P on the real window, the print dialog answered by a stand-in
+// that prints to a PDF file, which poppler's tools read back: the board on one page
+// under the caption's name, the givens alone or with the player's cells as chosen, and
+// a cancel or another key printing nothing.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+
+#include "board_play.h"
+#include "game/game_unit.h"
+#include "platform/printing.h"
+
+namespace {
+
+class FakePrintDialog final : public platform::PrintDialog {
+public:
+    // The answers for the next dialogs, first in first out; nullopt or none cancels.
+    std::deque<std::optional<platform::PrintChoice>> answers;
+    std::vector<platform::PrintChoice> offered;
+
+    std::optional<platform::PrintChoice> choose(const platform::PrintChoice& offer) override
+    {
+        offered.push_back(offer);
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+std::string output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(10000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput().toStdString();
+}
+
+class PrintCommand : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        platform::setPrintDialog(&dialog);
+    }
+    void TearDown() override
+    {
+        platform::setPrintDialog(nullptr);
+        BoardTest::TearDown();
+    }
+
+    std::string pdf() const { return folder.filePath("board.pdf").toStdString(); }
+
+    // Ctrl+P (or Ctrl+Shift+P), the dialog answered to print to the PDF, withPlayersCells as given.
+    void printToPdf(bool withPlayersCells, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        dialog.answers.push_back(platform::PrintChoice{withPlayersCells, pdf()});
+        pressKey(Qt::Key_P, modifiers);
+    }
+
+    std::string printedText() const
+    {
+        return output("pdftotext", {"-raw", QString::fromStdString(pdf()), "-"});
+    }
+
+    // The digits printed, in the order drawn.
+    std::string printedDigits() const
+    {
+        std::string digits;
+        const std::string text = printedText();
+        std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c == '0' || c == '1'; });
+        return digits;
+    }
+
+    FakePrintDialog dialog;
+    QTemporaryDir folder;
+};
+
+}  // namespace
+
+TEST_F(PrintCommand, CtrlPInEntryModePrintsThePuzzleOnOnePageUnderTheCaptionsName)
+{
+    enterGivens({"1___", "_0__", "____", "___1"});
+    printToPdf(false);
+    ASSERT_EQ(dialog.offered.size(), 1U);
+    EXPECT_FALSE(dialog.offered[0].withPlayersCells);
+    ASSERT_TRUE(std::filesystem::exists(pdf()));
+    const std::string info = output("pdfinfo", {QString::fromStdString(pdf())});
+    const std::size_t pages = info.find("\nPages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(info.substr(info.find_first_not_of(' ', pages + 7), 2), "1\n") << info;
+    EXPECT_TRUE(printedText().starts_with("Tavrel\n")) << printedText();
+    EXPECT_EQ(printedDigits(), "101");
+    EXPECT_TRUE(desktop.errors.empty());
+    EXPECT_EQ(message(), "");
+}
+
+TEST_F(PrintCommand, InPlayModeThePlayersCellsArePrintedOnlyWhenChosen)
+{
+    startPlay({"1___", "_0__", "____", "___1"});
+    pressCell(2, 1);  // the player's 0
+    printToPdf(false);
+    EXPECT_EQ(printedDigits(), "101");
+    printToPdf(true);
+    EXPECT_EQ(printedDigits(), "1001");
+    ASSERT_EQ(dialog.offered.size(), 2U);
+    EXPECT_FALSE(dialog.offered[1].withPlayersCells);
+    EXPECT_EQ(game::mode, game::mdPlay);
+    EXPECT_EQ(game::lastmove, at(2, 1));
+}
+
+TEST_F(PrintCommand, CtrlShiftPOffersThePlayersCellsChosen)
+{
+    startPlay({"1___", "_0__", "____", "___1"});
+    pressCell(2, 1);
+    printToPdf(true, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialog.offered.size(), 1U);
+    EXPECT_TRUE(dialog.offered[0].withPlayersCells);
+    EXPECT_EQ(printedDigits(), "1001");
+}
+
+TEST_F(PrintCommand, ACancelOrAnotherCombinationPrintsNothing)
+{
+    enterGivens({"1___", "____", "____", "____"});
+    pressKey(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialog.offered.size(), 1U);
+    pressKey(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(dialog.offered.size(), 1U);
+    EXPECT_FALSE(std::filesystem::exists(pdf()));
+    EXPECT_TRUE(desktop.errors.empty());
+    EXPECT_EQ(boardPicture(), picture({"1___", "____", "____", "____"}));
+}
+
+TEST_F(PrintCommand, APrintThatFailsSaysSoInAnErrorBox)
+{
+    enterGivens({"1___", "____", "____", "____"});
+    dialog.answers.push_back(platform::PrintChoice{false, folder.filePath("no/such/folder/board.pdf").toStdString()});
+    pressKey(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(desktop.errors.size(), 1U);
+    EXPECT_TRUE(desktop.errors[0].starts_with("The board cannot be printed: ")) << desktop.errors[0];
+}
+
+TEST_F(PrintCommand, ASavedGameIsPrintedUnderTheCaptionWithItsName)
+{
+    startPlay({"1___", "_0__", "____", "___1"});
+    desktop.fileAnswers.push_back(folder.filePath("BIN_tonight").toStdString());
+    mouseUp(form().saveBtn, Qt::LeftButton);
+    ASSERT_EQ(caption(), "Tavrel: tonight");
+    printToPdf(false);
+    EXPECT_TRUE(printedText().starts_with("Tavrel: tonight\n")) << printedText();
+}

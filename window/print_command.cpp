@@ -1,0 +1,47 @@
+// The board goes to the printer as plain cells (digit and given or not), so the print
+// module draws it without the game; the game's state changes in no way.
+#include "print_command.h"
+
+#include "game/game_unit.h"
+#include "game/print_texts.h"
+#include "platform/desktop.h"
+#include "platform/printing.h"
+#include "puzzle/board.h"
+#include "window/form1.h"
+
+namespace Unit1 {
+
+namespace {
+
+platform::PrintedBoard boardAsItStands()
+{
+    platform::PrintedBoard printed;
+    printed.size = binp_unit::gamesize;
+    for (int y = 1; y <= binp_unit::gamesize; ++y) {
+        for (int x = 1; x <= binp_unit::gamesize; ++x) {
+            const binp_unit::TCell& cell = binp_unit::board[x][y];
+            const bool filled = cell.kind != binp_unit::ckEmpty;
+            printed.cells.push_back({static_cast<std::int8_t>(filled ? cell.digit : -1),
+                                     cell.kind == binp_unit::ckGiven || game::mode == game::mdEntry});
+        }
+    }
+    printed.title = game::printTitle(Form1->caption());
+    if (game::mode == game::mdPlay) {
+        printed.playersCellsOption = game::printPlayersCellsOption;
+        printed.optionsTabTitle = game::printOptionsTabTitle;
+    }
+    return printed;
+}
+
+}  // namespace
+
+void printCommand(bool playersCellsChosen)
+{
+    std::string error;
+    const platform::PrintChoice offered{playersCellsChosen, std::nullopt};
+    if (platform::printBoard(boardAsItStands(), offered, error) == platform::PrintOutcome::failed) {
+        platform::desktop().showError(game::printFailedText(error));
+    }
+}
+
+}  // namespace Unit1
