@@ -192,7 +192,7 @@ private:
             open.pop_back();
             LineGrid trial = closure;
             fillCell(trial, replacement.x, replacement.y, digit(replacement));
-            const LineSet lines = linesOfCell(replacement.x, replacement.y);
+            const BoardLineSet lines = linesOfCell(replacement.x, replacement.y);
             if (fillsBoard(closeUnderStrategies(trial, strategies_, lines, memo_, {traded.x, traded.y}).closure)) {
                 trade(traded, replacement);
                 return;
