@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "puzzle/generator.h"
+#include "puzzle/solver.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ void BM_PuzzleLevelFourteen(benchmark::State& state, Level level)
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(binp_unit::puzzleLevel(puzzles[next]));
+        // As the program asks: count first, then the level of the one solution.
+        const binp_unit::SolutionCount counted = binp_unit::countSolutions(puzzles[next], 2);
+        benchmark::DoNotOptimize(binp_unit::puzzleLevel(puzzles[next], counted.solution));
         next = (next + 1) % puzzles.size();
     }
 }

@@ -97,7 +97,8 @@ TEST(Generate, MakesPuzzlesOfTheLevelAskedAndMediumUnlessAsked)
         arguments.insert(arguments.end(), each.levelArguments.begin(), each.levelArguments.end());
         const Finished finished = tavrel(arguments);
         ASSERT_EQ(finished.exitStatus, 0) << finished.err;
-        EXPECT_EQ(binp_unit::puzzleLevel(parsed(finished.out)), each.level);
+        const binp_unit::Grid puzzle = parsed(finished.out);
+        EXPECT_EQ(binp_unit::puzzleLevel(puzzle, binp_unit::countSolutions(puzzle, 2).solution), each.level);
     }
 }
 

@@ -29,8 +29,9 @@ void expectMinimal(const Grid& puzzle, Level level)
             }
             Grid without = puzzle;
             setCellDigit(without, x, y, -1);
-            const bool more = countSolutions(without, 2).count > 1;
-            EXPECT_TRUE(more || puzzleLevel(without) > level) << "given " << x << ", " << y << " can go";
+            const SolutionCount counted = countSolutions(without, 2);
+            const bool more = counted.count > 1;
+            EXPECT_TRUE(more || puzzleLevel(without, counted.solution) > level) << "given " << x << ", " << y << " can go";
         }
     }
 }
@@ -48,11 +49,12 @@ TEST(GeneratePuzzle, MakesMinimalPuzzlesWithOneSolutionOfTheLevelAsked)
                 const std::optional<Grid> puzzle = generatePuzzle(size, level, seed);
                 ASSERT_TRUE(puzzle.has_value());
                 ASSERT_EQ(puzzle->size, size);
-                ASSERT_EQ(countSolutions(*puzzle, 2).count, 1u);
+                const SolutionCount counted = countSolutions(*puzzle, 2);
+                ASSERT_EQ(counted.count, 1u);
                 if (size <= 6) {
                     EXPECT_EQ(brute_force::Counter(*puzzle).solutions().size(), 1u);
                 }
-                EXPECT_EQ(puzzleLevel(*puzzle), level);
+                EXPECT_EQ(puzzleLevel(*puzzle, counted.solution), level);
                 expectMinimal(*puzzle, level);
             }
         }
