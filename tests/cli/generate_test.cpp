@@ -102,13 +102,32 @@ TEST(Generate, MakesPuzzlesOfTheLevelAskedAndMediumUnlessAsked)
     }
 }
 
+TEST(Generate, MakesTheLevelsThatAttemptsReachRarely)
+{
+    struct RareCase {
+        std::string size;
+        std::string level;
+        Level expected;
+    };
+    const RareCase cases[] = {{"4", "hard", Level::hard}, {"6", "extreme", Level::extreme}};
+    for (const RareCase& each : cases) {
+        SCOPED_TRACE(each.size + " " + each.level);
+        const Finished finished = tavrel({"generate", "--size", each.size, "--level", each.level, "--seed", "5"});
+        ASSERT_EQ(finished.exitStatus, 0) << finished.err;
+        const binp_unit::Grid puzzle = parsed(finished.out);
+        const binp_unit::SolutionCount counted = binp_unit::countSolutions(puzzle, 2);
+        EXPECT_EQ(counted.count, 1u);
+        EXPECT_EQ(binp_unit::puzzleLevel(puzzle, counted.solution), each.expected);
+    }
+}
+
 TEST(Generate, SaysWhenALevelCannotBeMadeAtTheSize)
 {
     ASSERT_FALSE(binp_unit::levelExistsAtSize(4, Level::extreme));
     const Finished finished = tavrel({"generate", "--size", "4", "--level", "extreme"});
     EXPECT_EQ(finished.exitStatus, 2);
     EXPECT_EQ(finished.out, "");
-    EXPECT_EQ(finished.err, "tavrel: generate: no extreme puzzle can be made at 4 x 4\n");
+    EXPECT_EQ(finished.err, "tavrel: generate: no extreme puzzle exists at 4 x 4 (an exhaustive count finds none)\n");
 }
 
 TEST(Generate, RefusesBadArgumentsInOneLine)
