@@ -82,17 +82,6 @@ bool closeLine(LineGrid& grid, const Orientation& side, int index, LineCompletio
 
 constexpr int memoBits = 14;  // 8192 entries: the line states of a few puzzles
 
-// The word with its low size bits in the opposite order.
-std::uint16_t reversed(std::uint16_t word, int size)
-{
-    std::uint32_t bits = word;
-    bits = (bits & 0x5555) << 1 | (bits >> 1 & 0x5555);
-    bits = (bits & 0x3333) << 2 | (bits >> 2 & 0x3333);
-    bits = (bits & 0x0F0F) << 4 | (bits >> 4 & 0x0F0F);
-    bits = (bits & 0x00FF) << 8 | (bits >> 8 & 0x00FF);
-    return static_cast<std::uint16_t>(bits >> (16 - size));
-}
-
 int checkedGameSize(int size)
 {
     if (!isGameSize(size)) {
@@ -107,43 +96,8 @@ LineCompletionMemo::LineCompletionMemo(int size)
     : size_(size),
       fullmask_(narrow<std::uint16_t>((1u << size) - 1)),
       table_(validLinesOfSize(checkedGameSize(size))),
-      entries_(std::size_t{1} << memoBits),
-      prefixCells_(std::min(size, maxPrefixCells))
+      entries_(std::size_t{1} << memoBits)
 {
-    const auto shift = static_cast<unsigned>(size - prefixCells_);
-    std::size_t entry = 0;
-    for (unsigned prefix = 0; prefix <= 1u << prefixCells_; ++prefix) {
-        while (entry < table_.size() && table_[entry] < prefix << shift) {
-            ++entry;
-        }
-        entriesBelow_.at(prefix) = narrow<std::uint16_t>(entry);
-    }
-}
-
-// The table is ascending, so the entries that share the line's filled highest cells
-// lie side by side; and it holds every line reversed too, so a line filled at its
-// lowest cells is read reversed. Only entries that cannot agree are left out, so the
-// answer is the whole pass's, at a fraction of its cost when an end of the line is
-// filled, as most lines that a closure asks about are.
-TLineCompletion LineCompletionMemo::completeOverFilledEnd(TLine line) const
-{
-    const auto cells = static_cast<unsigned>(size_);
-    const int highRun = std::countl_one(static_cast<std::uint16_t>(line.known << (16 - cells)));
-    const int lowRun = std::countr_one(line.known);
-    const bool turn = lowRun > highRun;
-    const auto run = static_cast<unsigned>(std::min(turn ? lowRun : highRun, prefixCells_));
-    const std::uint16_t value = turn ? reversed(line.value, size_) : line.value;
-    const std::uint16_t known = turn ? reversed(line.known, size_) : line.known;
-    const unsigned prefix = static_cast<unsigned>(value & known) >> (cells - run);
-    const unsigned unfilled = static_cast<unsigned>(prefixCells_) - run;
-    const std::size_t first = entriesBelow_.at(prefix << unfilled);
-    const std::size_t last = entriesBelow_.at((prefix + 1) << unfilled);
-    TLineCompletion completion = deduceLine(value, known, fullmask_, table_.subspan(first, last - first));
-    if (turn) {
-        completion.values = reversed(completion.values, size_);
-        completion.mask = reversed(completion.mask, size_);
-    }
-    return completion;
 }
 
 TLineCompletion LineCompletionMemo::complete(TLine line)
@@ -162,7 +116,7 @@ TLineCompletion LineCompletionMemo::complete(TLine line)
     pair[1] = pair[0];
     pair[0] = {key, line.known == fullmask_
                         ? TLineCompletion{.agreed = std::binary_search(table_.begin(), table_.end(), line.value)}
-                        : completeOverFilledEnd(line)};
+                        : deduceLine(line.value, line.known, fullmask_, table_)};
     return pair[0].completion;
 }
 

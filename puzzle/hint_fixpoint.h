@@ -8,7 +8,6 @@
 // module state; the valid lines come from the shared per-size tables.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -47,8 +46,7 @@ constexpr BoardLineSet linesOfCell(int x, int y)
 
 // The line completions of one size that a run of closures has asked for. One generated
 // puzzle runs thousands of closures over the same few hundred line states, so each
-// state pays for its pass over the table once, and a pass reads only the entries that
-// share the line's filled end cells. Answers are exactly deduceLine's.
+// state pays for its pass over the table once. Answers are exactly deduceLine's.
 class LineCompletionMemo {
 public:
     // Throws RangeError unless size is one of the six board sizes.
@@ -59,10 +57,6 @@ public:
     TLineCompletion complete(TLine line);
 
 private:
-    // At most this many filled end cells narrow a pass over the table.
-    static constexpr int maxPrefixCells = 8;
-    TLineCompletion completeOverFilledEnd(TLine line) const;
-
     struct Entry {
         std::uint32_t key = 0;  // 0 = empty, else 1 + the line's words side by side
         TLineCompletion completion;
@@ -71,10 +65,6 @@ private:
     std::uint16_t fullmask_;
     std::span<const std::uint16_t> table_;
     std::vector<Entry> entries_;
-    int prefixCells_;  // maxPrefixCells, or the whole line when it is shorter
-    // entriesBelow_[p]: the entries of the table below p shifted up to the top
-    // prefixCells_ cells, so that those that begin with a prefix are found by index.
-    std::array<std::uint16_t, (1 << maxPrefixCells) + 1> entriesBelow_{};
 };
 
 enum class Strategies : std::uint8_t { lineCompletion, withTwin };
