@@ -35,7 +35,8 @@ Commands:
              exactly one solution, and leaving out any one of its givens would
              give it more solutions or make it harder.
     --size N     the board size: 4, 6, 8, 10, 12 or 14
-    --level L    easy, medium (unless given), hard or extreme
+    --level L    easy, medium (unless given), hard or extreme; every level
+                 comes at every size but extreme at 4 x 4, where none exists
     --count K    how many puzzles (1 unless given), made on every processor
     --seed S     a whole number; the same S gives the same puzzles
     --out FILE   write the one puzzle to FILE as a puzzle file instead
