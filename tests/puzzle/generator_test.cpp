@@ -104,14 +104,20 @@ TEST(GeneratePuzzle, GivesTheSamePuzzleForTheSameSeed)
     EXPECT_NE(generatePuzzle(10, Level::medium, 5), generatePuzzle(10, Level::medium, 6));
 }
 
-// The two pairs that attempts reach too rarely come from the puzzles found once: many
-// seeds give many puzzles, every one as the generator promises.
+// The two pairs that attempts reach too rarely come from the puzzles found once: a
+// thousand seeds reach every one of the 144 hard 4 x 4 puzzles and hundreds of turned
+// extreme 6 x 6 ones, every one as the generator promises.
 TEST(GeneratePuzzle, MakesTheRarePairsFromManySeeds)
 {
-    const std::pair<int, Level> rarePairs[] = {{4, Level::hard}, {6, Level::extreme}};
-    for (const auto& [size, level] : rarePairs) {
+    struct RarePair {
+        int size;
+        Level level;
+        std::size_t fewestDistinct;
+    };
+    const RarePair rarePairs[] = {{4, Level::hard, 144}, {6, Level::extreme, 500}};
+    for (const auto& [size, level, fewestDistinct] : rarePairs) {
         std::set<std::string> texts;
-        for (std::uint64_t seed = 0; seed < 40; ++seed) {
+        for (std::uint64_t seed = 0; seed < 1000; ++seed) {
             SCOPED_TRACE(std::to_string(size) + " x " + std::to_string(size) + ", seed " + std::to_string(seed));
             const std::optional<Grid> puzzle = generatePuzzle(size, level, seed);
             ASSERT_TRUE(puzzle.has_value());
@@ -121,7 +127,7 @@ TEST(GeneratePuzzle, MakesTheRarePairsFromManySeeds)
             expectMinimal(*puzzle, level);
             texts.insert(puzzleText(*puzzle));
         }
-        EXPECT_GE(texts.size(), 30u);
+        EXPECT_GE(texts.size(), fewestDistinct);
     }
 }
 
