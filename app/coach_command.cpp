@@ -15,7 +15,7 @@
 #include "game/coach_texts.h"
 #include "game/entry_mode.h"
 #include "game/game_files.h"
-#include "game/game_unit.h"
+#include "game/game.h"
 #include "puzzle/binp_unit.h"
 
 namespace coach_command {
@@ -39,16 +39,17 @@ std::string mistakeLine(const game::TMistake& mistake)
                    " back"});
 }
 
-// bytes, read already as a puzzle, on the game's board.
-void putOnBoard(std::string_view bytes, const binp_unit::Grid& puzzle)
+// The game of bytes, read already as a puzzle: a saved game as it was saved, else the
+// puzzle's cells as givens.
+game::Game gameOf(std::string_view bytes, const binp_unit::Grid& puzzle)
 {
-    binp_unit::startUp();
-    game::startUp();
+    game::Game game;
     if (bytes.starts_with("BIN_")) {
-        game::openBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "");
+        game::openBytes(game, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "");
     } else {
-        game::replaceGivens(puzzle);
+        game::replaceGivens(game, puzzle);
     }
+    return game;
 }
 
 }  // namespace
@@ -70,26 +71,27 @@ std::string adviceLine(const game::TAdvice& advice)
     return game::noStepText;
 }
 
-std::optional<binp_unit::Grid> readCoachedBoard(const std::string& file, std::string& problem)
+std::optional<TCoachedBoard> readCoachedBoard(const std::string& file, std::string& problem)
 {
     const std::optional<std::string> bytes = command_input::readInput(file, problem);
     if (!bytes) {
         return std::nullopt;
     }
-    std::optional<binp_unit::Grid> puzzle = puzzle_file::readPuzzle(*bytes, problem);
-    if (puzzle) {
-        putOnBoard(*bytes, *puzzle);
+    const std::optional<binp_unit::Grid> puzzle = puzzle_file::readPuzzle(*bytes, problem);
+    if (!puzzle) {
+        return std::nullopt;
     }
-    return puzzle;
+    return TCoachedBoard{*puzzle, gameOf(*bytes, *puzzle)};
 }
 
 int runCoach(const command_line::Coach& request)
 {
     std::string problem;
-    if (!readCoachedBoard(request.file, problem)) {
+    const std::optional<TCoachedBoard> coached = readCoachedBoard(request.file, problem);
+    if (!coached) {
         return command_output::fail(joined({command_input::inputName(request.file), ": ", problem}));
     }
-    return command_output::printLast(joined({adviceLine(game::adviceOnBoard()), "\n"}));
+    return command_output::printLast(joined({adviceLine(game::adviceOnBoard(coached->game)), "\n"}));
 }
 
 }  // namespace coach_command

@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "game/coach.h"
+#include "game/game.h"
 #include "puzzle/grid.h"
 
 namespace coach_command {
@@ -20,13 +21,19 @@ namespace coach_command {
 // The line above for advice, without its line end.
 std::string adviceLine(const game::TAdvice& advice);
 
-// The puzzle of file ("-" = standard input), a saved game or a puzzle as text, with its
-// game put on the game's board; nothing, with problem set to a few words, when it
-// cannot be read or holds no game or puzzle. Every read of the coach is this one.
-std::optional<binp_unit::Grid> readCoachedBoard(const std::string& file, std::string& problem);
+// What the coach reads of a file: its puzzle, and the game the coach advises on.
+struct TCoachedBoard {
+    binp_unit::Grid puzzle;
+    game::Game game;
+};
 
-// Reads the game or puzzle of request.file ("-" = standard input), puts it on the
-// game's board and prints the coach's line; exitDone whenever it was read. exitFailed,
+// The puzzle of file ("-" = standard input), a saved game or a puzzle as text, with its
+// game; nothing, with problem set to a few words, when it cannot be read or holds no
+// game or puzzle. Every read of the coach is this one.
+std::optional<TCoachedBoard> readCoachedBoard(const std::string& file, std::string& problem);
+
+// Reads the game or puzzle of request.file ("-" = standard input), builds its game and
+// prints the coach's line; exitDone whenever it was read. exitFailed,
 // after one line naming the file and what is wrong, when it cannot be read or holds
 // no game or puzzle.
 int runCoach(const command_line::Coach& request);

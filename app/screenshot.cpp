@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "app/startup.h"
-#include "game/game_unit.h"
+#include "game/game.h"
 #include "puzzle/binp_unit.h"
 #include "window/board_view.h"
 #include "window/form1.h"
@@ -73,8 +73,8 @@ void pressCell(int x, int y, int presses)
 void playWithAHint()
 {
     Unit1::TForm1& form = *Unit1::Form1;
-    for (int y = 1; y <= binp_unit::gamesize; ++y) {
-        for (int x = 1; x <= binp_unit::gamesize; ++x) {
+    for (int y = 1; y <= Unit1::Form1->game.gamesize; ++y) {
+        for (int x = 1; x <= Unit1::Form1->game.gamesize; ++x) {
             const char mark = givens[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
             pressCell(x, y, mark == '_' ? 0 : mark - '0' + 1);
         }
@@ -90,7 +90,7 @@ void playWithAHint()
 // picture shows every colour of the board.
 void fillSomeCells()
 {
-    using binp_unit::board;
+    auto& board = Unit1::Form1->game.board;
     board[1][1] = {binp_unit::ckGiven, 1};
     board[4][1] = {binp_unit::ckGiven, 0};
     board[2][3] = {binp_unit::ckGiven, 1};
@@ -99,8 +99,8 @@ void fillSomeCells()
     board[5][2] = {binp_unit::ckHint, 1, 0, 1};
     board[6][2] = {binp_unit::ckHint, 0, 0, 1};
     Unit1::drawAllCells();
-    game::lastmove = binp_unit::packPosition(3, 3);
-    Unit1::setRing(game::lastmove);
+    Unit1::Form1->game.lastmove = binp_unit::packPosition(3, 3);
+    Unit1::setRing(Unit1::Form1->game.lastmove);
 }
 
 }  // namespace

@@ -13,10 +13,7 @@
 
 #include "app/window_arguments.h"
 #include "assets/picture_paths.h"
-#include "files/io_unit.h"
-#include "game/game_unit.h"
 #include "platform/application.h"
-#include "puzzle/binp_unit.h"
 #include "window/form1.h"
 #include "window/open_from_outside.h"
 #include "window/unit1.h"
@@ -28,10 +25,7 @@ namespace {
 int start(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow, bool takesArguments)
 {
     platform::switchOffDisplayScaling();
-    binp_unit::startUp();
-    game::startUp();
     Unit1::startUp();
-    io_unit::startUp();
 
     platform::Application application(argc, argv);
     std::optional<WindowArguments> arguments = WindowArguments{};

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace Project1 {
 
-// Every module takes its start-up values, then the application object with the
+// The window module takes its start-up values, then the application object with the
 // display's automatic scaling off, the window icon, and the one window, shown; then
 // the event loop runs until the window closes, and its exit code is returned.
 // beforeShow, if given, sees the window once it is built, just before it is shown.

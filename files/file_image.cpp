@@ -7,9 +7,6 @@
 
 namespace io_unit {
 
-TFileImage fileimage{};
-std::uint8_t imagecount = 0;
-
 namespace {
 
 using binp_unit::TCell;
@@ -98,16 +95,6 @@ TFileImage gameImage(const TStoredGame& game)
     return image;
 }
 
-void buildImage(std::uint8_t chainHead)
-{
-    TStoredGame game;
-    game.size = binp_unit::gamesize;
-    game.chainHead = chainHead;
-    game.cells = binp_unit::board;
-    fileimage = gameImage(game);
-    imagecount = narrow<std::uint8_t>(wordsForSize(game.size));
-}
-
 TFileStatus readImage(const TFileImage& image, TStoredGame& game)
 {
     if (image[0] != typeWord) {
@@ -144,24 +131,6 @@ TFileStatus readImage(const TFileImage& image, TStoredGame& game)
     return fsDone;
 }
 
-void parseImage(TFileStatus& status, std::uint8_t& chainHead)
-{
-    TStoredGame game;
-    status = readImage(fileimage, game);
-    if (status != fsDone) {
-        return;
-    }
-    const auto terminatorIndex = narrow<std::uint8_t>(wordsForSize(game.size) - 1);
-    binp_unit::gamesize = game.size;
-    for (int y = 1; y <= game.size; ++y) {
-        for (int x = 1; x <= game.size; ++x) {
-            binp_unit::board[x][y] = game.cells[x][y];
-        }
-    }
-    imagecount = terminatorIndex;
-    chainHead = game.chainHead;
-}
-
 TFileImage imageFromBytes(std::span<const std::uint8_t> bytes)
 {
     TFileImage image{};
@@ -193,10 +162,9 @@ std::vector<std::uint8_t> imageBytes(const TFileImage& image, int count)
     return bytes;
 }
 
-void resetFileImage()
+std::vector<std::uint8_t> gameBytes(const TStoredGame& game)
 {
-    fileimage.fill(0);
-    imagecount = 0;
+    return imageBytes(gameImage(game), wordsForSize(game.size));
 }
 
 }  // namespace io_unit

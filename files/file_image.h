@@ -1,12 +1,12 @@
-// The puzzle file in memory: fileimage holds a file's 32-bit words, low byte first,
+// The puzzle file in memory: an image holds a file's 32-bit words, low byte first,
 // as "BIN_", a header word (size, chain head, 0, 10), the N x N cells row by row as
 // kind, digit, link, highlight, and the terminator 0xFF000000.
 //
-// buildImage turns the game into an image; parseImage turns an image back into the
-// game. The reader checks the whole image before it stores anything: a file that is
-// not a puzzle, or one holding anything a save never writes, leaves the game as it
-// was. The pure functions below do the work on plain values, so the same checks can
-// be driven from raw bytes.
+// gameImage turns a stored game into an image; readImage turns an image back into a
+// stored game. The reader checks the whole image before it stores anything: a file
+// that is not a puzzle, or one holding anything a save never writes, leaves the
+// caller's game as it was. Every function is pure over plain values, so the same
+// checks can be driven from raw bytes; the module keeps no state.
 #pragma once
 
 #include <cstddef>
@@ -38,9 +38,6 @@ inline constexpr std::uint32_t terminatorWord = 0xFF000000;
 
 using TFileImage = CheckedArray<std::uint32_t, 0, imageWords - 1>;
 
-extern TFileImage fileimage;
-extern std::uint8_t imagecount;  // words filled by buildImage; after parseImage the terminator's index
-
 // One game as a file carries it; cells[x][y] for x and y from 1 to size.
 struct TStoredGame {
     std::uint8_t size = 0;
@@ -52,19 +49,9 @@ struct TStoredGame {
 // N * N + 3 words for a game of size N.
 constexpr int wordsForSize(int size) { return size * size + 3; }
 
-// The image of game, a size from 4 to 14: its first N * N + 3 words as buildImage
-// writes them, every other word 0. Touches no module state.
+// The image of game, a size from 4 to 14: "BIN_", the header word, the N x N cells
+// row by row and the terminator, N * N + 3 words; every other word 0.
 TFileImage gameImage(const TStoredGame& game);
-
-// Reads gamesize and the N x N cells of board, with chainHead as the head of the move
-// chain; rewrites all of fileimage and sets imagecount to N * N + 3. Nothing else changes.
-void buildImage(std::uint8_t chainHead);
-
-// status 0: gamesize and the N x N cells are the file's, chainHead is the file's
-// chain head and imagecount the terminator's index. Status 10 or 11: nothing at all
-// changes, chainHead included. The line masks, fullmask and the valid-line table are
-// never touched; the caller brings them up to date after a success.
-void parseImage(TFileStatus& status, std::uint8_t& chainHead);
 
 // The game in image, or why not: 10 unless word 0 is "BIN_" byte for byte; 11 unless
 // the size (low four bits of byte 4) is 4, 6, 8, 10, 12 or 14, the word after the
@@ -86,7 +73,7 @@ TFileStatus readBytes(std::span<const std::uint8_t> bytes, TStoredGame& game);
 // The first count words of image as a file's bytes, low byte first.
 std::vector<std::uint8_t> imageBytes(const TFileImage& image, int count);
 
-// Start-up values: an all-zero image, imagecount 0.
-void resetFileImage();
+// The bytes of a save of game: the first N * N + 3 words of its image.
+std::vector<std::uint8_t> gameBytes(const TStoredGame& game);
 
 }  // namespace io_unit

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "game_unit.h"
+#include "game.h"
 #include "puzzle/binp_unit.h"
 
 namespace game {
@@ -54,22 +54,22 @@ std::string lineSpeech(bool row, int line, int zeros, int ones, int half)
            ", " + counted(ones, "one", "ones") + " of " + countWord(half);
 }
 
-std::string cellSpeechAt(int x, int y)
+std::string cellSpeechAt(const Game& g, int x, int y)
 {
-    return cellSpeech(y, x, binp_unit::board[x][y], lastmove != 0 && lastmove == binp_unit::packPosition(x, y));
+    return cellSpeech(y, x, g.board[x][y], g.lastmove != 0 && g.lastmove == binp_unit::packPosition(x, y));
 }
 
-std::string lineSpeechAt(bool row, int line)
+std::string lineSpeechAt(const Game& g, bool row, int line)
 {
     int zeros = 0;
     int ones = 0;
-    for (int i = 1; i <= binp_unit::gamesize; ++i) {
-        const binp_unit::TCell& cell = row ? binp_unit::board[i][line] : binp_unit::board[line][i];
+    for (int i = 1; i <= g.gamesize; ++i) {
+        const binp_unit::TCell& cell = row ? g.board[i][line] : g.board[line][i];
         if (cell.kind != binp_unit::ckEmpty) {
             (cell.digit == 0 ? zeros : ones) += 1;
         }
     }
-    return lineSpeech(row, line, zeros, ones, binp_unit::gamesize / 2);
+    return lineSpeech(row, line, zeros, ones, g.gamesize / 2);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "game.h"
 #include "puzzle/board.h"
 
 namespace game {
@@ -27,9 +28,9 @@ std::string cellSpeech(int row, int column, const binp_unit::TCell& cell, bool r
 std::string lineSpeech(bool row, int line, int zeros, int ones, int half);
 
 // cellSpeech for cell (x, y) of the board, 1 to gamesize each.
-std::string cellSpeechAt(int x, int y);
+std::string cellSpeechAt(const Game& g, int x, int y);
 
 // lineSpeech for row y (or column x when row is false) of the board at gamesize.
-std::string lineSpeechAt(bool row, int line);
+std::string lineSpeechAt(const Game& g, bool row, int line);
 
 }  // namespace game

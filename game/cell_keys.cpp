@@ -24,16 +24,16 @@ bool holds(const binp_unit::TCell& cell, std::optional<std::uint8_t> digit)
 
 }  // namespace
 
-TChanges cellKey(int x, int y, std::optional<std::uint8_t> digit)
+TChanges cellKey(Game& g, int x, int y, std::optional<std::uint8_t> digit)
 {
-    if (x < 1 || x > binp_unit::gamesize || y < 1 || y > binp_unit::gamesize) {
+    if (x < 1 || x > g.gamesize || y < 1 || y > g.gamesize) {
         throw RangeError("cell (" + std::to_string(x) + ", " + std::to_string(y) + ") outside the board");
     }
-    const binp_unit::TCell& cell = binp_unit::board[x][y];
+    const binp_unit::TCell& cell = g.board[x][y];
     TChanges changes;
     for (int press = 0; press < cyclePresses && !holds(cell, digit); ++press) {
         const binp_unit::TCell before = cell;
-        changes += boardPress(x, y);
+        changes += boardPress(g, x, y);
         // A refused press (a given in play mode, a hint, a user cell below the head)
         // has said why; pressing again would say it again.
         if (cell == before) {

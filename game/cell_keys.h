@@ -18,6 +18,6 @@ namespace game {
 // (0 or 1), or is empty for nullopt, or a press leaves it as it was. A cell that
 // already holds what the key asks for is not pressed, and nothing is reported. A cell
 // outside the board throws RangeError before anything changes.
-TChanges cellKey(int x, int y, std::optional<std::uint8_t> digit);
+TChanges cellKey(Game& g, int x, int y, std::optional<std::uint8_t> digit);
 
 }  // namespace game

@@ -32,16 +32,16 @@ TChanges& operator+=(TChanges& a, const TChanges& b)
     return a;
 }
 
-void drawCell(TChanges& changes, int x, int y)
+void reportCell(TChanges& changes, int x, int y)
 {
     changes.drawn.push_back(binp_unit::packPosition(x, y));
 }
 
-void drawAllCells(TChanges& changes)
+void reportAllCells(TChanges& changes, const binp_unit::TBoard& b)
 {
-    for (int y = 1; y <= binp_unit::gamesize; ++y) {
-        for (int x = 1; x <= binp_unit::gamesize; ++x) {
-            drawCell(changes, x, y);
+    for (int y = 1; y <= b.gamesize; ++y) {
+        for (int x = 1; x <= b.gamesize; ++x) {
+            reportCell(changes, x, y);
         }
     }
 }

@@ -1,5 +1,5 @@
 // What one operation of the game changed, for the window to show: the window draws
-// the named cells from the board as they stand now, then moves the ring, and sets the
+// the named cells from the board as the operation left it, then moves the ring, and sets the
 // texts and controls that are named. Whatever is not named stays as it is on screen.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "check_panel.h"
-#include "game_unit.h"
+#include "game.h"
 
 namespace game {
 
@@ -45,9 +45,9 @@ struct TChanges {
 TChanges& operator+=(TChanges& a, const TChanges& b);
 
 // Appends cell (x, y) to the cells to draw; x and y from 1 to 14.
-void drawCell(TChanges& changes, int x, int y);
+void reportCell(TChanges& changes, int x, int y);
 
-// Appends every cell of the current size, rows top to bottom, columns left to right.
-void drawAllCells(TChanges& changes);
+// Appends every cell of b's size, rows top to bottom, columns left to right.
+void reportAllCells(TChanges& changes, const binp_unit::TBoard& b);
 
 }  // namespace game

@@ -43,13 +43,13 @@ TCheckPanelText missingLevelText(binp_unit::Level level, int size)
     return {"no " + std::string(binp_unit::levelName(level)), "at " + side + " x " + side};
 }
 
-std::optional<TCheckPanelText> checkPanelAfter(const TChanges& changes)
+std::optional<TCheckPanelText> checkPanelAfter(const Game& g, const TChanges& changes)
 {
     if (changes.checkPanel) {
         return changes.checkPanel;
     }
     if (changes.givensChanged) {
-        return liveCheck(binp_unit::givensOfBoard());
+        return liveCheck(binp_unit::givensOfBoard(g));
     }
     return std::nullopt;
 }

@@ -17,6 +17,7 @@
 
 namespace game {
 
+struct Game;
 struct TChanges;
 
 // Counts past this many solutions say "100+ solutions".
@@ -44,6 +45,6 @@ TCheckPanelText missingLevelText(binp_unit::Level level, int size);
 
 // What the panel shows after an operation: the text the operation named, else, when
 // the givens changed, liveCheck of the givens on the board; nothing when neither.
-std::optional<TCheckPanelText> checkPanelAfter(const TChanges& changes);
+std::optional<TCheckPanelText> checkPanelAfter(const Game& g, const TChanges& changes);
 
 }  // namespace game

@@ -30,10 +30,10 @@ void showCheckError(TChanges& changes, binp_unit::TCheckResult result);
 
 // The solved text becomes the message, counting the ckHint cells of the current size
 // whatever their highlight.
-void showSolved(TChanges& changes);
+void showSolved(const binp_unit::TBoard& g, TChanges& changes);
 
 // After a change of a cell: the first broken rule, else, on a complete board, the
 // solved text; otherwise the message is left as the operation set it.
-void checkAfterChange(TChanges& changes);
+void checkAfterChange(const binp_unit::TBoard& g, TChanges& changes);
 
 }  // namespace game

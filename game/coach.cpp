@@ -19,23 +19,15 @@ namespace {
 using TKind = TAdvice::TKind;
 using TFinding = TMistake::TFinding;
 
-// What the coach left when it named a mistake off the chain on a puzzle with one
-// solution: the second press is "right after" while the board and chain stand so.
-struct TOfferedMend {
-    bool offered = false;
-    decltype(binp_unit::board) board{};
-    std::uint8_t head = 0;
-};
-TOfferedMend offeredMend;
-
-bool boardStandsAsOffered()
+// The second press is "right after" while the board and chain stand as the offer left them.
+bool boardStandsAsOffered(const Game& g)
 {
-    return offeredMend.offered && offeredMend.head == lastmove && offeredMend.board == binp_unit::board;
+    return g.coachOffer.offered && g.coachOffer.head == g.lastmove && g.coachOffer.board == g.board;
 }
 
-void offerMend()
+void offerMend(Game& g)
 {
-    offeredMend = {true, binp_unit::board, lastmove};
+    g.coachOffer = {true, g.board, g.lastmove};
 }
 
 bool wrongCell(const binp_unit::TCell& cell, const binp_unit::Grid& solution, int x, int y)
@@ -46,34 +38,34 @@ bool wrongCell(const binp_unit::TCell& cell, const binp_unit::Grid& solution, in
 
 // Every user and hint cell that disagrees with solution emptied; the chain keeps its
 // other cells in their order, each linked to the one kept beneath it.
-TChanges takeWrongCellsAway(const binp_unit::Grid& solution)
+TChanges takeWrongCellsAway(Game& g, const binp_unit::Grid& solution)
 {
     TChanges changes;
     std::uint8_t kept = 0;
-    for (const TChainMove& move : chainOfBoard()) {
-        binp_unit::TCell& cell = binp_unit::board[move.x][move.y];
+    for (const TChainMove& move : chainOfBoard(g)) {
+        binp_unit::TCell& cell = g.board[move.x][move.y];
         if (!wrongCell(cell, solution, move.x, move.y)) {
             cell.link = kept;
             kept = binp_unit::packPosition(move.x, move.y);
         }
     }
-    lastmove = kept;
+    g.lastmove = kept;
     int taken = 0;
-    for (int y = 1; y <= binp_unit::gamesize; ++y) {
-        for (int x = 1; x <= binp_unit::gamesize; ++x) {
-            if (wrongCell(binp_unit::board[x][y], solution, x, y)) {
-                binp_unit::clearCell(x, y);
-                drawCell(changes, x, y);
+    for (int y = 1; y <= g.gamesize; ++y) {
+        for (int x = 1; x <= g.gamesize; ++x) {
+            if (wrongCell(g.board[x][y], solution, x, y)) {
+                binp_unit::clearCell(g, x, y);
+                reportCell(changes, x, y);
                 ++taken;
             }
         }
     }
-    changes.ring = lastmove;
+    changes.ring = g.lastmove;
     changes.message = wrongCellsTakenText(taken);
     return changes;
 }
 
-TChanges showAdvice(const TAdvice& advice)
+TChanges showAdvice(Game& g, const TAdvice& advice)
 {
     TChanges changes;
     switch (advice.kind) {
@@ -81,7 +73,7 @@ TChanges showAdvice(const TAdvice& advice)
         showCheckError(changes, advice.broken);
         break;
     case TKind::solved:
-        showSolved(changes);
+        showSolved(g, changes);
         break;
     case TKind::mistake:
         if (advice.mistake.finding == TFinding::noSolution) {
@@ -93,15 +85,15 @@ TChanges showAdvice(const TAdvice& advice)
             changes.marks.push_back(binp_unit::packPosition(advice.mistake.x, advice.mistake.y));
         }
         if (advice.mistake.finding == TFinding::beforeChain && advice.mistake.x != 0) {
-            offerMend();
+            offerMend(g);
         }
         break;
     case TKind::step: {
         const binp_unit::LadderStep& step = *advice.step;
-        clearHighlights(changes);
-        placeHintCell(changes, step.cell.x, step.cell.y, static_cast<std::uint8_t>(step.digit));
+        clearHighlights(g, changes);
+        placeHintCell(g, changes, step.cell.x, step.cell.y, static_cast<std::uint8_t>(step.digit));
         changes.message = stepMessage(step);
-        changes.marks = stepMarks(step, binp_unit::gamesize);
+        changes.marks = stepMarks(step, g.gamesize);
         break;
     }
     case TKind::noStep:
@@ -113,20 +105,20 @@ TChanges showAdvice(const TAdvice& advice)
 
 }  // namespace
 
-TAdvice adviceOnBoard()
+TAdvice adviceOnBoard(const Game& g)
 {
     TAdvice advice;
-    if (!binp_unit::boardCheck(advice.broken)) {
+    if (!binp_unit::boardCheck(g, advice.broken)) {
         advice.kind = TKind::brokenRule;
         return advice;
     }
-    if (binp_unit::isComplete()) {
+    if (binp_unit::isComplete(g)) {
         advice.kind = TKind::solved;
         return advice;
     }
-    const binp_unit::SolutionCount& givens = givensSolutions(binp_unit::givensOfBoard());
-    const binp_unit::Grid filled = binp_unit::filledCellsOfBoard();
-    const std::vector<TChainMove> chain = chainOfBoard();
+    const binp_unit::SolutionCount& givens = givensSolutions(binp_unit::givensOfBoard(g));
+    const binp_unit::Grid filled = binp_unit::filledCellsOfBoard(g);
+    const std::vector<TChainMove> chain = chainOfBoard(g);
     advice.mistake = findMistake(givens, filled, chain);
     if (advice.mistake.finding != TFinding::onTrack) {
         advice.kind = TKind::mistake;
@@ -137,24 +129,19 @@ TAdvice adviceOnBoard()
     return advice;
 }
 
-TChanges coachCommand()
+TChanges coachCommand(Game& g)
 {
-    if (mode != mdPlay) {
+    if (g.mode != mdPlay) {
         TChanges changes;
         changes.message = entryModeCoachText;
         return changes;
     }
-    const bool mendOffered = boardStandsAsOffered();
-    resetCoach();
+    const bool mendOffered = boardStandsAsOffered(g);
+    g.coachOffer = {};
     if (mendOffered) {
-        return takeWrongCellsAway(givensSolutions(binp_unit::givensOfBoard()).solution);
+        return takeWrongCellsAway(g, givensSolutions(binp_unit::givensOfBoard(g)).solution);
     }
-    return showAdvice(adviceOnBoard());
-}
-
-void resetCoach()
-{
-    offeredMend = {};
+    return showAdvice(g, adviceOnBoard(g));
 }
 
 }  // namespace game

@@ -32,7 +32,7 @@ struct TAdvice {
 };
 
 // The advice on the game's board and chain as they stand, in either mode.
-TAdvice adviceOnBoard();
+TAdvice adviceOnBoard(const Game& g);
 
 // The coach's button and key C. Entry mode: entryModeCoachText alone. Play mode: a
 // broken rule or the solved text as a hint request reports them; a mistake named and
@@ -41,9 +41,6 @@ TAdvice adviceOnBoard();
 // mistake off the chain on a puzzle with one solution, with the board as it left it,
 // a second press takes every user and hint cell that disagrees with the solution
 // away, the chain closing over them, and says how many it took.
-TChanges coachCommand();
-
-// Forgets a mistake named before: the next press checks afresh.
-void resetCoach();
+TChanges coachCommand(Game& g);
 
 }  // namespace game

@@ -31,14 +31,14 @@ bool stepGiven(binp_unit::TCell& cell)
     }
 }
 
-void entryPress(TChanges& changes, int x, int y)
+void entryPress(Game& g, TChanges& changes, int x, int y)
 {
-    if (!stepGiven(binp_unit::board[x][y])) {
+    if (!stepGiven(g.board[x][y])) {
         return;
     }
-    drawCell(changes, x, y);
-    binp_unit::updateLineMasks(x, y);
-    checkAfterChange(changes);
+    reportCell(changes, x, y);
+    binp_unit::updateLineMasks(g, x, y);
+    checkAfterChange(g, changes);
     changes.givensChanged = true;
 }
 
@@ -51,74 +51,74 @@ void requireGameSize(int size)
 
 }  // namespace
 
-TChanges boardPress(int x, int y)
+TChanges boardPress(Game& g, int x, int y)
 {
     TChanges changes;
     changes.message = "";
     changes.caption = std::string(captionPrefix);
-    if (x < 1 || x > binp_unit::gamesize || y < 1 || y > binp_unit::gamesize) {
+    if (x < 1 || x > g.gamesize || y < 1 || y > g.gamesize) {
         return changes;
     }
-    if (mode == mdEntry) {
-        entryPress(changes, x, y);
+    if (g.mode == mdEntry) {
+        entryPress(g, changes, x, y);
     } else {
-        changes += playPress(x, y);
+        changes += playPress(g, x, y);
     }
     return changes;
 }
 
-TChanges clearCommand()
+TChanges clearCommand(Game& g)
 {
     TChanges changes;
     changes.caption = std::string(captionPrefix);
-    if (mode != mdEntry) {
+    if (g.mode != mdEntry) {
         return changes;
     }
-    binp_unit::clearBoard();
-    drawAllCells(changes);
+    binp_unit::clearBoard(g);
+    reportAllCells(changes, g);
     changes.message = "";
     changes.givensChanged = true;
     return changes;
 }
 
-TChanges chooseSize(int size)
+TChanges chooseSize(Game& g, int size)
 {
     requireGameSize(size);
-    binp_unit::gamesize = narrow<std::uint8_t>(size);
-    applySize();
-    binp_unit::clearBoard();
+    g.gamesize = narrow<std::uint8_t>(size);
+    applySize(g);
+    binp_unit::clearBoard(g);
     TChanges changes;
     changes.sizeApplied = true;
     changes.givensChanged = true;
     return changes;
 }
 
-void applySize()
+void applySize(Game& g)
 {
-    requireGameSize(binp_unit::gamesize);
-    binp_unit::buildValidLines();
-    binp_unit::fullmask = narrow<std::uint16_t>((1 << binp_unit::gamesize) - 1);
+    requireGameSize(g.gamesize);
+    g.validlines = binp_unit::validLinesOfSize(g.gamesize);
+    g.fullmask = narrow<std::uint16_t>((1 << g.gamesize) - 1);
 }
 
-TChanges replaceGivens(const binp_unit::Grid& grid)
+TChanges replaceGivens(Game& g, const binp_unit::Grid& grid)
 {
     requireGameSize(grid.size);
-    TChanges changes = mode == mdEntry ? TChanges{} : enterEntryMode();
+    TChanges changes = g.mode == mdEntry ? TChanges{} : enterEntryMode(g);
     changes.downButton = mdEntry;
-    changes += chooseSize(grid.size);
+    changes += chooseSize(g, grid.size);
     for (int y = 1; y <= grid.size; ++y) {
         for (int x = 1; x <= grid.size; ++x) {
             const int digit = binp_unit::cellDigit(grid, x, y);
             if (digit >= 0) {
-                binp_unit::board[x][y] = {binp_unit::ckGiven, narrow<std::uint8_t>(digit), 0, 0};
-                binp_unit::updateLineMasks(x, y);
+                g.board[x][y] = {binp_unit::ckGiven, narrow<std::uint8_t>(digit), 0, 0};
+                binp_unit::updateLineMasks(g, x, y);
             }
         }
     }
-    drawAllCells(changes);
+    reportAllCells(changes, g);
     changes.message = "";
     changes.caption = std::string(captionPrefix);
-    checkAfterChange(changes);
+    checkAfterChange(g, changes);
     changes.givensChanged = true;
     return changes;
 }

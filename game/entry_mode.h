@@ -15,23 +15,23 @@ namespace game {
 // 1..gamesize (the closing grid line names gamesize + 1) changes nothing more. In
 // entry mode the cell moves along empty -> 0 -> 1 -> empty as a given and the whole
 // board is checked; in play mode the play-mode press runs (game/play_mode.h).
-TChanges boardPress(int x, int y);
+TChanges boardPress(Game& g, int x, int y);
 
 // "clear": the caption without a name; in entry mode also every cell and line of the
 // current size emptied, every cell drawn, and the message emptied.
-TChanges clearCommand();
+TChanges clearCommand(Game& g);
 
 // gamesize := size, applySize, clearBoard. size one of 4, 6, ..., 14; any other
 // throws RangeError before anything changes. Runs at start-up and for the size list,
 // which is enabled only in entry mode.
-TChanges chooseSize(int size);
+TChanges chooseSize(Game& g, int size);
 
 // Valid-line table and fullmask for gamesize, which must be one of the six sizes.
-void applySize();
+void applySize(Game& g);
 
 // Entry mode on a cleared board of grid's size with grid's filled cells as givens,
 // checked as after an entry press: the chain emptied, "new" down, the caption without
 // a name. A size that is not one of the six throws RangeError before anything changes.
-TChanges replaceGivens(const binp_unit::Grid& grid);
+TChanges replaceGivens(Game& g, const binp_unit::Grid& grid);
 
 }  // namespace game

@@ -41,33 +41,32 @@ std::string openText(TFileStatus status)
     return "data error";
 }
 
-// The game that parseImage has just stored, its move chain headed by chainHead.
-TChanges continueLoadedGame(std::uint8_t chainHead)
+// The game that a file has just brought in, its move chain headed by chainHead.
+TChanges continueLoadedGame(Game& g, std::uint8_t chainHead)
 {
-    applySize();
-    binp_unit::rebuildMasksFromCells();
+    applySize(g);
+    binp_unit::rebuildMasksFromCells(g);
     TChanges changes;
     changes.sizeApplied = true;
-    drawAllCells(changes);
+    reportAllCells(changes, g);
     changes.downButton = mdPlay;
     // The head of the chain before names no cell of the board read, which is drawn whole.
-    lastmove = 0;
-    changes += enterPlayMode();
-    lastmove = chainHead;
-    changes.ring = lastmove;
+    g.lastmove = 0;
+    changes += enterPlayMode(g);
+    g.lastmove = chainHead;
+    changes.ring = g.lastmove;
     changes.givensChanged = true;
     return changes;
 }
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> savedGame()
+std::optional<std::vector<std::uint8_t>> savedGame(const Game& g)
 {
-    if (mode == mdEntry) {
+    if (g.mode == mdEntry) {
         return std::nullopt;
     }
-    io_unit::buildImage(lastmove);
-    return io_unit::imageBytes(io_unit::fileimage, io_unit::imagecount);
+    return io_unit::gameBytes({.size = g.gamesize, .chainHead = g.lastmove, .cells = g.board});
 }
 
 TChanges saveRefused()
@@ -77,30 +76,40 @@ TChanges saveRefused()
     return changes;
 }
 
-TChanges saveEnded(TFileStatus status, const std::string& name)
+TChanges saveEnded(Game& g, TFileStatus status, const std::string& name)
 {
     TChanges changes;
     changes.message = saveText(status);
-    changes.caption = std::string(captionPrefix) + name;
+    g.puzzlename = name;
+    changes.caption = std::string(captionPrefix) + g.puzzlename;
     return changes;
 }
 
-TChanges openEnded(TFileStatus status, const std::string& name)
+TChanges openEnded(Game& g, TFileStatus status, const std::string& name)
 {
     TChanges changes;
     changes.message = openText(status);
-    changes.caption = std::string(captionPrefix) + name;
+    g.puzzlename = name;
+    changes.caption = std::string(captionPrefix) + g.puzzlename;
     return changes;
 }
 
-TChanges openBytes(std::span<const std::uint8_t> bytes, const std::string& name)
+TChanges openBytes(Game& g, std::span<const std::uint8_t> bytes, const std::string& name)
 {
-    io_unit::fileimage = io_unit::imageFromBytes(bytes);
-    TFileStatus status = TFileStatus::fsDone;
-    std::uint8_t chainHead = 0;
-    io_unit::parseImage(status, chainHead);
-    TChanges changes = status == TFileStatus::fsDone ? continueLoadedGame(chainHead) : TChanges{};
-    return changes += openEnded(status, name);
+    io_unit::TStoredGame stored;
+    const TFileStatus status = io_unit::readBytes(bytes, stored);
+    TChanges changes;
+    if (status == TFileStatus::fsDone) {
+        // Only the file's N x N cells are taken; those beyond its size are never read.
+        g.gamesize = stored.size;
+        for (int y = 1; y <= stored.size; ++y) {
+            for (int x = 1; x <= stored.size; ++x) {
+                g.board[x][y] = stored.cells[x][y];
+            }
+        }
+        changes = continueLoadedGame(g, stored.chainHead);
+    }
+    return changes += openEnded(g, status, name);
 }
 
 }  // namespace game

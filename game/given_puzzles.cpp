@@ -6,7 +6,7 @@
 
 #include "check_panel.h"
 #include "entry_mode.h"
-#include "game_unit.h"
+#include "game.h"
 #include "puzzle/binp_unit.h"
 #include "puzzle/generator.h"
 #include "puzzle/grid.h"
@@ -56,10 +56,10 @@ std::string refusalWord(const binp_unit::TextProblem& problem)
     return "empty";
 }
 
-TChanges pasteGivens(std::string_view text)
+TChanges pasteGivens(Game& g, std::string_view text)
 {
     TChanges changes;
-    if (mode != mdEntry) {
+    if (g.mode != mdEntry) {
         return changes;
     }
     binp_unit::TextProblem problem;
@@ -69,15 +69,15 @@ TChanges pasteGivens(std::string_view text)
         changes.checkPanel = TCheckPanelText{"no puzzle", refusalWord(problem)};
         return changes;
     }
-    return replaceGivens(*puzzle);
+    return replaceGivens(g, *puzzle);
 }
 
-TRandomGivens randomGivens(binp_unit::Level level, const std::function<std::uint64_t()>& nextSeed)
+TRandomGivens randomGivens(Game& g, binp_unit::Level level, const std::function<std::uint64_t()>& nextSeed)
 {
-    if (mode != mdEntry) {
+    if (g.mode != mdEntry) {
         return {};
     }
-    const int size = binp_unit::gamesize;
+    const int size = g.gamesize;
     if (!binp_unit::levelExistsAtSize(size, level)) {
         TChanges changes;
         changes.checkPanel = missingLevelText(level, size);
@@ -85,14 +85,14 @@ TRandomGivens randomGivens(binp_unit::Level level, const std::function<std::uint
     }
     // Every puzzle comes in mirror images with other givens, so a level that can be
     // made at all offers more than the one on the board.
-    const binp_unit::Grid onBoard = binp_unit::givensOfBoard();
+    const binp_unit::Grid onBoard = binp_unit::givensOfBoard(g);
     std::optional<binp_unit::Grid> puzzle;
     do {
         puzzle = binp_unit::generatePuzzle(size, level, nextSeed());
     } while (puzzle.value() == onBoard);
     // The generator has settled what the live check would count again, which on the
     // largest boards can outrun the check's budget and come out undecided.
-    TChanges changes = replaceGivens(*puzzle);
+    TChanges changes = replaceGivens(g, *puzzle);
     changes.checkPanel = uniqueSolutionText(level);
     return {TRandomOutcome::placed, changes};
 }

@@ -17,7 +17,7 @@ namespace game {
 // replaceGivens does. Text that is no puzzle of one of the six sizes changes nothing
 // on the board and reads "clipboard holds no puzzle"; the check panel says
 // "no puzzle" over refusalWord's word for why.
-TChanges pasteGivens(std::string_view text);
+TChanges pasteGivens(Game& g, std::string_view text);
 
 // Why a text is no puzzle, in a word that fits under the panel's verdict: "empty",
 // the character that is no cell ("'x'", "byte 0x07"), the board's shape when it has
@@ -41,6 +41,6 @@ struct TRandomGivens {
 // at gamesize is said on the panel instead. Each puzzle is generated from the next
 // seed that nextSeed gives, until one differs from the givens on the board: the same
 // puzzle never comes twice in a row.
-TRandomGivens randomGivens(binp_unit::Level level, const std::function<std::uint64_t()>& nextSeed);
+TRandomGivens randomGivens(Game& g, binp_unit::Level level, const std::function<std::uint64_t()>& nextSeed);
 
 }  // namespace game

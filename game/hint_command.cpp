@@ -19,48 +19,30 @@ namespace {
 const std::string nextHintText = " <SPACE> for next hint, <ECS> to cancel hint";
 
 // "row 3", "column 12"
-std::string lineName(char orientation, int line)
+std::string lineName(binp_unit::TOrientation orientation, int line)
 {
-    return (orientation == 'H' ? "row " : "column ") + std::to_string(line);
+    return (orientation == binp_unit::orRow ? "row " : "column ") + std::to_string(line);
 }
 
 // Takes the highlight off every cell that picks chooses and draws the cell again.
-void unhighlight(TChanges& changes, bool (*picks)(const binp_unit::TCell&))
+void unhighlight(Game& g, TChanges& changes, bool (*picks)(const binp_unit::TCell&))
 {
-    for (int y = 1; y <= binp_unit::gamesize; ++y) {
-        for (int x = 1; x <= binp_unit::gamesize; ++x) {
-            binp_unit::TCell& cell = binp_unit::board[x][y];
+    for (int y = 1; y <= g.gamesize; ++y) {
+        for (int x = 1; x <= g.gamesize; ++x) {
+            binp_unit::TCell& cell = g.board[x][y];
             if (picks(cell)) {
                 cell.highlight = 0;
-                drawCell(changes, x, y);
+                reportCell(changes, x, y);
             }
         }
     }
 }
 
-// Restores the line words on leaving, so that a trial on them leaves the state as it was.
-class TLineWordsKept {
-public:
-    TLineWordsKept() : rows_(binp_unit::rows), columns_(binp_unit::columns) {}
-    ~TLineWordsKept()
-    {
-        binp_unit::rows = rows_;
-        binp_unit::columns = columns_;
-    }
-    TLineWordsKept(const TLineWordsKept&) = delete;
-    TLineWordsKept& operator=(const TLineWordsKept&) = delete;
-
-private:
-    binp_unit::TLines rows_;
-    binp_unit::TLines columns_;
-};
-
 // The line, other than the hint's own, whose rule the broken record names.
-std::string otherLineName(const binp_unit::TCheckResult& broken, char orientation, int line, int twin)
+std::string otherLineName(const binp_unit::TCheckResult& broken, binp_unit::TOrientation orientation, int line, int twin)
 {
-    const char brokenOrientation = broken.orientation == binp_unit::orRow ? 'H' : 'V';
-    if (brokenOrientation != orientation || broken.line != line) {
-        return lineName(brokenOrientation, broken.line);
+    if (broken.orientation != orientation || broken.line != line) {
+        return lineName(broken.orientation, broken.line);
     }
     if (broken.code == binp_unit::ccDuplicateLines) {
         return lineName(orientation, broken.line2);
@@ -72,39 +54,40 @@ std::string otherLineName(const binp_unit::TCheckResult& broken, char orientatio
 // The text naming the two lines that disagree when the hint's cells, placed on the
 // board, would break a rule; nothing when they would break none. The board breaks no
 // rule before, so whatever breaks comes of the hint.
-std::optional<std::string> hintConflict(char orientation, int line, const binp_unit::TDeduction& result)
+std::optional<std::string> hintConflict(const Game& g, binp_unit::TOrientation orientation, int line,
+                                        const binp_unit::TDeduction& result)
 {
+    // The trial runs on copies of the line words: the board stays as it is.
+    binp_unit::TLines rows = g.rows;
+    binp_unit::TLines columns = g.columns;
+    for (int i = 0; i < g.gamesize; ++i) {
+        if ((result.mask >> i & 1) == 0) {
+            continue;
+        }
+        const int x = orientation == binp_unit::orRow ? i + 1 : line;
+        const int y = orientation == binp_unit::orRow ? line : i + 1;
+        const auto digit = static_cast<std::uint16_t>(result.values >> i & 1);
+        for (auto [words, bit] : {std::pair{&rows[y], x - 1}, std::pair{&columns[x], y - 1}}) {
+            words->known = static_cast<std::uint16_t>(words->known | 1u << bit);
+            words->value = static_cast<std::uint16_t>((words->value & ~(1u << bit)) | digit << bit);
+        }
+    }
     binp_unit::TCheckResult broken;
-    {
-        const TLineWordsKept kept;
-        for (int i = 0; i < binp_unit::gamesize; ++i) {
-            if ((result.mask >> i & 1) == 0) {
-                continue;
-            }
-            const int x = orientation == 'H' ? i + 1 : line;
-            const int y = orientation == 'H' ? line : i + 1;
-            const auto digit = static_cast<std::uint16_t>(result.values >> i & 1);
-            for (auto [words, bit] : {std::pair{&binp_unit::rows[y], x - 1}, std::pair{&binp_unit::columns[x], y - 1}}) {
-                words->known = static_cast<std::uint16_t>(words->known | 1u << bit);
-                words->value = static_cast<std::uint16_t>((words->value & ~(1u << bit)) | digit << bit);
-            }
-        }
-        if (binp_unit::boardCheck(broken)) {
-            return std::nullopt;
-        }
+    if (binp_unit::linesCheck(rows, columns, g.gamesize, broken)) {
+        return std::nullopt;
     }
     return disagreementText(lineName(orientation, line), otherLineName(broken, orientation, line, result.line1));
 }
 
 // Places the hint, or reports the lines that disagree and places nothing.
-void placeOrReport(TChanges& changes, char orientation, int line, const binp_unit::TDeduction& result,
+void placeOrReport(Game& g, TChanges& changes, binp_unit::TOrientation orientation, int line, const binp_unit::TDeduction& result,
                    const std::string& found)
 {
-    if (const std::optional<std::string> conflict = hintConflict(orientation, line, result)) {
+    if (const std::optional<std::string> conflict = hintConflict(g, orientation, line, result)) {
         changes.message = *conflict;
         return;
     }
-    applyDeduction(changes, orientation, line, result);
+    applyDeduction(g, changes, orientation, line, result);
     changes.message = found;
 }
 
@@ -115,38 +98,38 @@ std::string disagreementText(const std::string& line, const std::string& other)
     return "error: " + line + " and " + other + " disagree";
 }
 
-TChanges hintCommand()
+TChanges hintCommand(Game& g)
 {
     TChanges changes;
     binp_unit::TCheckResult broken;
-    if (!binp_unit::boardCheck(broken)) {
+    if (!binp_unit::boardCheck(g, broken)) {
         showCheckError(changes, broken);
         return changes;
     }
-    if (binp_unit::isComplete()) {
-        showSolved(changes);
+    if (binp_unit::isComplete(g)) {
+        showSolved(g, changes);
         return changes;
     }
-    if (mode != mdPlay) {
+    if (g.mode != mdPlay) {
         return changes;
     }
-    if (!lineHintSearch(changes) && !twinHintSearch(changes)) {
+    if (!lineHintSearch(g, changes) && !twinHintSearch(g, changes)) {
         changes.message = "No hints.";
     }
     return changes;
 }
 
-TChanges hintKey()
+TChanges hintKey(Game& g)
 {
-    return mode == mdPlay ? hintCommand() : TChanges{};
+    return g.mode == mdPlay ? hintCommand(g) : TChanges{};
 }
 
-THint findLineHint()
+THint findLineHint(const Game& g)
 {
     THint hint;
-    for (const char orientation : {'H', 'V'}) {
-        for (int line = 1; line <= binp_unit::gamesize; ++line) {
-            const bool completes = binp_unit::lineDeduction(orientation, line, hint.result);
+    for (const binp_unit::TOrientation orientation : {binp_unit::orRow, binp_unit::orColumn}) {
+        for (int line = 1; line <= g.gamesize; ++line) {
+            const bool completes = binp_unit::lineDeduction(g, orientation, line, hint.result);
             if (!completes || hint.result.mask != 0) {
                 hint.found = completes ? THint::TFound::deduction : THint::TFound::noCompletion;
                 hint.orientation = orientation;
@@ -158,11 +141,11 @@ THint findLineHint()
     return hint;
 }
 
-THint findTwinHint()
+THint findTwinHint(const Game& g)
 {
     THint hint;
-    for (const char orientation : {'H', 'V'}) {
-        binp_unit::twinDeduction(orientation, hint.result);
+    for (const binp_unit::TOrientation orientation : {binp_unit::orRow, binp_unit::orColumn}) {
+        binp_unit::twinDeduction(g, orientation, hint.result);
         if (hint.result.line1 != 0) {
             hint.found = THint::TFound::deduction;
             hint.orientation = orientation;
@@ -173,16 +156,16 @@ THint findTwinHint()
     return hint;
 }
 
-bool lineHintSearch(TChanges& changes)
+bool lineHintSearch(Game& g, TChanges& changes)
 {
-    clearHighlights(changes);
-    const THint hint = findLineHint();
+    clearHighlights(g, changes);
+    const THint hint = findLineHint(g);
     switch (hint.found) {
     case THint::TFound::noCompletion:
         changes.message = "error in " + lineName(hint.orientation, hint.line) + ": no valid completion";
         return true;
     case THint::TFound::deduction:
-        placeOrReport(changes, hint.orientation, hint.line, hint.result,
+        placeOrReport(g, changes, hint.orientation, hint.line, hint.result,
                       "Hint found in " + lineName(hint.orientation, hint.line) + nextHintText);
         return true;
     case THint::TFound::nothing:
@@ -191,55 +174,55 @@ bool lineHintSearch(TChanges& changes)
     return false;
 }
 
-bool twinHintSearch(TChanges& changes)
+bool twinHintSearch(Game& g, TChanges& changes)
 {
-    const THint hint = findTwinHint();
+    const THint hint = findTwinHint(g);
     if (hint.found != THint::TFound::deduction) {
         return false;
     }
-    placeOrReport(changes, hint.orientation, hint.line, hint.result,
-                  std::string("Hint found comparing ") + (hint.orientation == 'H' ? "rows " : "columns ") +
+    placeOrReport(g, changes, hint.orientation, hint.line, hint.result,
+                  std::string("Hint found comparing ") + (hint.orientation == binp_unit::orRow ? "rows " : "columns ") +
                       std::to_string(hint.result.line1) + ", " + std::to_string(hint.result.line2) + nextHintText);
     return true;
 }
 
-void applyDeduction(TChanges& changes, char orientation, int line, const binp_unit::TDeduction& result)
+void applyDeduction(Game& g, TChanges& changes, binp_unit::TOrientation orientation, int line, const binp_unit::TDeduction& result)
 {
-    for (int i = 0; i < binp_unit::gamesize; ++i) {
+    for (int i = 0; i < g.gamesize; ++i) {
         if ((result.mask >> i & 1) == 0) {
             continue;
         }
         const auto digit = static_cast<std::uint8_t>(result.values >> i & 1);
-        if (orientation == 'H') {
-            placeHintCell(changes, i + 1, line, digit);
+        if (orientation == binp_unit::orRow) {
+            placeHintCell(g, changes, i + 1, line, digit);
         } else {
-            placeHintCell(changes, line, i + 1, digit);
+            placeHintCell(g, changes, line, i + 1, digit);
         }
     }
 }
 
-void placeHintCell(TChanges& changes, int x, int y, std::uint8_t digit)
+void placeHintCell(Game& g, TChanges& changes, int x, int y, std::uint8_t digit)
 {
-    binp_unit::TCell& cell = binp_unit::board[x][y];
+    binp_unit::TCell& cell = g.board[x][y];
     const std::uint8_t position = binp_unit::packPosition(x, y);
-    cell = {binp_unit::ckHint, digit, lastmove, 1};
-    lastmove = position;
-    binp_unit::updateLineMasks(x, y);
+    cell = {binp_unit::ckHint, digit, g.lastmove, 1};
+    g.lastmove = position;
+    binp_unit::updateLineMasks(g, x, y);
     // Drawn now, since the next cell of the hint takes the ring on.
-    drawCell(changes, x, y);
-    changes.ring = lastmove;
+    reportCell(changes, x, y);
+    changes.ring = g.lastmove;
 }
 
-void clearHighlights(TChanges& changes)
+void clearHighlights(Game& g, TChanges& changes)
 {
-    unhighlight(changes, [](const binp_unit::TCell& cell) { return cell.highlight != 0; });
+    unhighlight(g, changes, [](const binp_unit::TCell& cell) { return cell.highlight != 0; });
 }
 
-TChanges cancelHint()
+TChanges cancelHint(Game& g)
 {
     TChanges changes;
-    unhighlight(changes, [](const binp_unit::TCell& cell) { return cell.kind == binp_unit::ckHint; });
-    return changes += dropLastMove();
+    unhighlight(g, changes, [](const binp_unit::TCell& cell) { return cell.kind == binp_unit::ckHint; });
+    return changes += dropLastMove(g);
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ namespace game {
 struct THint {
     enum class TFound : std::uint8_t { nothing, deduction, noCompletion };
     TFound found = TFound::nothing;
-    char orientation = 'H';  // 'H' row, 'V' column
+    binp_unit::TOrientation orientation = binp_unit::orRow;
     int line = 0;            // the line that receives the cells, or that cannot be completed
     binp_unit::TDeduction result;
 };
@@ -29,18 +29,18 @@ struct THint {
 // rule: that rule's text, nothing placed, highlights kept. On a complete board: the
 // solved text. In entry mode nothing more. In play mode lineHintSearch, then
 // twinHintSearch; with neither answering, the message reads "No hints.".
-TChanges hintCommand();
+TChanges hintCommand(Game& g);
 
 // Enter and Space: hintCommand in play mode; nothing in entry mode.
-TChanges hintKey();
+TChanges hintKey(Game& g);
 
 // The line-completion search: rows 1..N, then columns 1..N, stopping at the first line
 // that no valid line agrees with (found noCompletion) or that has a deduction.
-THint findLineHint();
+THint findLineHint(const Game& g);
 
 // The twin-line search: the rows, then the columns; line is the line with the two
 // open cells, result.line1 the complete line it would copy.
-THint findTwinHint();
+THint findTwinHint(const Game& g);
 
 // clearHighlights, then findLineHint. A line that cannot be completed is reported as
 // "error in row K: no valid completion" (or column) and nothing is placed, since
@@ -48,13 +48,13 @@ THint findTwinHint();
 // named, unless its cells would break a rule together with the board: then the board
 // has no solution, that is reported with disagreementText and nothing is placed.
 // False when neither: the highlights stay cleared.
-bool lineHintSearch(TChanges& changes);
+bool lineHintSearch(Game& g, TChanges& changes);
 
 // findTwinHint; a pair found is placed in the line with the two open cells and named
 // with the complete line first, or, when it would break a rule, reported as a line
 // hint is. It clears no highlight: it runs only right after
 // lineHintSearch.
-bool twinHintSearch(TChanges& changes);
+bool twinHintSearch(Game& g, TChanges& changes);
 
 // "error: row 2 and column 3 disagree": the line a hint was found in, and the line
 // whose rule its cells would break (for a twin that breaks its own line, the complete
@@ -63,18 +63,18 @@ std::string disagreementText(const std::string& line, const std::string& other);
 
 // The deduced cells of one line, left to right in a row and top to bottom in a column,
 // each through placeHintCell.
-void applyDeduction(TChanges& changes, char orientation, int line, const binp_unit::TDeduction& result);
+void applyDeduction(Game& g, TChanges& changes, binp_unit::TOrientation orientation, int line, const binp_unit::TDeduction& result);
 
 // Cell (x, y) becomes a highlighted hint cell holding digit, pushed on the move chain
 // and ringed, whatever it held.
-void placeHintCell(TChanges& changes, int x, int y, std::uint8_t digit);
+void placeHintCell(Game& g, TChanges& changes, int x, int y, std::uint8_t digit);
 
 // Takes the highlight off every highlighted cell and draws it again, which wipes a
 // ring on it: the ring is not drawn again.
-void clearHighlights(TChanges& changes);
+void clearHighlights(Game& g, TChanges& changes);
 
 // Esc, in either mode: the highlight off every hint cell, each drawn again, and the
 // chain cut (dropLastMove). The hint cells stay.
-TChanges cancelHint();
+TChanges cancelHint(Game& g);
 
 }  // namespace game

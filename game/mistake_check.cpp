@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "game_unit.h"
+#include "game.h"
 #include "puzzle/board.h"
 
 namespace game {
@@ -111,13 +111,13 @@ int backPressesToRemove(std::span<const TChainMove> chain, std::size_t index)
     return presses;
 }
 
-std::vector<TChainMove> chainOfBoard()
+std::vector<TChainMove> chainOfBoard(const Game& g)
 {
     std::vector<TChainMove> chain;
-    for (std::uint8_t p = lastmove; p != 0;) {
+    for (std::uint8_t p = g.lastmove; p != 0;) {
         const int x = binp_unit::packedColumn(p);
         const int y = binp_unit::packedRow(p);
-        const binp_unit::TCell& cell = binp_unit::board[x][y];
+        const binp_unit::TCell& cell = g.board[x][y];
         chain.push_back({x, y, cell.digit, cell.kind == binp_unit::ckUser});
         p = cell.link;
     }
@@ -135,10 +135,10 @@ const binp_unit::SolutionCount& givensSolutions(const Grid& givens)
     return count;
 }
 
-TMistake mistakeOfBoard()
+TMistake mistakeOfBoard(const Game& g)
 {
-    const std::vector<TChainMove> chain = chainOfBoard();
-    return findMistake(givensSolutions(binp_unit::givensOfBoard()), binp_unit::filledCellsOfBoard(), chain);
+    const std::vector<TChainMove> chain = chainOfBoard(g);
+    return findMistake(givensSolutions(binp_unit::givensOfBoard(g)), binp_unit::filledCellsOfBoard(g), chain);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "game.h"
 #include "puzzle/grid.h"
 #include "puzzle/solver.h"
 
@@ -56,13 +57,13 @@ TMistake findMistake(const binp_unit::SolutionCount& givensCount, const binp_uni
 int backPressesToRemove(std::span<const TChainMove> chain, std::size_t index);
 
 // The move chain of the game's board, bottom first.
-std::vector<TChainMove> chainOfBoard();
+std::vector<TChainMove> chainOfBoard(const Game& g);
 
 // countSolutions(givens, 2), kept for the givens last asked about: in play the givens
 // stay, and the check runs on every press of the coach.
 const binp_unit::SolutionCount& givensSolutions(const binp_unit::Grid& givens);
 
 // findMistake on the game's board and chain.
-TMistake mistakeOfBoard();
+TMistake mistakeOfBoard(const Game& g);
 
 }  // namespace game

@@ -11,69 +11,69 @@ namespace game {
 
 namespace {
 
-binp_unit::TCell& cellAt(std::uint8_t position)
+binp_unit::TCell& cellAt(Game& g, std::uint8_t position)
 {
-    return binp_unit::board[binp_unit::packedColumn(position)][binp_unit::packedRow(position)];
+    return g.board[binp_unit::packedColumn(position)][binp_unit::packedRow(position)];
 }
 
-void clearAndDraw(TChanges& changes, int x, int y)
+void clearAndDraw(Game& g, TChanges& changes, int x, int y)
 {
-    binp_unit::clearCell(x, y);
-    drawCell(changes, x, y);
+    binp_unit::clearCell(g, x, y);
+    reportCell(changes, x, y);
 }
 
 // The head user cell goes 0 -> 1 -> empty; emptied, it leaves the chain.
-void stepHead(TChanges& changes, int x, int y)
+void stepHead(Game& g, TChanges& changes, int x, int y)
 {
-    binp_unit::TCell& cell = binp_unit::board[x][y];
+    binp_unit::TCell& cell = g.board[x][y];
     if (cell.digit == 0) {
         cell.digit = 1;
-        binp_unit::updateLineMasks(x, y);
+        binp_unit::updateLineMasks(g, x, y);
     } else {
-        lastmove = cell.link;
-        clearAndDraw(changes, x, y);
+        g.lastmove = cell.link;
+        clearAndDraw(g, changes, x, y);
     }
-    changes.ring = lastmove;
-    checkAfterChange(changes);
+    changes.ring = g.lastmove;
+    checkAfterChange(g, changes);
 }
 
 }  // namespace
 
-TChanges dropLastMove()
+TChanges dropLastMove(Game& g)
 {
     TChanges changes;
-    if (lastmove != 0) {
-        drawCell(changes, binp_unit::packedColumn(lastmove), binp_unit::packedRow(lastmove));
-        lastmove = 0;
+    if (g.lastmove != 0) {
+        reportCell(changes, binp_unit::packedColumn(g.lastmove), binp_unit::packedRow(g.lastmove));
+        g.lastmove = 0;
     }
     return changes;
 }
 
-TChanges enterPlayMode()
+TChanges enterPlayMode(Game& g)
 {
-    mode = mdPlay;
+    g.mode = mdPlay;
     // "play" pressed again in play mode cuts the chain; its head must not keep the ring.
-    TChanges changes = dropLastMove();
+    TChanges changes = dropLastMove(g);
     changes.controls = mdPlay;
     return changes;
 }
 
-TChanges enterEntryMode()
+TChanges enterEntryMode(Game& g)
 {
-    TChanges changes = removeUserCells();
-    mode = mdEntry;
+    TChanges changes = removeUserCells(g);
+    g.mode = mdEntry;
     changes.controls = mdEntry;
     return changes;
 }
 
-TChanges switchMode(TMode pressed)
+TChanges switchMode(Game& g, TMode pressed)
 {
     if (pressed == mdEntry) {
-        return enterEntryMode();
+        return enterEntryMode(g);
     }
     binp_unit::TCheckResult broken;
-    if (binp_unit::boardCheck(broken)) {
-        return enterPlayMode();
+    if (binp_unit::boardCheck(g, broken)) {
+        return enterPlayMode(g);
     }
     // The break was reported when it arose; the refusal itself says nothing.
     TChanges changes;
@@ -81,22 +81,22 @@ TChanges switchMode(TMode pressed)
     return changes;
 }
 
-TChanges playPress(int x, int y)
+TChanges playPress(Game& g, int x, int y)
 {
     TChanges changes;
-    binp_unit::TCell& cell = binp_unit::board[x][y];
+    binp_unit::TCell& cell = g.board[x][y];
     const std::uint8_t position = binp_unit::packPosition(x, y);
     switch (cell.kind) {
     case binp_unit::ckEmpty:
-        cell = {binp_unit::ckUser, 0, lastmove, 0};
-        binp_unit::updateLineMasks(x, y);
-        checkAfterChange(changes);
-        lastmove = position;
+        cell = {binp_unit::ckUser, 0, g.lastmove, 0};
+        binp_unit::updateLineMasks(g, x, y);
+        checkAfterChange(g, changes);
+        g.lastmove = position;
         changes.ring = position;
         break;
     case binp_unit::ckUser:
-        if (position == lastmove) {
-            stepHead(changes, x, y);
+        if (position == g.lastmove) {
+            stepHead(g, changes, x, y);
         } else {
             changes.message = "use <BACK> button.";
         }
@@ -110,59 +110,59 @@ TChanges playPress(int x, int y)
     return changes;
 }
 
-TChanges goBack()
+TChanges goBack(Game& g)
 {
     TChanges changes;
-    if (lastmove == 0) {
+    if (g.lastmove == 0) {
         return changes;
     }
     do {
-        const std::uint8_t position = lastmove;
-        lastmove = cellAt(position).link;
-        clearAndDraw(changes, binp_unit::packedColumn(position), binp_unit::packedRow(position));
-    } while (lastmove != 0 && cellAt(lastmove).kind != binp_unit::ckUser);
-    changes.ring = lastmove;
+        const std::uint8_t position = g.lastmove;
+        g.lastmove = cellAt(g, position).link;
+        clearAndDraw(g, changes, binp_unit::packedColumn(position), binp_unit::packedRow(position));
+    } while (g.lastmove != 0 && cellAt(g, g.lastmove).kind != binp_unit::ckUser);
+    changes.ring = g.lastmove;
     return changes;
 }
 
-TChanges backCommand()
+TChanges backCommand(Game& g)
 {
-    if (mode != mdPlay) {
+    if (g.mode != mdPlay) {
         return {};
     }
     TChanges changes;
     changes.message = "";
-    return changes += goBack();
+    return changes += goBack(g);
 }
 
-TChanges backKey()
+TChanges backKey(Game& g)
 {
-    return mode == mdPlay ? goBack() : TChanges{};
+    return g.mode == mdPlay ? goBack(g) : TChanges{};
 }
 
 // Emptying the chain as well keeps every later push from linking to a cell emptied
 // here: pressed again, such a cell would join the chain a second time, linked to itself.
-TChanges removeUserCells()
+TChanges removeUserCells(Game& g)
 {
     TChanges changes;
-    for (int y = 1; y <= binp_unit::gamesize; ++y) {
-        for (int x = 1; x <= binp_unit::gamesize; ++x) {
-            const binp_unit::TCellKind kind = binp_unit::board[x][y].kind;
+    for (int y = 1; y <= g.gamesize; ++y) {
+        for (int x = 1; x <= g.gamesize; ++x) {
+            const binp_unit::TCellKind kind = g.board[x][y].kind;
             if (kind == binp_unit::ckUser || kind == binp_unit::ckHint) {
-                clearAndDraw(changes, x, y);
+                clearAndDraw(g, changes, x, y);
             }
         }
     }
-    binp_unit::rebuildMasksFromGivens();
-    return changes += dropLastMove();
+    binp_unit::rebuildMasksFromGivens(g);
+    return changes += dropLastMove(g);
 }
 
-TChanges orgCommand()
+TChanges orgCommand(Game& g)
 {
-    if (mode != mdPlay) {
+    if (g.mode != mdPlay) {
         return {};
     }
-    TChanges changes = removeUserCells();
+    TChanges changes = removeUserCells(g);
     changes.message = "";
     return changes;
 }

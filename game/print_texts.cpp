@@ -1,6 +1,6 @@
 #include "print_texts.h"
 
-#include "game/game_unit.h"
+#include "game/game.h"
 
 namespace game {
 

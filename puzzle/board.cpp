@@ -1,22 +1,16 @@
 // The board, the line words and the four operations that keep them in step.
 //
 // Every operation takes its references into board, rows and columns before it writes
-// anything, so a position outside 1..14 throws RangeError with the state unchanged.
+// anything, so a position outside 1..14 throws RangeError with the board unchanged.
 #include "board.h"
 
 namespace binp_unit {
-
-CheckedArray<TBoardColumn, 1, maxGameSize> board;
-TLines rows;
-TLines columns;
-std::uint8_t gamesize = 10;
-std::uint16_t fullmask = 1023;
 
 namespace {
 
 // Makes one line's bit follow the cell. Masking with fullmask also drops any bit at
 // gamesize or above.
-void followCell(TLine& line, std::uint16_t bit, const TCell& cell)
+void followCell(TLine& line, std::uint16_t bit, const TCell& cell, std::uint16_t fullmask)
 {
     const std::uint16_t keep = fullmask ^ bit;
     if (cell.kind == ckEmpty) {
@@ -32,23 +26,23 @@ void followCell(TLine& line, std::uint16_t bit, const TCell& cell)
     }
 }
 
-void clearLineWords()
+void clearLineWords(TBoard& b)
 {
-    for (int i = 1; i <= gamesize; ++i) {
-        rows[i] = TLine{};
-        columns[i] = TLine{};
+    for (int i = 1; i <= b.gamesize; ++i) {
+        b.rows[i] = TLine{};
+        b.columns[i] = TLine{};
     }
 }
 
 // Lines 1..N anew from the cells that counts takes in.
 template <typename Counts>
-void rebuildMasks(Counts counts)
+void rebuildMasks(TBoard& b, Counts counts)
 {
-    clearLineWords();
-    for (int y = 1; y <= gamesize; ++y) {
-        for (int x = 1; x <= gamesize; ++x) {
-            if (counts(board[x][y])) {
-                updateLineMasks(x, y);
+    clearLineWords(b);
+    for (int y = 1; y <= b.gamesize; ++y) {
+        for (int x = 1; x <= b.gamesize; ++x) {
+            if (counts(b.board[x][y])) {
+                updateLineMasks(b, x, y);
             }
         }
     }
@@ -64,50 +58,41 @@ std::uint8_t packPosition(int x, int y)
     return narrow<std::uint8_t>(16 * y + x);
 }
 
-void updateLineMasks(int x, int y)
+void updateLineMasks(TBoard& b, int x, int y)
 {
-    const TCell& cell = board[x][y];
-    TLine& row = rows[y];
-    TLine& column = columns[x];
-    followCell(row, narrow<std::uint16_t>(1 << (x - 1)), cell);
-    followCell(column, narrow<std::uint16_t>(1 << (y - 1)), cell);
+    const TCell& cell = b.board[x][y];
+    TLine& row = b.rows[y];
+    TLine& column = b.columns[x];
+    followCell(row, narrow<std::uint16_t>(1 << (x - 1)), cell, b.fullmask);
+    followCell(column, narrow<std::uint16_t>(1 << (y - 1)), cell, b.fullmask);
 }
 
-void clearCell(int x, int y)
+void clearCell(TBoard& b, int x, int y)
 {
-    board[x][y] = TCell{};
-    updateLineMasks(x, y);
+    b.board[x][y] = TCell{};
+    updateLineMasks(b, x, y);
 }
 
-void clearBoard()
+void clearBoard(TBoard& b)
 {
-    clearLineWords();
-    for (int y = 1; y <= gamesize; ++y) {
-        for (int x = 1; x <= gamesize; ++x) {
-            clearCell(x, y);
+    clearLineWords(b);
+    for (int y = 1; y <= b.gamesize; ++y) {
+        for (int x = 1; x <= b.gamesize; ++x) {
+            clearCell(b, x, y);
         }
     }
 }
 
-void rebuildMasksFromGivens()
+void rebuildMasksFromGivens(TBoard& b)
 {
-    rebuildMasks([](const TCell& cell) { return cell.kind == ckGiven; });
+    rebuildMasks(b, [](const TCell& cell) { return cell.kind == ckGiven; });
 }
 
 // An empty cell clears bits that clearLineWords has cleared already, so every cell
 // may pass.
-void rebuildMasksFromCells()
+void rebuildMasksFromCells(TBoard& b)
 {
-    rebuildMasks([](const TCell&) { return true; });
-}
-
-void resetBoardState()
-{
-    board = {};
-    rows = {};
-    columns = {};
-    gamesize = 10;
-    fullmask = 1023;
+    rebuildMasks(b, [](const TCell&) { return true; });
 }
 
 }  // namespace binp_unit

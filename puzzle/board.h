@@ -1,5 +1,6 @@
-// The puzzle's state: the board size, the cells, and for every row and column the
-// two 16-bit words that mirror which cells are filled and which hold a 1.
+// The puzzle's state as one value, TBoard: the board size, the cells, for every row
+// and column the two 16-bit words that mirror which cells are filled and which hold a
+// 1, and the valid lines of the size.
 //
 // Invariant for lines 1..gamesize: bit x-1 of rows[y].known and bit y-1 of
 // columns[x].known are set exactly when board[x][y] is not empty, and the same bits
@@ -11,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "checked.h"
 
@@ -39,11 +41,29 @@ struct TLine {
 using TBoardColumn = CheckedArray<TCell, 1, maxGameSize>;
 using TLines = CheckedArray<TLine, 1, maxGameSize>;
 
-extern CheckedArray<TBoardColumn, 1, maxGameSize> board;  // board[x][y]: column x, row y
-extern TLines rows;                                        // rows[y]
-extern TLines columns;                                     // columns[x]
-extern std::uint8_t gamesize;                              // N: 4, 6, 8, 10, 12 or 14
-extern std::uint16_t fullmask;                             // (1 shl N) - 1
+// A row line or a column line.
+enum class TOrientation : std::uint8_t { orRow = 0, orColumn = 1 };
+using enum TOrientation;
+
+struct TBoard {
+    CheckedArray<TBoardColumn, 1, maxGameSize> board;  // board[x][y]: column x, row y
+    TLines rows;                                       // rows[y]
+    TLines columns;                                    // columns[x]
+    std::uint8_t gamesize = 10;                        // N: 4, 6, 8, 10, 12 or 14
+    std::uint16_t fullmask = 1023;                     // (1 shl N) - 1
+    // validLinesOfSize(gamesize) once a size is applied, shared read-only; empty before.
+    std::span<const std::uint16_t> validlines;
+
+    // The lines of one orientation: rows or columns.
+    const TLines& lines(TOrientation orientation) const { return orientation == orRow ? rows : columns; }
+
+    friend bool operator==(const TBoard& a, const TBoard& b)
+    {
+        return a.board == b.board && a.rows == b.rows && a.columns == b.columns && a.gamesize == b.gamesize &&
+               a.fullmask == b.fullmask && a.validlines.data() == b.validlines.data() &&
+               a.validlines.size() == b.validlines.size();
+    }
+};
 
 // Packed position: 16 * y + x, column in the low four bits; 0 names no cell.
 // Throws RangeError unless 1 <= x, y <= 14.
@@ -52,13 +72,10 @@ constexpr int packedColumn(std::uint8_t position) { return position & 15; }
 constexpr int packedRow(std::uint8_t position) { return position >> 4; }
 
 // x and y from 1 to 14; a position outside throws RangeError before anything changes.
-void updateLineMasks(int x, int y);  // rows[y] and columns[x] follow cell (x, y); no cell changes
-void clearCell(int x, int y);        // empties cell (x, y) and updates its two lines; draws nothing
-void clearBoard();                   // empties the N x N cells and lines 1..N; nothing beyond N
-void rebuildMasksFromGivens();       // lines 1..N from the ckGiven cells alone; no cell changes
-void rebuildMasksFromCells();        // lines 1..N from every filled cell, whatever its kind; no cell changes
-
-// Start-up values: gamesize 10, fullmask 1023, every cell and line record zero.
-void resetBoardState();
+void updateLineMasks(TBoard& b, int x, int y);  // rows[y] and columns[x] follow cell (x, y); no cell changes
+void clearCell(TBoard& b, int x, int y);        // empties cell (x, y) and updates its two lines; draws nothing
+void clearBoard(TBoard& b);                     // empties the N x N cells and lines 1..N; nothing beyond N
+void rebuildMasksFromGivens(TBoard& b);         // lines 1..N from the ckGiven cells alone; no cell changes
+void rebuildMasksFromCells(TBoard& b);          // lines 1..N from every filled cell, whatever its kind; no cell changes
 
 }  // namespace binp_unit

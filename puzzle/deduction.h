@@ -1,7 +1,7 @@
 // The two deductions behind a hint, over the line words and the valid-line table.
 //
 // Each is a pure function over plain words (deduceLine, deduceTwin) under a thin
-// procedure that reads the module state and writes the caller's record. Neither reads
+// procedure that reads a board and writes the caller's record. Neither reads
 // the cells, allocates or keeps state between calls.
 #pragma once
 
@@ -36,11 +36,11 @@ struct TLineCompletion {
 TLineCompletion deduceLine(std::uint16_t value, std::uint16_t known, std::uint16_t fullmask,
                            std::span<const std::uint16_t> table);
 
-// orientation 'H' (row line) or 'V' (column line); line 1..N. Overwrites values and
-// mask only. Returns false when no valid line agrees with the line's filled cells;
-// result then holds mask = the open cells and values = 0. Throws RangeError, with
-// result untouched, for a line outside 1..14 or a validcount beyond the table.
-bool lineDeduction(char orientation, int line, TDeduction& result);
+// Line 1..N of b's rows or columns against b's valid lines. Overwrites values and mask
+// only. Returns false when no valid line agrees with the line's filled cells; result
+// then holds mask = the open cells and values = 0. Throws RangeError, with result
+// untouched, for a line outside 1..14.
+bool lineDeduction(const TBoard& b, TOrientation orientation, int line, TDeduction& result);
 
 // lines[k] is line k + 1 of one orientation, N = lines.size() lines, at most 14, their
 // words within fullmask = (1 shl N) - 1. The first complete line, in ascending order,
@@ -50,9 +50,9 @@ bool lineDeduction(char orientation, int line, TDeduction& result);
 // such pair. Throws RangeError for more than 14 lines.
 TDeduction deduceTwin(std::span<const TLine> lines, std::uint16_t fullmask);
 
-// orientation 'H' (rows) or 'V' (columns). Overwrites all four fields; line1 = 0
-// when no complete line has a partner with exactly two open cells agreeing with it.
-// Throws RangeError, with result untouched, when gamesize is above 14.
-void twinDeduction(char orientation, TDeduction& result);
+// b's rows or columns. Overwrites all four fields; line1 = 0 when no complete line has
+// a partner with exactly two open cells agreeing with it. Throws RangeError, with
+// result untouched, when gamesize is above 14.
+void twinDeduction(const TBoard& b, TOrientation orientation, TDeduction& result);
 
 }  // namespace binp_unit

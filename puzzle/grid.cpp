@@ -1,4 +1,4 @@
-// A puzzle as a plain value, and the two ways to take one from the module's board.
+// A puzzle as a plain value, and the two ways to take one from a board.
 //
 // Cells outside the grid's size are refused with RangeError, as the board refuses
 // positions outside 1..14, so a caller's slip shows at once instead of writing a bit
@@ -23,15 +23,15 @@ void checkCell(const Grid& grid, int x, int y)
 
 std::uint16_t cellBit(int x) { return narrow<std::uint16_t>(1u << (x - 1)); }
 
-// The cells of the module's board at gamesize that takes keeps.
+// The cells of b at its size that takes keeps.
 template <typename Takes>
-Grid gridOfBoard(Takes takes)
+Grid gridOfBoard(const TBoard& b, Takes takes)
 {
     Grid grid;
-    grid.size = gamesize;
-    for (int y = 1; y <= gamesize; ++y) {
-        for (int x = 1; x <= gamesize; ++x) {
-            const TCell& cell = board[x][y];
+    grid.size = b.gamesize;
+    for (int y = 1; y <= b.gamesize; ++y) {
+        for (int x = 1; x <= b.gamesize; ++x) {
+            const TCell& cell = b.board[x][y];
             if (cell.kind != ckEmpty && takes(cell)) {
                 setCellDigit(grid, x, y, cell.digit == 0 ? 0 : 1);
             }
@@ -89,14 +89,14 @@ std::array<TLine, maxGameSize> gridColumns(const Grid& grid)
     return columns;
 }
 
-Grid givensOfBoard()
+Grid givensOfBoard(const TBoard& b)
 {
-    return gridOfBoard([](const TCell& cell) { return cell.kind == ckGiven; });
+    return gridOfBoard(b, [](const TCell& cell) { return cell.kind == ckGiven; });
 }
 
-Grid filledCellsOfBoard()
+Grid filledCellsOfBoard(const TBoard& b)
 {
-    return gridOfBoard([](const TCell&) { return true; });
+    return gridOfBoard(b, [](const TCell&) { return true; });
 }
 
 }  // namespace binp_unit

@@ -29,8 +29,8 @@ void setCellDigit(Grid& grid, int x, int y, int digit);
 // The columns as line words, columns[x - 1]; bit y - 1 stands for row y.
 std::array<TLine, maxGameSize> gridColumns(const Grid& grid);
 
-// The board of the module state at gamesize: its ckGiven cells alone, and every filled cell.
-Grid givensOfBoard();
-Grid filledCellsOfBoard();
+// b at its size: its ckGiven cells alone, and every filled cell.
+Grid givensOfBoard(const TBoard& b);
+Grid filledCellsOfBoard(const TBoard& b);
 
 }  // namespace binp_unit

@@ -5,10 +5,8 @@
 // is written without a branch per entry: each entry yields an all-ones or all-zero
 // selector, and two accumulators (the cells where some agreeing entry has a 1, and
 // where some has a 0) take or ignore the entry through it. Over a contiguous
-// run of 16-bit words that lets the compiler use eight lanes at a time. The table's
-// bound is checked once per call, never per entry.
-#include <string>
-
+// run of 16-bit words that lets the compiler use eight lanes at a time; the table is a
+// span, so no entry is bounds-checked on its own.
 #include "deduction.h"
 #include "valid_lines.h"
 
@@ -38,15 +36,10 @@ TLineCompletion deduceLine(std::uint16_t value, std::uint16_t known, std::uint16
     };
 }
 
-bool lineDeduction(char orientation, int line, TDeduction& result)
+bool lineDeduction(const TBoard& b, TOrientation orientation, int line, TDeduction& result)
 {
-    const TLine& words = (orientation == 'H' ? rows : columns)[line];
-    if (validcount > validlines.count) {
-        throw RangeError("validcount " + std::to_string(validcount) + " beyond the table's " +
-                         std::to_string(validlines.count) + " entries");
-    }
-    const TLineCompletion found =
-        deduceLine(words.value, words.known, fullmask, std::span(validlines.data(), validcount));
+    const TLine& words = b.lines(orientation)[line];
+    const TLineCompletion found = deduceLine(words.value, words.known, b.fullmask, b.validlines);
     result.values = found.values;
     result.mask = found.mask;
     return found.agreed;

@@ -71,14 +71,9 @@ std::uint8_t lineCheck(std::uint16_t value, std::uint16_t known, int size)
     return 0;
 }
 
-std::uint8_t lineCheck(std::uint16_t value, std::uint16_t known)
+bool boardCheck(const TBoard& b, TCheckResult& result)
 {
-    return lineCheck(value, known, gamesize);
-}
-
-bool boardCheck(TCheckResult& result)
-{
-    return linesCheck(rows, columns, gamesize, result);
+    return linesCheck(b.rows, b.columns, b.gamesize, result);
 }
 
 bool linesCheck(const TLines& rowLines, const TLines& columnLines, int size, TCheckResult& result)
@@ -110,10 +105,10 @@ bool gridCheck(const Grid& puzzle, TCheckResult& result)
     return linesCheck(rowLines, columnLines, puzzle.size, result);
 }
 
-bool isComplete()
+bool isComplete(const TBoard& b)
 {
-    for (int i = 1; i <= gamesize; ++i) {
-        if (rows[i].known != fullmask || columns[i].known != fullmask) {
+    for (int i = 1; i <= b.gamesize; ++i) {
+        if (b.rows[i].known != b.fullmask || b.columns[i].known != b.fullmask) {
             return false;
         }
     }

@@ -16,12 +16,8 @@ enum TCheckCode : std::uint8_t {
     ccDuplicateLines = 4  // two complete lines of one orientation are equal
 };
 
-// Where a broken rule lies: in a row (or two rows) or a column (or two columns).
-enum class TOrientation : std::uint8_t { orRow = 0, orColumn = 1 };
-using enum TOrientation;
-
 struct TCheckResult {
-    TOrientation orientation = orRow;
+    TOrientation orientation = orRow;  // in a row (or two rows) or a column (or two columns)
     std::uint8_t line = 0;         // the line; for code 4 the lower of the two equal lines
     std::uint8_t line2 = 0;        // code 4 only: the higher of the two; never written otherwise
     TCheckCode code = ccThreeZeros;
@@ -34,20 +30,17 @@ struct TCheckResult {
 // line without such a run, zeros before ones. Bits at size and above are not looked at.
 std::uint8_t lineCheck(std::uint16_t value, std::uint16_t known, int size);
 
-// The same for a line of the current gamesize.
-std::uint8_t lineCheck(std::uint16_t value, std::uint16_t known);
-
 // True: no rule broken, result untouched. False: result names the first broken rule
 // (row 1, column 1, row 2, ... for codes 0-3; then equal rows; then equal columns).
-bool boardCheck(TCheckResult& result);
+bool boardCheck(const TBoard& b, TCheckResult& result);
 
-// boardCheck over lines 1 to size of rowLines and columnLines instead of the board's.
+// boardCheck over lines 1 to size of rowLines and columnLines instead of a board's.
 bool linesCheck(const TLines& rowLines, const TLines& columnLines, int size, TCheckResult& result);
 
-// boardCheck over the cells of puzzle, which need not be the board's.
+// boardCheck over the cells of puzzle, which need not be a board's.
 bool gridCheck(const Grid& puzzle, TCheckResult& result);
 
-// True when every row and every column of the current size is complete.
-bool isComplete();
+// True when every row and every column of b's size is complete.
+bool isComplete(const TBoard& b);
 
 }  // namespace binp_unit

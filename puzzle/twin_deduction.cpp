@@ -57,14 +57,14 @@ TDeduction deduceTwin(std::span<const TLine> lines, std::uint16_t fullmask)
     return {};
 }
 
-void twinDeduction(char orientation, TDeduction& result)
+void twinDeduction(const TBoard& b, TOrientation orientation, TDeduction& result)
 {
-    const TLines& lines = orientation == 'H' ? rows : columns;
-    if (gamesize > lines.count) {
-        throw RangeError("gamesize " + std::to_string(gamesize) + " beyond the board's " +
+    const TLines& lines = b.lines(orientation);
+    if (b.gamesize > lines.count) {
+        throw RangeError("gamesize " + std::to_string(b.gamesize) + " beyond the board's " +
                          std::to_string(lines.count) + " lines");
     }
-    result = deduceTwin(std::span(lines.data(), gamesize), fullmask);
+    result = deduceTwin(std::span(lines.data(), b.gamesize), b.fullmask);
 }
 
 }  // namespace binp_unit

@@ -14,20 +14,12 @@
 
 namespace binp_unit {
 
-CheckedArray<std::uint16_t, 1, validLinesCapacity> validlines;
-std::uint16_t validcount = 0;
-
 bool isValidLine(std::uint16_t v, int size)
 {
     // A complete line that passes the rule check holds at most size/2 of each digit,
     // hence exactly size/2 of each; an odd size can never pass.
     const auto complete = narrow<std::uint16_t>((1u << size) - 1);
     return lineCheck(v, complete, size) == 0;
-}
-
-bool isValidLine(std::uint16_t v)
-{
-    return isValidLine(v, gamesize);
 }
 
 namespace {
@@ -83,22 +75,9 @@ std::span<const std::uint16_t> validLinesOfSize(int size)
     return tables.get(size, enumerateValidLines);
 }
 
-void buildValidLines()
-{
-    const std::span<const std::uint16_t> lines = validLinesOfSize(gamesize);
-    std::copy(lines.begin(), lines.end(), validlines.begin());
-    validcount = narrow<std::uint16_t>(lines.size());
-}
-
 std::uint8_t bitCount(std::uint16_t w)
 {
     return narrow<std::uint8_t>(std::popcount(w));
-}
-
-void resetValidLines()
-{
-    validlines = {};
-    validcount = 0;
 }
 
 }  // namespace binp_unit

@@ -26,19 +26,19 @@ void nameUncaptionedControls(TForm1& form, platform::Picture& logo)
 void describeBoardCells(TForm1& form)
 {
     platform::CellTable& cells = form.gamebox->cells;
-    cells.size = [] { return int{binp_unit::gamesize}; };
-    cells.name = [](int row, int column) { return game::cellSpeechAt(column + 1, row + 1); };
+    cells.size = [] { return int{Form1->game.gamesize}; };
+    cells.name = [](int row, int column) { return game::cellSpeechAt(Form1->game, column + 1, row + 1); };
     cells.focused = []() -> std::optional<int> {
         return cursorcell != 0 ? std::optional(cursorCellIndex()) : std::nullopt;
     };
     cells.description = [focused = cells.focused](int row, int column) {
-        return focused() == row * binp_unit::gamesize + column ? cursorLinesSpeech() : std::string();
+        return focused() == row * Form1->game.gamesize + column ? cursorLinesSpeech() : std::string();
     };
 }
 
 void nameBoard()
 {
-    const std::string size = std::to_string(binp_unit::gamesize);
+    const std::string size = std::to_string(Form1->game.gamesize);
     Form1->gamebox->setAccessibleName(QString::fromStdString("board, " + size + " by " + size));
 }
 

@@ -7,9 +7,10 @@
 
 #include "board_view.h"
 #include "form1.h"
+#include "game_operation.h"
 #include "game/board_speech.h"
 #include "game/cell_keys.h"
-#include "game/game_unit.h"
+#include "game/game.h"
 #include "platform/accessible_table.h"
 #include "puzzle/binp_unit.h"
 
@@ -25,7 +26,7 @@ std::string cellAnnounced;
 
 std::string cursorCellSpeech()
 {
-    return game::cellSpeechAt(binp_unit::packedColumn(cursorcell), binp_unit::packedRow(cursorcell));
+    return game::cellSpeechAt(Form1->game, binp_unit::packedColumn(cursorcell), binp_unit::packedRow(cursorcell));
 }
 
 void placeCursor(std::uint8_t to)
@@ -77,15 +78,15 @@ std::uint8_t cursorTarget(std::uint8_t from, CursorMove move, int size)
 void moveCursor(CursorMove move)
 {
     if (cursorcell == 0) {
-        placeCursor(game::lastmove != 0 ? game::lastmove : binp_unit::packPosition(1, 1));
+        placeCursor(Form1->game.lastmove != 0 ? Form1->game.lastmove : binp_unit::packPosition(1, 1));
     } else {
-        placeCursor(cursorTarget(cursorcell, move, binp_unit::gamesize));
+        placeCursor(cursorTarget(cursorcell, move, Form1->game.gamesize));
     }
 }
 
 void cursorToPress(int x, int y)
 {
-    if (cursorcell != 0 && x >= 1 && x <= binp_unit::gamesize && y >= 1 && y <= binp_unit::gamesize) {
+    if (cursorcell != 0 && x >= 1 && x <= Form1->game.gamesize && y >= 1 && y <= Form1->game.gamesize) {
         placeCursor(binp_unit::packPosition(x, y));
     }
 }
@@ -102,7 +103,7 @@ void cursorToTopLeft()
 void cursorCellKey(std::optional<std::uint8_t> digit)
 {
     if (cursorcell != 0) {
-        showChanges(game::cellKey(binp_unit::packedColumn(cursorcell), binp_unit::packedRow(cursorcell), digit));
+        runOperation(game::cellKey, binp_unit::packedColumn(cursorcell), binp_unit::packedRow(cursorcell), digit);
     }
 }
 
@@ -120,17 +121,17 @@ void announceCursorCellChange()
 
 int cursorCellIndex()
 {
-    return (binp_unit::packedRow(cursorcell) - 1) * binp_unit::gamesize + binp_unit::packedColumn(cursorcell) - 1;
+    return (binp_unit::packedRow(cursorcell) - 1) * Form1->game.gamesize + binp_unit::packedColumn(cursorcell) - 1;
 }
 
 std::string cursorLinesSpeech()
 {
     std::string speech;
     if (enteredRow) {
-        speech = game::lineSpeechAt(true, binp_unit::packedRow(cursorcell));
+        speech = game::lineSpeechAt(Form1->game, true, binp_unit::packedRow(cursorcell));
     }
     if (enteredColumn) {
-        speech += (speech.empty() ? "" : "; ") + game::lineSpeechAt(false, binp_unit::packedColumn(cursorcell));
+        speech += (speech.empty() ? "" : "; ") + game::lineSpeechAt(Form1->game, false, binp_unit::packedColumn(cursorcell));
     }
     return speech;
 }

@@ -13,7 +13,7 @@
 #include "check_panel.h"
 #include "colors.h"
 #include "form1.h"
-#include "game/game_unit.h"
+#include "game/game.h"
 #include "main_window.h"
 #include "puzzle/binp_unit.h"
 
@@ -121,7 +121,7 @@ platform::Rect cellRect(int x, int y)
 void drawCell(int x, int y)
 {
     const platform::Rect r = cellRect(x, y);
-    const binp_unit::TCell c = binp_unit::board[x][y];
+    const binp_unit::TCell c = Form1->game.board[x][y];
     platform::Canvas& canvas = boardCanvas();
     canvas.brush = {groundColour(c), platform::BrushStyle::solid};
     canvas.fillRect(r);
@@ -144,7 +144,7 @@ void drawCursorFrame(int x, int y, bool on)
 {
     const platform::Rect r = cellRect(x, y);
     platform::Canvas& canvas = boardCanvas();
-    canvas.brush = {on ? colors::blue : groundColour(binp_unit::board[x][y]), platform::BrushStyle::solid};
+    canvas.brush = {on ? colors::blue : groundColour(Form1->game.board[x][y]), platform::BrushStyle::solid};
     canvas.fillRect({r.left, r.top, r.right, r.top + cursorWidth});
     canvas.fillRect({r.left, r.bottom - cursorWidth, r.right, r.bottom});
     canvas.fillRect({r.left, r.top + cursorWidth, r.left + cursorWidth, r.bottom - cursorWidth});
@@ -153,8 +153,8 @@ void drawCursorFrame(int x, int y, bool on)
 
 void drawRing()
 {
-    if (game::lastmove != 0) {
-        ringAround(game::lastmove);
+    if (Form1->game.lastmove != 0) {
+        ringAround(Form1->game.lastmove);
     }
 }
 
@@ -174,8 +174,8 @@ void setRing(std::uint8_t pos)
 
 void drawAllCells()
 {
-    for (int y = 1; y <= binp_unit::gamesize; ++y) {
-        for (int x = 1; x <= binp_unit::gamesize; ++x) {
+    for (int y = 1; y <= Form1->game.gamesize; ++y) {
+        for (int x = 1; x <= Form1->game.gamesize; ++x) {
             drawCell(x, y);
         }
     }
@@ -207,7 +207,7 @@ void showChanges(const game::TChanges& changes)
     if (changes.caption) {
         form.setCaption(*changes.caption);
     }
-    if (const std::optional<game::TCheckPanelText> panel = game::checkPanelAfter(changes)) {
+    if (const std::optional<game::TCheckPanelText> panel = game::checkPanelAfter(Form1->game, changes)) {
         showCheckPanel(*panel);
     }
     announceCursorCellChange();

@@ -3,6 +3,7 @@
 #include "clipboard_commands.h"
 
 #include "board_view.h"
+#include "game_operation.h"
 #include "game/given_puzzles.h"
 #include "platform/clipboard.h"
 #include "puzzle/grid.h"
@@ -17,7 +18,7 @@ constexpr std::uint16_t vkV = 'V';
 
 void copyBoard()
 {
-    platform::clipboard().setText(binp_unit::puzzleText(binp_unit::filledCellsOfBoard()));
+    platform::clipboard().setText(binp_unit::puzzleText(binp_unit::filledCellsOfBoard(Form1->game)));
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ void clipboardCommand(std::uint16_t key, platform::ShiftState shift)
     if (key == vkC) {
         copyBoard();
     } else if (key == vkV) {
-        showChanges(game::pasteGivens(platform::clipboard().text()));
+        runOperation(game::pasteGivens, platform::clipboard().text());
     }
 }
 

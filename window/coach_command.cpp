@@ -2,13 +2,14 @@
 // form's key table (key_map.cpp).
 #include "board_view.h"
 #include "form1.h"
+#include "game_operation.h"
 #include "game/coach.h"
 
 namespace Unit1 {
 
 void TForm1::coachBtnClick(QObject*)
 {
-    showChanges(game::coachCommand());
+    runOperation(game::coachCommand);
 }
 
 }  // namespace Unit1

@@ -4,6 +4,7 @@
 #include "board_cursor.h"
 #include "board_view.h"
 #include "form1.h"
+#include "game_operation.h"
 #include "game/entry_mode.h"
 
 namespace Unit1 {
@@ -13,12 +14,12 @@ void TForm1::gameboxMouseDown(QObject*, platform::MouseButton, platform::ShiftSt
     const int x = X / cellPitch + 1;
     const int y = Y / cellPitch + 1;
     cursorToPress(x, y);
-    showChanges(game::boardPress(x, y));
+    runOperation(game::boardPress, x, y);
 }
 
 void TForm1::clearBtnClick(QObject*)
 {
-    showChanges(game::clearCommand());
+    runOperation(game::clearCommand);
 }
 
 }  // namespace Unit1

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "board_view.h"
 #include "files/io_unit.h"
 #include "form1.h"
+#include "game_operation.h"
 #include "game/game_files.h"
 #include "platform/desktop.h"
 
@@ -22,42 +22,53 @@ namespace {
 
 const std::string overwriteQuestion = "file exists. Overwrite?";
 
-// The dialog, then the question before an existing file is replaced.
-io_unit::TFileStatus saveToChosenFile(platform::FileDialog& dialog, const std::vector<std::uint8_t>& bytes)
+// How a save ended and the puzzle's name it leaves: the dialog, then the question
+// before an existing file is replaced. A save cancelled keeps the name there was.
+struct TSaveOutcome {
+    io_unit::TFileStatus status = io_unit::fsCancelled;
+    std::string name;
+};
+
+TSaveOutcome saveToChosenFile(platform::FileDialog& dialog, const std::vector<std::uint8_t>& bytes)
 {
+    const std::string& kept = Form1->game.puzzlename;
     if (!dialog.execute()) {
-        return io_unit::fsCancelled;
+        return {io_unit::fsCancelled, kept};
     }
-    if (io_unit::chooseSavePath(dialog.fileName()) &&
-        !platform::desktop().confirmOkCancel(overwriteQuestion)) {
-        return io_unit::fsCancelled;
+    const std::string savepath = io_unit::savePathFor(dialog.fileName());
+    if (io_unit::fileExists(savepath) && !platform::desktop().confirmOkCancel(overwriteQuestion)) {
+        return {io_unit::fsCancelled, kept};
     }
-    return io_unit::savePuzzle(bytes);
+    // Written or not, the caption follows the name chosen.
+    return {io_unit::savePuzzle(savepath, bytes), io_unit::puzzleNameOf(savepath)};
 }
 
 }  // namespace
 
 void TForm1::saveBtnMouseUp(QObject*, platform::MouseButton, platform::ShiftState, int, int)
 {
-    const std::optional<std::vector<std::uint8_t>> bytes = game::savedGame();
+    const std::optional<std::vector<std::uint8_t>> bytes = game::savedGame(game);
     if (!bytes) {
         showChanges(game::saveRefused());
         return;
     }
-    const io_unit::TFileStatus status = saveToChosenFile(SaveDialog1, *bytes);
-    showChanges(game::saveEnded(status, io_unit::puzzlename));
+    const TSaveOutcome outcome = saveToChosenFile(SaveDialog1, *bytes);
+    runOperation(game::saveEnded, outcome.status, outcome.name);
 }
 
 void TForm1::openBtnMouseUp(QObject*, platform::MouseButton, platform::ShiftState, int, int)
 {
     if (!OpenDialog1.execute()) {
-        io_unit::cancelOpen();
-        showChanges(game::openEnded(io_unit::fsCancelled, io_unit::puzzlename));
+        runOperation(game::openEnded, io_unit::fsCancelled, std::string());
         return;
     }
-    const auto bytes = io_unit::openPuzzle(OpenDialog1.fileName());
-    showChanges(bytes ? game::openBytes(*bytes, io_unit::puzzlename)
-                      : game::openEnded(io_unit::fsNoAccess, io_unit::puzzlename));
+    const std::string path = OpenDialog1.fileName();
+    const auto bytes = io_unit::openPuzzle(path);
+    if (bytes) {
+        runOperation(game::openBytes, *bytes, io_unit::puzzleNameOf(path));
+    } else {
+        runOperation(game::openEnded, io_unit::fsNoAccess, std::string());
+    }
 }
 
 }  // namespace Unit1

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "game/game.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/input.h"
@@ -51,6 +52,9 @@ public:
     platform::Label* checklabel;
     platform::Label* levellabel;
     platform::SpeedButton* coachBtn;
+
+    // The one game the program plays; only runOperation (game_operation.h) changes it.
+    game::Game game;
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);

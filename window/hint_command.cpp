@@ -2,13 +2,14 @@
 // form's key handler.
 #include "board_view.h"
 #include "form1.h"
+#include "game_operation.h"
 #include "game/hint_command.h"
 
 namespace Unit1 {
 
 void TForm1::hintBtnClick(QObject*)
 {
-    showChanges(game::hintCommand());
+    runOperation(game::hintCommand);
 }
 
 }  // namespace Unit1

@@ -12,6 +12,7 @@
 #include "clipboard_commands.h"
 #include "form1.h"
 #include "print_command.h"
+#include "game_operation.h"
 #include "game/hint_command.h"
 #include "game/play_mode.h"
 
@@ -95,14 +96,14 @@ void TForm1::FormKeyDown(QObject*, std::uint16_t& Key, platform::ShiftState Shif
 {
     switch (Key) {
     case platform::vkBack:
-        showChanges(game::backKey());
+        runOperation(game::backKey);
         break;
     case platform::vkReturn:
     case platform::vkSpace:
-        showChanges(game::hintKey());
+        runOperation(game::hintKey);
         break;
     case platform::vkEscape:
-        showChanges(game::cancelHint());
+        runOperation(game::cancelHint);
         break;
     default:
         if (!runKeyCommand(*this, Key, Shift)) {

@@ -23,6 +23,7 @@
 #include "puzzle/binp_unit.h"
 #include "random_command.h"
 #include "window_faces.h"
+#include "game_operation.h"
 
 namespace Unit1 {
 
@@ -161,7 +162,7 @@ TForm1::~TForm1()
 void TForm1::FormCreate(QObject*)
 {
     setCaption(std::string(game::captionPrefix));
-    showChanges(game::chooseSize(10));
+    runOperation(game::chooseSize, 10);
     if (QWidget* focused = focusWidget()) {
         focused->clearFocus();
     }
@@ -176,7 +177,7 @@ void TForm1::FormPaint(QObject*)
     surface.font = platform::fontOf(faces::numbers, colors::black);
     const int left = gamebox->x();
     const int top = gamebox->y();
-    for (int n = 1; n <= binp_unit::gamesize; ++n) {
+    for (int n = 1; n <= Form1->game.gamesize; ++n) {
         const std::string number = std::to_string(n);
         const int width = surface.textWidth(number);
         surface.textOut(left - width - 10, top + cellPitch * n - 25, number);
@@ -187,7 +188,7 @@ void TForm1::FormPaint(QObject*)
 void TForm1::sizeboxClick(QObject*)
 {
     sizebox->clearFocus();
-    showChanges(game::chooseSize(2 * sizebox->itemIndex() + 4));
+    runOperation(game::chooseSize, 2 * sizebox->itemIndex() + 4);
 }
 
 void TForm1::helpBtnClick(QObject*)
@@ -202,7 +203,7 @@ void TForm1::Image1Click(QObject*)
 
 void showSize()
 {
-    const int size = binp_unit::gamesize;
+    const int size = Form1->game.gamesize;
     Form1->sizebox->setItemIndex((size - 4) / 2);
     const int pixels = cellPitch * size + 1;
     Form1->gamebox->resize(pixels, pixels);

@@ -3,6 +3,7 @@
 
 #include "board_view.h"
 #include "form1.h"
+#include "game_operation.h"
 #include "game/play_mode.h"
 
 namespace Unit1 {
@@ -21,20 +22,20 @@ void TForm1::playBtnClick(QObject* Sender)
         return;
     }
     if (button->tag() == newTag) {
-        showChanges(game::switchMode(game::mdEntry));
+        runOperation(game::switchMode, game::mdEntry);
     } else if (button->tag() == playTag) {
-        showChanges(game::switchMode(game::mdPlay));
+        runOperation(game::switchMode, game::mdPlay);
     }
 }
 
 void TForm1::BackBtnClick(QObject*)
 {
-    showChanges(game::backCommand());
+    runOperation(game::backCommand);
 }
 
 void TForm1::orggameBtnClick(QObject*)
 {
-    showChanges(game::orgCommand());
+    runOperation(game::orgCommand);
 }
 
 }  // namespace Unit1

@@ -2,7 +2,7 @@
 // module draws it without the game; the game's state changes in no way.
 #include "print_command.h"
 
-#include "game/game_unit.h"
+#include "game/game.h"
 #include "game/print_texts.h"
 #include "platform/desktop.h"
 #include "platform/printing.h"
@@ -16,17 +16,17 @@ namespace {
 platform::PrintedBoard boardAsItStands()
 {
     platform::PrintedBoard printed;
-    printed.size = binp_unit::gamesize;
-    for (int y = 1; y <= binp_unit::gamesize; ++y) {
-        for (int x = 1; x <= binp_unit::gamesize; ++x) {
-            const binp_unit::TCell& cell = binp_unit::board[x][y];
+    printed.size = Form1->game.gamesize;
+    for (int y = 1; y <= Form1->game.gamesize; ++y) {
+        for (int x = 1; x <= Form1->game.gamesize; ++x) {
+            const binp_unit::TCell& cell = Form1->game.board[x][y];
             const bool filled = cell.kind != binp_unit::ckEmpty;
             printed.cells.push_back({static_cast<std::int8_t>(filled ? cell.digit : -1),
-                                     cell.kind == binp_unit::ckGiven || game::mode == game::mdEntry});
+                                     cell.kind == binp_unit::ckGiven || Form1->game.mode == game::mdEntry});
         }
     }
     printed.title = game::printTitle(Form1->caption());
-    if (game::mode == game::mdPlay) {
+    if (Form1->game.mode == game::mdPlay) {
         printed.playersCellsOption = game::printPlayersCellsOption;
         printed.optionsTabTitle = game::printOptionsTabTitle;
     }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "board_view.h"
 #include "colors.h"
 #include "form1.h"
+#include "game_operation.h"
 #include "game/given_puzzles.h"
 #include "puzzle/binp_unit.h"
 #include "puzzle/fresh_seed.h"
@@ -53,7 +53,8 @@ void createLevelList(TForm1& form)
 
 void TForm1::randomBtnClick(QObject*)
 {
-    showChanges(game::randomGivens(chosenLevel(), binp_unit::freshSeed).changes);
+    const binp_unit::Level level = chosenLevel();
+    runOperation([level](game::Game& g) { return game::randomGivens(g, level, binp_unit::freshSeed).changes; });
 }
 
 void TForm1::levelboxClick(QObject*)

@@ -24,6 +24,8 @@ using namespace deduction_pictures;
 
 using BoardPicture = std::array<std::string_view, 14>;  // rows 1..14, cell 1 first
 
+game::Game g;
+
 // A valid solution with cells emptied until no line-completion deduction is left;
 // complete row 5 and row 2, with two open cells, still make a twin pair.
 constexpr BoardPicture twinOnlyBoard = {
@@ -50,18 +52,18 @@ bool found(const game::TChanges& changes)
 // givens and starts play mode.
 void fillBoard(const BoardPicture& picture)
 {
-    clearBoard();
+    clearBoard(g);
     for (int y = 1; y <= 14; ++y) {
-        fillRow(y, picture[y - 1]);
+        fillRow(g, y, picture[y - 1]);
     }
-    game::enterPlayMode();
+    game::enterPlayMode(g);
 }
 
 // Requests until one finds nothing; the number of hints placed.
 int solveByHints()
 {
     int hints = 0;
-    while (found(game::hintCommand())) {
+    while (found(game::hintCommand(g))) {
         ++hints;
     }
     return hints;
@@ -70,9 +72,9 @@ int solveByHints()
 // False, with the benchmark marked as failed, unless the first request answers text.
 bool answers(benchmark::State& state, const BoardPicture& picture, const std::string& text)
 {
-    startBoard(14);
+    startBoard(g, 14);
     fillBoard(picture);
-    const game::TChanges changes = game::hintCommand();
+    const game::TChanges changes = game::hintCommand(g);
     if (changes.message != text) {
         state.SkipWithError(("the request no longer answers \"" + text + "\"").c_str());
         return false;
@@ -86,7 +88,7 @@ void BM_HintSearchEmptyBoard(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(game::hintCommand());
+        benchmark::DoNotOptimize(game::hintCommand(g));
     }
 }
 BENCHMARK(BM_HintSearchEmptyBoard);
@@ -98,10 +100,10 @@ void BM_HintSearchTwinOnlyAndBack(benchmark::State& state)
                  "Hint found comparing rows 5, 2 <SPACE> for next hint, <ECS> to cancel hint")) {
         return;
     }
-    game::goBack();
+    game::goBack(g);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(game::hintCommand());
-        benchmark::DoNotOptimize(game::goBack());
+        benchmark::DoNotOptimize(game::hintCommand(g));
+        benchmark::DoNotOptimize(game::goBack(g));
     }
 }
 BENCHMARK(BM_HintSearchTwinOnlyAndBack);
@@ -110,11 +112,11 @@ BENCHMARK(BM_HintSearchTwinOnlyAndBack);
 // valid board.
 bool solvePuzzleOnce(benchmark::State& state)
 {
-    startBoard(14);
+    startBoard(g, 14);
     fillBoard(puzzleBoard);
     TCheckResult broken;
-    if (solveByHints() == 0 || !isComplete() || !boardCheck(broken) ||
-        !game::hintCommand().message->starts_with("Game Solved.")) {
+    if (solveByHints() == 0 || !isComplete(g) || !boardCheck(g, broken) ||
+        !game::hintCommand(g).message->starts_with("Game Solved.")) {
         state.SkipWithError("the hints no longer solve the puzzle to a valid board");
         return false;
     }
@@ -141,8 +143,8 @@ void BM_HintSearchSolvedBoard(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(game::findLineHint());
-        benchmark::DoNotOptimize(game::findTwinHint());
+        benchmark::DoNotOptimize(game::findLineHint(g));
+        benchmark::DoNotOptimize(game::findTwinHint(g));
     }
 }
 BENCHMARK(BM_HintSearchSolvedBoard);

@@ -127,14 +127,13 @@ void GivensCountedOnce(benchmark::State& state)
 // of size N, several solutions, every rung tried on every cell before "no step".
 void AdviceOnAnOpenBoard(benchmark::State& state)
 {
-    binp_unit::startUp();
-    game::startUp();
-    game::chooseSize(static_cast<int>(state.range(0)));
-    game::enterPlayMode();
+    game::Game g;
+    game::chooseSize(g, static_cast<int>(state.range(0)));
+    game::enterPlayMode(g);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(game::adviceOnBoard());
+        benchmark::DoNotOptimize(game::adviceOnBoard(g));
     }
-    if (game::adviceOnBoard().kind != game::TAdvice::TKind::noStep) {
+    if (game::adviceOnBoard(g).kind != game::TAdvice::TKind::noStep) {
         state.SkipWithError("the open board has a step");
     }
 }

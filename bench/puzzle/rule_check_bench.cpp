@@ -20,20 +20,22 @@ constexpr std::array<std::string_view, 14> solvedRows = {
     "01011010110010", "10101101010100", "01010010101101", "01011010011010",
 };
 
+TBoard g;
+
 void placeSolvedBoard()
 {
-    startUp();
-    gamesize = 14;
-    fullmask = 16383;
+    g = {};
+    g.gamesize = 14;
+    g.fullmask = 16383;
     for (int y = 1; y <= 14; ++y) {
         for (int x = 1; x <= 14; ++x) {
             const char digit = solvedRows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
-            board[x][y] = {ckGiven, narrow<std::uint8_t>(digit - '0')};
-            updateLineMasks(x, y);
+            g.board[x][y] = {ckGiven, narrow<std::uint8_t>(digit - '0')};
+            updateLineMasks(g, x, y);
         }
     }
     TCheckResult result;
-    if (!boardCheck(result) || !isComplete()) {
+    if (!boardCheck(g, result) || !isComplete(g)) {
         throw std::logic_error("the benchmark's board is not a solved board");
     }
 }
@@ -43,8 +45,8 @@ void BM_CheckSolvedBoardOfFourteen(benchmark::State& state)
     placeSolvedBoard();
     for (auto _ : state) {
         TCheckResult result;
-        benchmark::DoNotOptimize(boardCheck(result));
-        benchmark::DoNotOptimize(isComplete());
+        benchmark::DoNotOptimize(boardCheck(g, result));
+        benchmark::DoNotOptimize(isComplete(g));
     }
 }
 BENCHMARK(BM_CheckSolvedBoardOfFourteen);

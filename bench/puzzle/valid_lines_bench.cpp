@@ -1,21 +1,20 @@
-// The board's valid-line table for the largest size, filled from the lines that one
+// The board's valid lines for the largest size, taken from the lines that one
 // enumeration per process made (the enumeration itself is counted by callgrind in a
-// whole `tavrel solve`).
+// whole `tavrel solve`): what applying a size costs a board.
 #include <benchmark/benchmark.h>
 
 #include "puzzle/binp_unit.h"
 
 namespace {
 
-void BM_BuildValidLinesFourteen(benchmark::State& state)
+void BM_ValidLinesOfSizeFourteen(benchmark::State& state)
 {
-    binp_unit::startUp();
-    binp_unit::gamesize = 14;
+    binp_unit::TBoard b;
     for (auto _ : state) {
-        binp_unit::buildValidLines();
-        benchmark::DoNotOptimize(binp_unit::validcount);
+        b.validlines = binp_unit::validLinesOfSize(14);
+        benchmark::DoNotOptimize(b.validlines);
     }
 }
-BENCHMARK(BM_BuildValidLinesFourteen);
+BENCHMARK(BM_ValidLinesOfSizeFourteen);
 
 }  // namespace

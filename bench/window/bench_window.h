@@ -23,6 +23,7 @@
 #include "puzzle/binp_unit.h"
 #include "window/board_view.h"
 #include "window/form1.h"
+#include "window/game_operation.h"
 #include "window/main_window.h"
 #include "window/unit1.h"
 
@@ -59,16 +60,13 @@ inline void pressCell(Unit1::TForm1& form, int x, int y)
     detail::pressAndRelease(*form.gamebox, {(x - 1) * Unit1::cellPitch + half, (y - 1) * Unit1::cellPitch + half});
 }
 
-// Every module at start-up, and the window shown in entry mode at 14 x 14.
+// The window module at start-up, and the window shown in entry mode at 14 x 14.
 inline std::unique_ptr<Unit1::TForm1> entryWindowOfFourteen()
 {
-    binp_unit::startUp();
-    game::startUp();
     Unit1::startUp();
-    io_unit::startUp();
     auto form = std::make_unique<Unit1::TForm1>();
     form->show();
-    Unit1::showChanges(game::chooseSize(14));
+    Unit1::runOperation(game::chooseSize, 14);
     return form;
 }
 
@@ -82,14 +80,14 @@ inline std::unique_ptr<Unit1::TForm1> playWindowOfFourteen(const std::array<std:
         for (int x = 1; x <= 14; ++x) {
             const char mark = rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
             if (mark != '_') {
-                binp_unit::board[x][y] = {binp_unit::ckGiven, narrow<std::uint8_t>(mark - '0')};
-                binp_unit::updateLineMasks(x, y);
+                Unit1::Form1->game.board[x][y] = {binp_unit::ckGiven, narrow<std::uint8_t>(mark - '0')};
+                binp_unit::updateLineMasks(Unit1::Form1->game, x, y);
             }
         }
     }
     QApplication::processEvents();
     click(*form->playBtn);
-    if (game::mode != game::mdPlay) {
+    if (Unit1::Form1->game.mode != game::mdPlay) {
         return nullptr;
     }
     return form;

@@ -33,12 +33,12 @@ void BM_EntryPressWithTheLiveCheck(benchmark::State& state)
     const auto form = bench_window::entryWindowOfFourteen();
     if (state.range(0) > 0) {
         const auto level = static_cast<Level>(state.range(0) - 1);
-        Unit1::showChanges(game::replaceGivens(binp_unit::generatePuzzle(14, level, puzzleSeed).value()));
+        Unit1::showChanges(game::replaceGivens(Unit1::Form1->game, binp_unit::generatePuzzle(14, level, puzzleSeed).value()));
         QApplication::processEvents();
     }
     int x = 1;
     int y = 1;
-    while (binp_unit::board[x][y].kind != binp_unit::ckEmpty) {
+    while (Unit1::Form1->game.board[x][y].kind != binp_unit::ckEmpty) {
         x = x % 14 + 1;
         y += x == 1 ? 1 : 0;
     }

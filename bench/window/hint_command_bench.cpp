@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "bench_window.h"
-#include "game/game_unit.h"
+#include "game/game.h"
 
 namespace {
 
@@ -65,9 +65,9 @@ void BM_HintCommandPlacesTheLastLinesHint(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        binp_unit::clearCell(14, 1);
-        binp_unit::clearCell(14, 4);
-        game::lastmove = 0;
+        binp_unit::clearCell(Unit1::Form1->game, 14, 1);
+        binp_unit::clearCell(Unit1::Form1->game, 14, 4);
+        Unit1::Form1->game.lastmove = 0;
         state.ResumeTiming();
         form->hintBtnClick(nullptr);
     }

@@ -15,7 +15,7 @@
 
 #include "app/startup.h"
 #include "app/window_arguments.h"
-#include "game/game_unit.h"
+#include "game/game.h"
 #include "puzzle/binp_unit.h"
 #include "window/form1.h"
 #include "window/unit1.h"
@@ -64,8 +64,8 @@ std::optional<SeenOnScreen> startWindowProgram(std::vector<std::string> argument
         QObject::connect(watch, &QTimer::timeout, [&seen] {
             const Unit1::TForm1& form = *Unit1::Form1;
             if (!form.msglabel->caption().empty()) {
-                seen = SeenOnScreen{form.msglabel->caption(), form.caption(), static_cast<int>(game::mode),
-                                    binp_unit::gamesize, game::lastmove, Unit1::ringcell};
+                seen = SeenOnScreen{form.msglabel->caption(), form.caption(), static_cast<int>(Unit1::Form1->game.mode),
+                                    Unit1::Form1->game.gamesize, Unit1::Form1->game.lastmove, Unit1::ringcell};
                 QApplication::exit(0);
             }
         });

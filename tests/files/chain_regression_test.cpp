@@ -38,12 +38,10 @@ std::vector<std::uint8_t> chainOf(const io_unit::TStoredGame& game)
 TEST(ChainRegression, AChainThatRunsOntoAnEmptyCellOrBackIntoItselfEndsThere)
 {
     using binp_unit::packPosition;
-    binp_unit::startUp();
-    io_unit::resetFileImage();
     // The chain: (3, 2) user -> (1, 6) hint -> (6, 6) hint -> (2, 1) user; (2, 2) is empty.
-    const std::uint8_t head = files_test::layOutMixedGame(size);
-    io_unit::buildImage(head);
-    const Bytes saved = io_unit::imageBytes(io_unit::fileimage, io_unit::imagecount);
+    const io_unit::TStoredGame game = files_test::mixedGame(size);
+    const std::uint8_t head = game.chainHead;
+    const Bytes saved = io_unit::gameBytes(game);
     const std::vector<std::uint8_t> fullChain = {head, packPosition(1, 6), packPosition(6, 6), packPosition(2, 1)};
 
     struct Case {

@@ -19,8 +19,7 @@ namespace {
 
 using namespace binp_unit;
 using namespace io_unit;
-using files_test::GameSnapshot;
-using files_test::layOutMixedGame;
+using files_test::mixedGame;
 using files_test::putCell;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -63,62 +62,52 @@ Bytes emptyFileOfSize(std::uint8_t size)
     return hex("42 49 4E 5F") + Bytes{size, 0, 0, 10} + zeros(4u * size * size) + hex("00 00 00 FF");
 }
 
-Bytes savedBytes(std::uint8_t chainHead)
-{
-    buildImage(chainHead);
-    return imageBytes(fileimage, imagecount);
-}
-
 Bytes mixedFile(std::uint8_t size)
 {
-    return savedBytes(layOutMixedGame(size));
+    return gameBytes(mixedGame(size));
+}
+
+// A game the reader must not touch unless it succeeds.
+TStoredGame untouchedGame()
+{
+    TStoredGame game = mixedGame(6);
+    game.chainHead = 0x77;
+    return game;
 }
 
 struct ReadOutcome {
     TFileStatus status;
-    std::uint8_t chainHead;
+    TStoredGame game;
 };
-
-constexpr std::uint8_t untouchedHead = 0x77;
 
 ReadOutcome readFile(const Bytes& bytes)
 {
-    fileimage = imageFromBytes(bytes);
-    ReadOutcome outcome{static_cast<TFileStatus>(0xEE), untouchedHead};
-    parseImage(outcome.status, outcome.chainHead);
+    ReadOutcome outcome{static_cast<TFileStatus>(0xEE), untouchedGame()};
+    outcome.status = readBytes(bytes, outcome.game);
     return outcome;
 }
 
-class FileImage : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        binp_unit::startUp();
-        io_unit::startUp();
-    }
-};
+using FileImage = ::testing::Test;
 
 TEST_F(FileImage, WritesAndReadsTheExampleGameByteForByte)
 {
-    gamesize = 4;
-    putCell(1, 1, ckGiven, 1);
-    putCell(3, 2, ckGiven, 0);
-    putCell(2, 1, ckUser, 0);
-    const GameSnapshot written;
-    EXPECT_EQ(savedBytes(packPosition(2, 1)), exampleFile);
+    TStoredGame written;
+    written.size = 4;
+    putCell(written, 1, 1, ckGiven, 1);
+    putCell(written, 3, 2, ckGiven, 0);
+    putCell(written, 2, 1, ckUser, 0);
+    written.chainHead = packPosition(2, 1);
+    EXPECT_EQ(gameBytes(written), exampleFile);
 
-    binp_unit::startUp();
     const ReadOutcome read = readFile(exampleFile);
     EXPECT_EQ(read.status, fsDone);
-    EXPECT_EQ(read.chainHead, 0x12);
-    EXPECT_EQ(gamesize, 4);
-    EXPECT_EQ(board, written.board);
+    EXPECT_EQ(read.game, written);
+    EXPECT_EQ(read.game.chainHead, 0x12);
 }
 
 TEST_F(FileImage, BeginsATenByTenGameWithTypeAndHeader)
 {
-    buildImage(0);
-    EXPECT_EQ(imageBytes(fileimage, 2), hex("42 49 4E 5F 0A 00 00 0A"));
+    EXPECT_EQ(imageBytes(gameImage({.size = 10}), 2), hex("42 49 4E 5F 0A 00 00 0A"));
 }
 
 TEST_F(FileImage, ReadsBackEverySizeAsItWasWritten)
@@ -130,21 +119,17 @@ TEST_F(FileImage, ReadsBackEverySizeAsItWasWritten)
     } cases[] = {{4, 19, 76}, {6, 39, 156}, {8, 67, 268}, {10, 103, 412}, {12, 147, 588}, {14, 199, 796}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int{c.size});
-        binp_unit::startUp();
-        const std::uint8_t head = layOutMixedGame(c.size);
-        const GameSnapshot written;
-        const Bytes file = savedBytes(head);
-        EXPECT_EQ(imagecount, c.words);
+        const TStoredGame written = mixedGame(c.size);
+        const Bytes file = gameBytes(written);
+        EXPECT_EQ(wordsForSize(c.size), c.words);
         EXPECT_EQ(file.size(), c.bytes);
-        EXPECT_EQ(fileimage[imageWords - 1], 0u);
+        const TFileImage image = gameImage(written);
+        EXPECT_EQ(image[c.words - 1], terminatorWord);
+        EXPECT_EQ(image[imageWords - 1], 0u);
 
-        binp_unit::startUp();
         const ReadOutcome read = readFile(file);
         EXPECT_EQ(read.status, fsDone);
-        EXPECT_EQ(read.chainHead, head);
-        EXPECT_EQ(gamesize, c.size);
-        EXPECT_EQ(board, written.board);
-        EXPECT_EQ(imagecount, c.words - 1);
+        EXPECT_EQ(read.game, written);
     }
 }
 
@@ -156,20 +141,20 @@ TEST_F(FileImage, KeepsTheLowFourBitsOfSizeKindAndDigitAndLinkAndHighlightWhole)
     file = withByte(file, 15, 0x01);
     // The chain goes on from (2, 1) to 0xA5, cell (5, 10), which must be a chain cell too.
     file = withByte(file, 8 + 4 * (9 * 10 + 4), 0x02);
-    binp_unit::startUp();
-    EXPECT_EQ(readFile(file).status, fsDone);
-    EXPECT_EQ(gamesize, 10);
-    EXPECT_EQ(board[2][1], (TCell{ckHint, 1, 0xA5, 1}));
+    const ReadOutcome read = readFile(file);
+    EXPECT_EQ(read.status, fsDone);
+    EXPECT_EQ(read.game.size, 10);
+    EXPECT_EQ(read.game.cells[2][1], (TCell{ckHint, 1, 0xA5, 1}));
 }
 
 // Stored files may rely on the high bits being dropped, so a size or kind byte out of
 // range is read by its low bits and not refused: the documented cases themselves.
 TEST_F(FileImage, ReadsSizeByte0x24AsFourAndKindByte0xF1AsAGiven)
 {
-    binp_unit::startUp();
-    EXPECT_EQ(readFile(withByte(withByte(exampleFile, 4, 0x24), 8, 0xF1)).status, fsDone);
-    EXPECT_EQ(gamesize, 4);
-    EXPECT_EQ(board[1][1], (TCell{ckGiven, 1, 0, 0}));
+    const ReadOutcome read = readFile(withByte(withByte(exampleFile, 4, 0x24), 8, 0xF1));
+    EXPECT_EQ(read.status, fsDone);
+    EXPECT_EQ(read.game.size, 4);
+    EXPECT_EQ(read.game.cells[1][1], (TCell{ckGiven, 1, 0, 0}));
 }
 
 TEST_F(FileImage, NeverLooksBeyondTheTerminator)
@@ -177,16 +162,12 @@ TEST_F(FileImage, NeverLooksBeyondTheTerminator)
     EXPECT_EQ(readFile(exampleFile + hex("FF FF FF FF 12 34")).status, fsDone);
 }
 
-// Every refusal leaves size, cells, chain head and image count as they were.
+// Every refusal leaves the caller's game, its size, cells and chain head, as it was.
 void expectRefusedUntouched(const Bytes& file, TFileStatus status)
 {
-    const std::uint8_t headBefore = layOutMixedGame(6);
-    buildImage(headBefore);
-    const GameSnapshot before;
     const ReadOutcome read = readFile(file);
     EXPECT_EQ(read.status, status);
-    EXPECT_EQ(read.chainHead, untouchedHead);
-    EXPECT_EQ(GameSnapshot(), before);
+    EXPECT_EQ(read.game, untouchedGame());
 }
 
 TEST_F(FileImage, RefusesAFileNotBeginningWithBinExactly)

@@ -31,8 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace io_unit;
-using files_test::GameSnapshot;
-using files_test::layOutMixedGame;
+using files_test::mixedGame;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes contentOf(const fs::path& path)
@@ -87,8 +86,6 @@ class FileCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        binp_unit::startUp();
-        io_unit::startUp();
         folder = fs::temp_directory_path() / ("tavrel-files-" + std::to_string(std::random_device{}()));
         fs::create_directory(folder);
     }
@@ -98,12 +95,13 @@ protected:
         fs::remove_all(folder);
     }
 
-    // The image of the game on the board, with chainHead, saved as the path typed.
-    TFileStatus save(const std::string& typed, std::uint8_t chainHead = 0)
+    // The bytes of game saved as the path typed, as the window's save does: savepath is
+    // where it went, puzzlename the caption's name, written or not.
+    TFileStatus save(const std::string& typed)
     {
-        buildImage(chainHead);
-        chooseSavePath(in(typed));
-        return savePuzzle(imageBytes(fileimage, imagecount));
+        savepath = savePathFor(in(typed));
+        puzzlename = puzzleNameOf(savepath);
+        return savePuzzle(savepath, gameBytes(game));
     }
 
     struct Opened {
@@ -115,11 +113,14 @@ protected:
     Opened open(const std::optional<std::string>& name)
     {
         Opened opened{fsCancelled, {}};
+        puzzlename.clear();
         if (!name) {
-            cancelOpen();
             return opened;
         }
         const auto bytes = openPuzzle(in(*name));
+        if (bytes) {
+            puzzlename = puzzleNameOf(in(*name));
+        }
         opened.status = bytes ? readBytes(*bytes, opened.game) : fsNoAccess;
         return opened;
     }
@@ -127,6 +128,9 @@ protected:
     std::string in(const std::string& name) const { return (folder / name).string(); }
 
     fs::path folder;
+    TStoredGame game = mixedGame(10);
+    std::string savepath;
+    std::string puzzlename;
 };
 
 TEST_F(FileCommands, SavesUnderANameThatBeginsWithBin)
@@ -136,7 +140,7 @@ TEST_F(FileCommands, SavesUnderANameThatBeginsWithBin)
         const char* file;
         const char* puzzle;
     } cases[] = {{"test", "BIN_test", "test"}, {"BIN_test", "BIN_test", "test"}, {"bin_test", "BIN_bin_test", "bin_test"}};
-    layOutMixedGame(8);
+    game = mixedGame(8);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(save(c.typed), fsDone);
@@ -157,9 +161,9 @@ TEST_F(FileCommands, TellsWhetherTheChosenNameIsTakenAndReplacesItWhole)
     } cases[] = {{"old", true}, {"BIN_old", true}, {"new", false}, {"BIN_new", false}, {"bin_old", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        EXPECT_EQ(chooseSavePath(in(c.typed)), c.taken);
+        EXPECT_EQ(fileExists(savePathFor(in(c.typed))), c.taken);
     }
-    layOutMixedGame(10);
+    game = mixedGame(10);
     EXPECT_EQ(save("old"), fsDone);
     EXPECT_EQ(contentOf(folder / "BIN_old").size(), 412u);
     EXPECT_EQ(puzzlename, "old");
@@ -167,26 +171,23 @@ TEST_F(FileCommands, TellsWhetherTheChosenNameIsTakenAndReplacesItWhole)
 }
 
 // The window cancels a save after the name was chosen when the overwrite question is
-// not answered with OK: choosing alone must write nothing and keep the caption's name.
-TEST_F(FileCommands, ChoosingANameWritesNothingAndKeepsThePuzzleName)
+// not answered with OK: choosing and asking alone must write nothing.
+TEST_F(FileCommands, ChoosingANameWritesNothing)
 {
     writeFile(folder / "BIN_old", oldContent);
-    puzzlename = "before";
-    EXPECT_TRUE(chooseSavePath(in("old")));
-    EXPECT_FALSE(chooseSavePath(in("other")));
-    EXPECT_EQ(puzzlename, "before");
-    EXPECT_EQ(savepath, in("BIN_other"));
+    EXPECT_TRUE(fileExists(savePathFor(in("old"))));
+    EXPECT_FALSE(fileExists(savePathFor(in("other"))));
+    EXPECT_EQ(savePathFor(in("other")), in("BIN_other"));
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"BIN_old"});
     EXPECT_EQ(contentOf(folder / "BIN_old"), oldContent);
 }
 
 TEST_F(FileCommands, SaveChangesNeitherTheGameNorItsSize)
 {
-    layOutMixedGame(6);
-    const GameSnapshot before;
+    game = mixedGame(6);
+    const TStoredGame before = game;
     save("game");
-    EXPECT_EQ(binp_unit::gamesize, before.gamesize);
-    EXPECT_EQ(binp_unit::board, before.board);
+    EXPECT_EQ(game, before);
 }
 
 // A failed write must not cost the user the file that was there.
@@ -218,16 +219,16 @@ TEST_F(FileCommands, ReplacesAFileOfTheLongestNameTheSystemAllows)
 {
     const std::string longName = "BIN_" + std::string(251, 'x');
     writeFile(folder / longName, oldContent);
-    layOutMixedGame(10);
+    game = mixedGame(10);
     EXPECT_EQ(save(longName), fsDone);
-    EXPECT_EQ(contentOf(folder / longName), imageBytes(fileimage, imagecount));
+    EXPECT_EQ(contentOf(folder / longName), gameBytes(game));
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{longName});
 }
 
 TEST_F(FileCommands, WriteThatFailsPartwayLeavesTheOldFileAndNoTemporary)
 {
     writeFile(folder / "BIN_full", oldContent);
-    layOutMixedGame(10);
+    game = mixedGame(10);
     TFileStatus status = fsDone;
     {
         const FileSizeCap cap(100);
@@ -244,10 +245,10 @@ TEST_F(FileCommands, SaveThroughALinkReplacesItsTargetAndKeepsTheLink)
     fs::create_directory(folder / "elsewhere");
     writeFile(folder / "elsewhere" / "BIN_target", oldContent);
     fs::create_symlink("elsewhere/BIN_target", folder / "BIN_link");
-    layOutMixedGame(6);
+    game = mixedGame(6);
     EXPECT_EQ(save("link"), fsDone);
     EXPECT_TRUE(fs::is_symlink(folder / "BIN_link"));
-    EXPECT_EQ(contentOf(folder / "elsewhere" / "BIN_target"), imageBytes(fileimage, imagecount));
+    EXPECT_EQ(contentOf(folder / "elsewhere" / "BIN_target"), gameBytes(game));
     EXPECT_EQ(namesIn(folder / "elsewhere"), std::vector<std::string>{"BIN_target"});
     EXPECT_EQ(puzzlename, "link");
 }
@@ -256,10 +257,10 @@ TEST_F(FileCommands, SaveKeepsThePermissionsOfTheFileItReplaces)
 {
     writeFile(folder / "BIN_private", oldContent);
     fs::permissions(folder / "BIN_private", fs::perms::owner_read | fs::perms::owner_write);
-    layOutMixedGame(6);
+    game = mixedGame(6);
     EXPECT_EQ(save("private"), fsDone);
     EXPECT_EQ(fs::status(folder / "BIN_private").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(contentOf(folder / "BIN_private"), imageBytes(fileimage, imagecount));
+    EXPECT_EQ(contentOf(folder / "BIN_private"), gameBytes(game));
 }
 
 // A FIFO is written into and stays a FIFO; its reading end is open before the save, so
@@ -270,13 +271,13 @@ TEST_F(FileCommands, SaveWritesIntoAFifoWithoutReplacingIt)
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
-    layOutMixedGame(4);
+    game = mixedGame(4);
     EXPECT_EQ(save("fifo"), fsDone);
     Bytes received(1024);
     const ssize_t got = read(reader, received.data(), received.size());
     close(reader);
     received.resize(static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-    EXPECT_EQ(received, imageBytes(fileimage, imagecount));
+    EXPECT_EQ(received, gameBytes(game));
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"BIN_fifo"});
 }
@@ -293,7 +294,7 @@ TEST_F(FileCommands, SaveWritesIntoADeviceWithoutReplacingIt)
         unsigned minor;
         TFileStatus status;
     } devices[] = {{"BIN_null", 3, fsDone}, {"BIN_full", 7, fsNoAccess}};
-    layOutMixedGame(4);
+    game = mixedGame(4);
     for (const auto& device : devices) {
         SCOPED_TRACE(device.name);
         const fs::path node = folder / device.name;
@@ -306,24 +307,24 @@ TEST_F(FileCommands, SaveWritesIntoADeviceWithoutReplacingIt)
 
 TEST_F(FileCommands, OpensASavedGameAsItWasSaved)
 {
-    const std::uint8_t head = layOutMixedGame(6);
-    save("six", head);
-    const GameSnapshot saved;
-    binp_unit::startUp();
-    io_unit::startUp();
+    game = mixedGame(6);
+    const std::uint8_t head = game.chainHead;
+    save("six");
+    const TStoredGame saved = game;
+    puzzlename.clear();
 
     const Opened opened = open("BIN_six");
     EXPECT_EQ(opened.status, fsDone);
     EXPECT_EQ(opened.game.chainHead, head);
     EXPECT_EQ(opened.game.size, 6);
-    EXPECT_EQ(opened.game.cells, saved.board);
+    EXPECT_EQ(opened.game.cells, saved.cells);
     EXPECT_EQ(puzzlename, "six");
 }
 
 TEST_F(FileCommands, FailedOpenLeavesTheGameAndReportsByCause)
 {
     writeFile(folder / "BIN_notes", {'n', 'o', 't', 'e', 's', '\n'});
-    layOutMixedGame(10);
+    game = mixedGame(10);
     save("cut");
     Bytes cut = contentOf(folder / "BIN_cut");
     cut.pop_back();
@@ -342,23 +343,20 @@ TEST_F(FileCommands, FailedOpenLeavesTheGameAndReportsByCause)
         {"a text file", "BIN_notes", fsWrongType, "notes"},
         {"cut short by one byte", "BIN_cut", fsDamaged, "cut"},
     };
-    layOutMixedGame(4);
-    const GameSnapshot before;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         puzzlename = "before";
         const Opened opened = open(c.name);
         EXPECT_EQ(opened.status, c.status);
         EXPECT_EQ(puzzlename, c.puzzle);
-        EXPECT_EQ(binp_unit::gamesize, before.gamesize);
-        EXPECT_EQ(binp_unit::board, before.board);
+        EXPECT_EQ(opened.game, TStoredGame{});
     }
 }
 
 // A short file used to be judged by what the previous save or read left in word 0.
 TEST_F(FileCommands, JudgesAFileTooShortForItsTypeAsWrongTypeWhateverCameBefore)
 {
-    layOutMixedGame(4);
+    game = mixedGame(4);
     save("good");
     writeFile(folder / "BIN_empty", {});
     writeFile(folder / "BIN_three", {'B', 'I', 'N'});

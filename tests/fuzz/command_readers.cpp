@@ -33,7 +33,11 @@ struct CommandReader {
 // One line for each command that reads a file.
 constexpr CommandReader commandReaders[] = {
     {"solve", puzzle_file::readPuzzleInput},
-    {"coach", coach_command::readCoachedBoard},
+    {"coach",
+     [](const std::string& file, std::string& problem) -> std::optional<binp_unit::Grid> {
+         const std::optional<coach_command::TCoachedBoard> coached = coach_command::readCoachedBoard(file, problem);
+         return coached ? std::optional(coached->puzzle) : std::nullopt;
+     }},
 };
 
 [[noreturn]] void fail(std::string_view command, const std::string& what)

@@ -23,9 +23,10 @@ inline std::string cellName(int x, int y)
 }
 
 // Lines 1..N against the cells of every kind: known where filled, value where a 1.
-inline std::string lineWordsProblem()
+inline std::string lineWordsProblem(const binp_unit::TBoard& b)
 {
     using namespace binp_unit;
+    const auto& [board, rows, columns, gamesize, fullmask, validlines] = b;
     for (int line = 1; line <= gamesize; ++line) {
         TLine row;
         TLine column;
@@ -50,10 +51,11 @@ inline std::string lineWordsProblem()
 
 // The chain from head ends within N * N cells, and every cell on it is a filled user
 // or hint cell of the N x N board.
-inline std::string chainProblem(std::uint8_t head)
+inline std::string chainProblem(const binp_unit::TBoard& b, std::uint8_t head)
 {
     using namespace binp_unit;
-    const int n = gamesize;
+    const auto& board = b.board;
+    const int n = b.gamesize;
     int steps = 0;
     for (std::uint8_t position = head; position != 0;) {
         if (++steps > n * n) {

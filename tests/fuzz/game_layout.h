@@ -12,9 +12,11 @@ namespace game_layout {
 // Links every user and hint cell of the N x N board to the one before it, row by
 // row, and highlights the latest hint: the hint cells above the last user cell.
 // Returns the chain head.
-inline std::uint8_t pushOnChain()
+inline std::uint8_t pushOnChain(binp_unit::TBoard& b)
 {
     using namespace binp_unit;
+    auto& board = b.board;
+    const int gamesize = b.gamesize;
     std::uint8_t head = 0;
     std::uint8_t lastUser = 0;
     for (int y = 1; y <= gamesize; ++y) {

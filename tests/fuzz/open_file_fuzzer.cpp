@@ -19,10 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "files/file_image.h"
 #include "game/entry_mode.h"
 #include "game/game_files.h"
-#include "game/game_unit.h"
+#include "game/game.h"
 #include "game/hint_command.h"
 #include "game/play_mode.h"
 #include "puzzle/binp_unit.h"
@@ -57,93 +56,57 @@ constexpr std::string_view gameInProgress[10] = {
 constexpr binp_unit::TCell outsideCell{binp_unit::ckHint, 1, 0x77, 1};
 constexpr binp_unit::TLine outsideLine{0x2A, 0x3F};
 
-// Everything an open may change, and the valid-line table it builds.
-struct GameState {
-    std::uint8_t gamesize;
-    std::uint16_t fullmask;
-    decltype(binp_unit::board) board;
-    binp_unit::TLines rows;
-    binp_unit::TLines columns;
-    decltype(binp_unit::validlines) validlines;
-    std::uint16_t validcount;
-    game::TMode mode;
-    std::uint8_t lastmove;
-
-    static GameState now()
-    {
-        return {binp_unit::gamesize, binp_unit::fullmask,   binp_unit::board, binp_unit::rows, binp_unit::columns,
-                binp_unit::validlines, binp_unit::validcount, game::mode,      game::lastmove};
-    }
-
-    void restore() const
-    {
-        binp_unit::gamesize = gamesize;
-        binp_unit::fullmask = fullmask;
-        binp_unit::board = board;
-        binp_unit::rows = rows;
-        binp_unit::columns = columns;
-        binp_unit::validlines = validlines;
-        binp_unit::validcount = validcount;
-        game::mode = mode;
-        game::lastmove = lastmove;
-    }
-
-    friend bool operator==(const GameState&, const GameState&) = default;
-};
-
 // The game in progress, opened from its own file, with the outside values laid out;
-// taken once and put back before every input.
-const GameState& gameInProgressState()
+// made once and copied for every input.
+const game::Game& gameInProgress10()
 {
-    static const GameState state = [] {
+    static const game::Game state = [] {
         using namespace binp_unit;
-        startUp();
-        game::startUp();
-        io_unit::resetFileImage();
-        game::chooseSize(10);
+        game::Game g;
+        game::chooseSize(g, 10);
         for (int y = 1; y <= 10; ++y) {
             for (int x = 1; x <= 10; ++x) {
                 const char mark = gameInProgress[y - 1][static_cast<std::size_t>(x - 1)];
                 const std::size_t index = std::string_view("_01oiOI").find(mark);
                 const auto kind = static_cast<TCellKind>((index + 1) / 2);
-                board[x][y] = {kind, static_cast<std::uint8_t>(index == 0 ? 0 : (index + 1) % 2), 0, 0};
+                g.board[x][y] = {kind, static_cast<std::uint8_t>(index == 0 ? 0 : (index + 1) % 2), 0, 0};
             }
         }
-        game::mode = game::mdPlay;
-        game::lastmove = game_layout::pushOnChain();
-        const std::vector<std::uint8_t> bytes = *game::savedGame();
-        if (game::openBytes(bytes, "game").message != "game loaded") {
+        g.mode = game::mdPlay;
+        g.lastmove = game_layout::pushOnChain(g);
+        const std::vector<std::uint8_t> bytes = *game::savedGame(g);
+        if (game::openBytes(g, bytes, "game").message != "game loaded") {
             fail("the game in progress does not open");
         }
         for (int x = 1; x <= maxGameSize; ++x) {
             for (int y = 1; y <= maxGameSize; ++y) {
                 if (x > 10 || y > 10) {
-                    board[x][y] = outsideCell;
+                    g.board[x][y] = outsideCell;
                 }
             }
         }
         for (int line = 11; line <= maxGameSize; ++line) {
-            rows[line] = outsideLine;
-            columns[line] = outsideLine;
+            g.rows[line] = outsideLine;
+            g.columns[line] = outsideLine;
         }
-        return GameState::now();
+        return g;
     }();
     return state;
 }
 
-void requireSoundGame()
+void requireSoundGame(const game::Game& g)
 {
-    if (!binp_unit::isGameSize(binp_unit::gamesize)) {
-        fail("gamesize " + std::to_string(binp_unit::gamesize) + " is not a board size");
+    if (!binp_unit::isGameSize(g.gamesize)) {
+        fail("gamesize " + std::to_string(g.gamesize) + " is not a board size");
     }
-    require(invariants::lineWordsProblem());
-    require(invariants::chainProblem(game::lastmove));
+    require(invariants::lineWordsProblem(g));
+    require(invariants::chainProblem(g, g.lastmove));
 }
 
 // Every cell the changes name lies on the board, and a ring goes to the chain's head.
-void requireSoundReport(const game::TChanges& changes)
+void requireSoundReport(const game::Game& g, const game::TChanges& changes)
 {
-    const int n = binp_unit::gamesize;
+    const int n = g.gamesize;
     for (const std::uint8_t position : changes.drawn) {
         const int x = binp_unit::packedColumn(position);
         const int y = binp_unit::packedRow(position);
@@ -151,24 +114,24 @@ void requireSoundReport(const game::TChanges& changes)
             fail("the changes draw " + invariants::cellName(x, y) + ", outside the board");
         }
     }
-    if (changes.ring && *changes.ring != game::lastmove) {
+    if (changes.ring && *changes.ring != g.lastmove) {
         fail("the ring goes to " + std::to_string(*changes.ring) + ", not to the head of the chain");
     }
 }
 
-void requireUntouchedBeyondBoard(const GameState& before)
+void requireUntouchedBeyondBoard(const game::Game& g, const game::Game& before)
 {
-    const int n = binp_unit::gamesize;
+    const int n = g.gamesize;
     for (int x = 1; x <= binp_unit::maxGameSize; ++x) {
         for (int y = 1; y <= binp_unit::maxGameSize; ++y) {
-            if ((x > n || y > n) && !(binp_unit::board[x][y] == before.board[x][y])) {
+            if ((x > n || y > n) && !(g.board[x][y] == before.board[x][y])) {
                 fail("cell " + invariants::cellName(x, y) + " beyond the " + std::to_string(n) + " x " +
                      std::to_string(n) + " board changed");
             }
         }
     }
     for (int line = n + 1; line <= binp_unit::maxGameSize; ++line) {
-        if (!(binp_unit::rows[line] == before.rows[line]) || !(binp_unit::columns[line] == before.columns[line])) {
+        if (!(g.rows[line] == before.rows[line]) || !(g.columns[line] == before.columns[line])) {
             fail("line " + std::to_string(line) + " beyond the board changed");
         }
     }
@@ -176,33 +139,36 @@ void requireUntouchedBeyondBoard(const GameState& before)
 
 // The open drew every cell and put the ring on the head; then one hint, then "back"
 // until the chain is empty.
-void playLoadedGame(const GameState& before, const game::TChanges& opened)
+void playLoadedGame(game::Game& g, const game::Game& before, const game::TChanges& opened)
 {
-    if (game::mode != game::mdPlay) {
+    if (g.mode != game::mdPlay) {
         fail("a loaded game is not in play mode");
     }
-    const int n = binp_unit::gamesize;
+    const int n = g.gamesize;
     if (!opened.sizeApplied || opened.drawn.size() < static_cast<std::size_t>(n * n) || !opened.ring) {
         fail("a loaded game is not drawn in full with its ring");
     }
-    requireSoundGame();
-    requireSoundReport(opened);
-    requireUntouchedBeyondBoard(before);
-    requireSoundReport(game::hintCommand());
-    requireSoundGame();
-    for (int backs = 0; game::lastmove != 0; ++backs) {
+    requireSoundGame(g);
+    requireSoundReport(g, opened);
+    requireUntouchedBeyondBoard(g, before);
+    requireSoundReport(g, game::hintCommand(g));
+    requireSoundGame(g);
+    for (int backs = 0; g.lastmove != 0; ++backs) {
         if (backs > n * n) {
             fail("\"back\" does not empty the chain");
         }
-        requireSoundReport(game::backCommand());
-        requireSoundGame();
+        requireSoundReport(g, game::backCommand(g));
+        requireSoundGame(g);
     }
-    requireUntouchedBeyondBoard(before);
+    requireUntouchedBeyondBoard(g, before);
 }
 
-void requireUnchanged(const GameState& before, const game::TChanges& refused)
+// A failed open changes nothing but the puzzle's name, which the caption shows.
+void requireUnchanged(const game::Game& g, const game::Game& before, const game::TChanges& refused)
 {
-    if (!(GameState::now() == before)) {
+    game::Game expected = before;
+    expected.puzzlename = g.puzzlename;
+    if (!(g == expected)) {
         fail("a failed open changed the game");
     }
     if (refused.sizeApplied || !refused.drawn.empty() || refused.ring || refused.controls || refused.downButton ||
@@ -215,13 +181,13 @@ void requireUnchanged(const GameState& before, const game::TChanges& refused)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const GameState& before = gameInProgressState();
-    before.restore();
-    const game::TChanges changes = game::openBytes(std::span(data, size), "fuzzed");
+    const game::Game& before = gameInProgress10();
+    game::Game g = before;
+    const game::TChanges changes = game::openBytes(g, std::span(data, size), "fuzzed");
     if (changes.message == "game loaded") {
-        playLoadedGame(before, changes);
+        playLoadedGame(g, before, changes);
     } else {
-        requireUnchanged(before, changes);
+        requireUnchanged(g, before, changes);
     }
     command_readers::requireSoundReads(std::span(data, size));
     return 0;

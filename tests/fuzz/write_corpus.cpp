@@ -28,17 +28,17 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes gameOfSize(int size)
 {
     using namespace binp_unit;
-    resetBoardState();
-    gamesize = narrow<std::uint8_t>(size);
+    TBoard b;
+    b.gamesize = narrow<std::uint8_t>(size);
     for (int y = 1; y <= size; ++y) {
         for (int x = 1; x <= size; ++x) {
             static constexpr TCellKind kinds[] = {ckGiven, ckEmpty, ckUser, ckEmpty, ckHint, ckEmpty, ckEmpty};
             const TCellKind kind = kinds[(3 * x + 5 * y) % 7];
-            board[x][y] = {kind, static_cast<std::uint8_t>(kind == ckEmpty ? 0 : (x + y) % 2), 0, 0};
+            b.board[x][y] = {kind, static_cast<std::uint8_t>(kind == ckEmpty ? 0 : (x + y) % 2), 0, 0};
         }
     }
-    io_unit::buildImage(game_layout::pushOnChain());
-    return io_unit::imageBytes(io_unit::fileimage, io_unit::imagecount);
+    const std::uint8_t head = game_layout::pushOnChain(b);
+    return io_unit::gameBytes({.size = b.gamesize, .chainHead = head, .cells = b.board});
 }
 
 Bytes withByte(Bytes bytes, std::size_t offset, std::uint8_t value)

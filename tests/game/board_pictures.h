@@ -11,15 +11,15 @@
 
 using Picture = std::vector<std::string_view>;
 
-// The board of the current size as a picture.
-inline std::vector<std::string> boardPicture()
+// The board of b's size as a picture.
+inline std::vector<std::string> boardPicture(const binp_unit::TBoard& b)
 {
     static constexpr std::string_view marks[] = {"__", "01", "oi", "OI"};
     std::vector<std::string> rows;
-    for (int y = 1; y <= binp_unit::gamesize; ++y) {
+    for (int y = 1; y <= b.gamesize; ++y) {
         std::string row;
-        for (int x = 1; x <= binp_unit::gamesize; ++x) {
-            const binp_unit::TCell& c = binp_unit::board[x][y];
+        for (int x = 1; x <= b.gamesize; ++x) {
+            const binp_unit::TCell& c = b.board[x][y];
             row += marks[c.kind][c.digit];
         }
         rows.push_back(row);

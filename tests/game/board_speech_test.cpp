@@ -46,18 +46,18 @@ TEST_F(GameTest, TheBoardIsReadAsItStands)
 {
     lay({"1o__", "_I__", "____", "____"}, true);
     run("press 3 1");
-    EXPECT_EQ(game::lineSpeechAt(true, 1), "row 1: two zeros, one one of two");
-    EXPECT_EQ(game::lineSpeechAt(false, 2), "column 2: one zero, one one of two");
-    EXPECT_EQ(game::cellSpeechAt(3, 1), "row 1, column 3: 0, yours, ringed");
-    EXPECT_EQ(game::cellSpeechAt(2, 1), "row 1, column 2: 0, yours");
-    EXPECT_EQ(game::cellSpeechAt(1, 2), "row 2, column 1: empty");
+    EXPECT_EQ(game::lineSpeechAt(g, true, 1), "row 1: two zeros, one one of two");
+    EXPECT_EQ(game::lineSpeechAt(g, false, 2), "column 2: one zero, one one of two");
+    EXPECT_EQ(game::cellSpeechAt(g, 3, 1), "row 1, column 3: 0, yours, ringed");
+    EXPECT_EQ(game::cellSpeechAt(g, 2, 1), "row 1, column 2: 0, yours");
+    EXPECT_EQ(game::cellSpeechAt(g, 1, 2), "row 2, column 1: empty");
 }
 
 TEST_F(GameTest, AKeyOutsideTheBoardIsRefusedBeforeAnythingChanges)
 {
     lay({"____", "____", "____", "____"}, false);
-    EXPECT_THROW(game::cellKey(5, 1, 0), RangeError);
-    EXPECT_THROW(game::cellKey(1, 0, std::nullopt), RangeError);
+    EXPECT_THROW(game::cellKey(g, 5, 1, 0), RangeError);
+    EXPECT_THROW(game::cellKey(g, 1, 0, std::nullopt), RangeError);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(GameTest, CheckAfterChangeNamesTheBreakOrTheSolvedBoardOrNothing)
         SCOPED_TRACE(c.board.front());
         lay(c.board, true);
         game::TChanges changes;
-        game::checkAfterChange(changes);
+        game::checkAfterChange(g, changes);
         EXPECT_EQ(changes.message, c.message);
     }
 }

@@ -17,25 +17,25 @@ class GameFiles : public GameTest {
 protected:
     // A 4 x 4 game in play: a given, then the chain from its bottom up: a user 0 at (2, 1),
     // the latest hint (3, 2), a user 1 at (1, 4) on top.
-    static void layOutGameInPlay()
+    void layOutGameInPlay()
     {
         lay({"1___", "____", "____", "____"}, true);
-        game::boardPress(2, 1);
+        game::boardPress(g, 2, 1);
         game::TChanges placed;
-        game::placeHintCell(placed, 3, 2, 0);
-        game::boardPress(1, 4);
-        game::boardPress(1, 4);
+        game::placeHintCell(g, placed, 3, 2, 0);
+        game::boardPress(g, 1, 4);
+        game::boardPress(g, 1, 4);
     }
 };
 
 TEST_F(GameFiles, ASaveTakesTheGameInPlayModeOnly)
 {
     lay({"1___", "____", "____", "____"}, false);
-    EXPECT_EQ(game::savedGame(), std::nullopt);
+    EXPECT_EQ(game::savedGame(g), std::nullopt);
     EXPECT_EQ(game::saveRefused().message, "select PLAY for game saving");
     EXPECT_EQ(game::saveRefused().caption, std::nullopt);
     layOutGameInPlay();
-    const std::optional<Bytes> bytes = game::savedGame();
+    const std::optional<Bytes> bytes = game::savedGame(g);
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(bytes->size(), 4u * 4 * 4 + 12);
     EXPECT_EQ(Bytes(bytes->begin(), bytes->begin() + 8), (Bytes{'B', 'I', 'N', '_', 4, 0x41, 0, 10}));
@@ -44,22 +44,20 @@ TEST_F(GameFiles, ASaveTakesTheGameInPlayModeOnly)
 TEST_F(GameFiles, AnOpenedGameGoesOnExactlyAsItWasSaved)
 {
     layOutGameInPlay();
-    const Bytes saved = *game::savedGame();
-    const std::vector<std::string> board = boardPicture();
+    const Bytes saved = *game::savedGame(g);
+    const std::vector<std::string> board = boardPicture(g);
     const std::vector<std::string> savedChain = chain();
     const std::vector<std::string> savedHighlight = highlighted();
-    binp_unit::startUp();
-    game::startUp();
-    game::chooseSize(10);
+    game::chooseSize(g, 10);
 
-    const game::TChanges changes = game::openBytes(saved, "four");
+    const game::TChanges changes = game::openBytes(g, saved, "four");
 
-    EXPECT_EQ(binp_unit::gamesize, 4);
-    EXPECT_EQ(binp_unit::fullmask, 15);
-    EXPECT_EQ(boardPicture(), board);
+    EXPECT_EQ(g.gamesize, 4);
+    EXPECT_EQ(g.fullmask, 15);
+    EXPECT_EQ(boardPicture(g), board);
     EXPECT_EQ(chain(), savedChain);
     EXPECT_EQ(highlighted(), savedHighlight);
-    EXPECT_EQ(game::mode, game::mdPlay);
+    EXPECT_EQ(g.mode, game::mdPlay);
     EXPECT_TRUE(changes.sizeApplied);
     EXPECT_TRUE(changes.givensChanged);
     EXPECT_EQ(changes.drawn.size(), 16u);
@@ -69,15 +67,15 @@ TEST_F(GameFiles, AnOpenedGameGoesOnExactlyAsItWasSaved)
     EXPECT_EQ(changes.message, "game loaded");
     EXPECT_EQ(changes.caption, "Tavrel: four");
     // Every filled cell is in the line words, so "back" takes the chain down as before.
-    EXPECT_EQ(binp_unit::rows[1].known, 0b0011);
-    game::goBack();
+    EXPECT_EQ(g.rows[1].known, 0b0011);
+    game::goBack(g);
     EXPECT_EQ(chain(), std::vector<std::string>{"(2, 1)"});
 }
 
 TEST_F(GameFiles, BytesThatAreNoGameLeaveTheGameAndTheScreenAlone)
 {
     layOutGameInPlay();
-    Bytes cut = *game::savedGame();
+    Bytes cut = *game::savedGame(g);
     cut.pop_back();
     const struct {
         const char* what;
@@ -88,16 +86,16 @@ TEST_F(GameFiles, BytesThatAreNoGameLeaveTheGameAndTheScreenAlone)
         {"a text", {'n', 'o', 't', 'e', 's'}, "wrong filetype"},
         {"cut short by one byte", cut, "data error"},
     };
-    const std::vector<std::string> board = boardPicture();
+    const std::vector<std::string> board = boardPicture(g);
     const std::vector<std::string> before = chain();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const game::TChanges changes = game::openBytes(c.bytes, "name");
+        const game::TChanges changes = game::openBytes(g, c.bytes, "name");
         EXPECT_EQ(changes.message, c.message);
         EXPECT_EQ(changes.caption, "Tavrel: name");
         EXPECT_TRUE(changes.drawn.empty());
         EXPECT_FALSE(changes.sizeApplied || changes.givensChanged || changes.ring || changes.controls);
-        EXPECT_EQ(boardPicture(), board);
+        EXPECT_EQ(boardPicture(g), board);
         EXPECT_EQ(chain(), before);
     }
 }
@@ -116,10 +114,10 @@ TEST_F(GameFiles, EveryStatusHasItsText)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.save);
-        EXPECT_EQ(game::saveEnded(c.status, "x").message, c.save);
-        EXPECT_EQ(game::openEnded(c.status, "").message, c.open);
-        EXPECT_EQ(game::saveEnded(c.status, "x").caption, "Tavrel: x");
-        EXPECT_EQ(game::openEnded(c.status, "").caption, "Tavrel: ");
+        EXPECT_EQ(game::saveEnded(g, c.status, "x").message, c.save);
+        EXPECT_EQ(game::openEnded(g, c.status, "").message, c.open);
+        EXPECT_EQ(game::saveEnded(g, c.status, "x").caption, "Tavrel: x");
+        EXPECT_EQ(game::openEnded(g, c.status, "").caption, "Tavrel: ");
     }
 }
 
@@ -130,11 +128,11 @@ TEST_F(GameFiles, ReplacedGivensAreEnteredAndCheckedInEntryMode)
     grid.size = 6;
     grid.rows[0] = {0b000011, 0b000111};  // 1 1 0 _ _ _
     grid.rows[5] = {0b000000, 0b000111};  // 0 0 0 _ _ _
-    const game::TChanges changes = game::replaceGivens(grid);
-    EXPECT_EQ(boardPicture(), picture({"110___", "______", "______", "______", "______", "000___"}));
+    const game::TChanges changes = game::replaceGivens(g, grid);
+    EXPECT_EQ(boardPicture(g), picture({"110___", "______", "______", "______", "______", "000___"}));
     EXPECT_EQ(chain(), std::vector<std::string>{});
-    EXPECT_EQ(game::mode, game::mdEntry);
-    EXPECT_EQ(binp_unit::fullmask, 63);
+    EXPECT_EQ(g.mode, game::mdEntry);
+    EXPECT_EQ(g.fullmask, 63);
     EXPECT_EQ(changes.message, "error in row 6: 000 detected");
     EXPECT_EQ(changes.caption, "Tavrel: ");
     EXPECT_TRUE(changes.sizeApplied);
@@ -142,12 +140,12 @@ TEST_F(GameFiles, ReplacedGivensAreEnteredAndCheckedInEntryMode)
     EXPECT_EQ(changes.controls, game::mdEntry);
     EXPECT_EQ(changes.downButton, game::mdEntry);
 
-    const std::vector<std::string> entered = boardPicture();
+    const std::vector<std::string> entered = boardPicture(g);
     binp_unit::Grid odd = grid;
     odd.size = 7;
-    EXPECT_THROW(game::replaceGivens(odd), RangeError);
-    EXPECT_EQ(boardPicture(), entered);
-    EXPECT_EQ(binp_unit::gamesize, 6);
+    EXPECT_THROW(game::replaceGivens(g, odd), RangeError);
+    EXPECT_EQ(boardPicture(g), entered);
+    EXPECT_EQ(g.gamesize, 6);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What the game tests share: every module at its start-up values, boards laid out
+// What the game tests share: a game of its own for every test, boards laid out
 // from little pictures and read back as pictures, the move chain as cell names, and
 // the operations of the game named by a word, so that a case is a line of a table.
 //
@@ -18,12 +18,11 @@
 #include <vector>
 
 #include "board_pictures.h"
-#include "files/file_image.h"
 #include "game/cell_keys.h"
 #include "game/changes.h"
 #include "game/coach.h"
 #include "game/entry_mode.h"
-#include "game/game_unit.h"
+#include "game/game.h"
 #include "game/hint_command.h"
 #include "game/play_mode.h"
 #include "puzzle/binp_unit.h"
@@ -53,52 +52,48 @@ inline std::vector<std::string> cellNames(const std::vector<std::uint8_t>& posit
 
 class GameTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        binp_unit::startUp();
-        game::startUp();
-        io_unit::resetFileImage();
-        game::chooseSize(10);
-    }
+    void SetUp() override { game::chooseSize(g, 10); }
+
+    game::Game g;
 
     // The picture's size chosen, its givens entered, and play mode when play: the
     // cells the picture names as user or hint cells are then written as they stand,
     // outside the chain.
-    static void lay(const Picture& rows, bool play)
+    void lay(const Picture& rows, bool play)
     {
         const int size = static_cast<int>(rows.size());
-        game::chooseSize(size);
+        game::chooseSize(g, size);
         for (int y = 1; y <= size; ++y) {
             for (int x = 1; x <= size; ++x) {
                 const auto mark = std::string_view("_01oiOI").find(rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)]);
                 const auto kind = static_cast<binp_unit::TCellKind>((mark + 1) / 2);
-                binp_unit::board[x][y] = {kind, static_cast<std::uint8_t>(mark == 0 ? 0 : (mark + 1) % 2), 0, 0};
+                g.board[x][y] = {kind, static_cast<std::uint8_t>(mark == 0 ? 0 : (mark + 1) % 2), 0, 0};
             }
         }
-        binp_unit::rebuildMasksFromCells();
+        binp_unit::rebuildMasksFromCells(g);
         if (play) {
-            game::enterPlayMode();
+            game::enterPlayMode(g);
         }
     }
 
 
     // The chain from its head down, as cell names.
-    static std::vector<std::string> chain()
+    std::vector<std::string> chain() const
     {
         std::vector<std::string> names;
-        for (std::uint8_t p = game::lastmove; p != 0 && names.size() <= 196;
-             p = binp_unit::board[binp_unit::packedColumn(p)][binp_unit::packedRow(p)].link) {
+        for (std::uint8_t p = g.lastmove; p != 0 && names.size() <= 196;
+             p = g.board[binp_unit::packedColumn(p)][binp_unit::packedRow(p)].link) {
             names.push_back(cellName(p));
         }
         return names;
     }
 
-    static std::vector<std::string> highlighted()
+    std::vector<std::string> highlighted() const
     {
         std::vector<std::string> names;
-        for (int y = 1; y <= binp_unit::gamesize; ++y) {
-            for (int x = 1; x <= binp_unit::gamesize; ++x) {
-                if (binp_unit::board[x][y].highlight != 0) {
+        for (int y = 1; y <= g.gamesize; ++y) {
+            for (int x = 1; x <= g.gamesize; ++x) {
+                if (g.board[x][y].highlight != 0) {
                     names.push_back(cellName(binp_unit::packPosition(x, y)));
                 }
             }
@@ -109,25 +104,25 @@ protected:
     // One operation by its word: "press X Y", "key X Y 0", "key X Y 1", "key X Y del"
     // (the keys on the cursor's cell), "clear", "new", "play", "back", "backspace",
     // "org", "hint", "hint key", "esc", "coach".
-    static game::TChanges run(const std::string& step)
+    game::TChanges run(const std::string& step)
     {
         int x = 0;
         int y = 0;
         if (step.starts_with("press ")) {
             std::sscanf(step.c_str(), "press %d %d", &x, &y);
-            return game::boardPress(x, y);
+            return game::boardPress(g, x, y);
         }
         if (step.starts_with("key ")) {
             char what[4] = {};
             std::sscanf(step.c_str(), "key %d %d %3s", &x, &y, what);
             const std::string_view asked = what;
-            return game::cellKey(x, y, asked == "del" ? std::nullopt : std::optional<std::uint8_t>(asked == "1"));
+            return game::cellKey(g, x, y, asked == "del" ? std::nullopt : std::optional<std::uint8_t>(asked == "1"));
         }
-        using Operation = game::TChanges (*)();
+        using Operation = game::TChanges (*)(game::Game&);
         static const std::map<std::string, Operation, std::less<>> operations = {
             {"clear", game::clearCommand},
-            {"new", [] { return game::switchMode(game::mdEntry); }},
-            {"play", [] { return game::switchMode(game::mdPlay); }},
+            {"new", [](game::Game& game) { return game::switchMode(game, game::mdEntry); }},
+            {"play", [](game::Game& game) { return game::switchMode(game, game::mdPlay); }},
             {"back", game::backCommand},
             {"backspace", game::backKey},
             {"org", game::orgCommand},
@@ -137,7 +132,7 @@ protected:
             {"coach", game::coachCommand},
         };
         if (const auto found = operations.find(step); found != operations.end()) {
-            return found->second();
+            return found->second(g);
         }
         ADD_FAILURE() << "no operation " << step;
         return {};

@@ -26,9 +26,9 @@ struct SeedList {
     std::uint64_t operator()() { return seeds.at(taken++); }
 };
 
-std::string givensText()
+std::string givensText(const game::Game& g)
 {
-    return binp_unit::puzzleText(binp_unit::givensOfBoard());
+    return binp_unit::puzzleText(binp_unit::givensOfBoard(g));
 }
 
 }  // namespace
@@ -69,12 +69,12 @@ TEST_F(GameTest, APastedPuzzleBecomesTheGivensOfItsSizeInEntryModeAlone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         lay({"1___", "____", "__0_", "____"}, c.play);
-        const game::TChanges changes = game::pasteGivens(c.text);
-        EXPECT_EQ(boardPicture(), picture(c.board));
+        const game::TChanges changes = game::pasteGivens(g, c.text);
+        EXPECT_EQ(boardPicture(g), picture(c.board));
         EXPECT_EQ(changes.message, c.message);
         EXPECT_EQ(changes.givensChanged, c.givensChanged);
         EXPECT_EQ(changes.checkPanel, c.panel);
-        EXPECT_EQ(game::mode, c.play ? game::mdPlay : game::mdEntry);
+        EXPECT_EQ(g.mode, c.play ? game::mdPlay : game::mdEntry);
     }
 }
 
@@ -84,30 +84,30 @@ TEST_F(GameTest, RandomPutsTheGeneratedPuzzleOfTheSeedOnTheBoard)
          "__________", "__________", "_________0"},
         false);
     SeedList seeds{{41}};
-    const game::TRandomGivens random = game::randomGivens(Level::medium, std::ref(seeds));
+    const game::TRandomGivens random = game::randomGivens(g, Level::medium, std::ref(seeds));
     EXPECT_EQ(random.outcome, TRandomOutcome::placed);
-    EXPECT_EQ(binp_unit::givensOfBoard(), binp_unit::generatePuzzle(10, Level::medium, 41).value());
-    EXPECT_EQ(binp_unit::filledCellsOfBoard(), binp_unit::givensOfBoard());
-    EXPECT_EQ(binp_unit::countSolutions(binp_unit::givensOfBoard(), 2).count, 1u);
+    EXPECT_EQ(binp_unit::givensOfBoard(g), binp_unit::generatePuzzle(10, Level::medium, 41).value());
+    EXPECT_EQ(binp_unit::filledCellsOfBoard(g), binp_unit::givensOfBoard(g));
+    EXPECT_EQ(binp_unit::countSolutions(binp_unit::givensOfBoard(g), 2).count, 1u);
     EXPECT_EQ(random.changes.message, "");
     EXPECT_EQ(random.changes.caption, "Tavrel: ");
     EXPECT_TRUE(random.changes.givensChanged);
     // What the generator guarantees, not a count that could run out of budget.
-    EXPECT_EQ(game::checkPanelAfter(random.changes), (game::TCheckPanelText{"1 solution", "medium"}));
-    EXPECT_EQ(game::lastmove, 0);
+    EXPECT_EQ(game::checkPanelAfter(g, random.changes), (game::TCheckPanelText{"1 solution", "medium"}));
+    EXPECT_EQ(g.lastmove, 0);
 }
 
 TEST_F(GameTest, RandomSkipsASeedWhosePuzzleIsAlreadyOnTheBoard)
 {
-    game::chooseSize(4);
+    game::chooseSize(g, 4);
     const std::string first = binp_unit::puzzleText(binp_unit::generatePuzzle(4, Level::easy, 7).value());
     const std::string second = binp_unit::puzzleText(binp_unit::generatePuzzle(4, Level::easy, 8).value());
     ASSERT_NE(first, second);
     SeedList seeds{{7, 7, 8}};
-    game::randomGivens(Level::easy, std::ref(seeds));
-    ASSERT_EQ(givensText(), first);
-    game::randomGivens(Level::easy, std::ref(seeds));
-    EXPECT_EQ(givensText(), second);
+    game::randomGivens(g, Level::easy, std::ref(seeds));
+    ASSERT_EQ(givensText(g), first);
+    game::randomGivens(g, Level::easy, std::ref(seeds));
+    EXPECT_EQ(givensText(g), second);
     EXPECT_EQ(seeds.taken, 3u);
 }
 
@@ -130,12 +130,12 @@ TEST_F(GameTest, RandomChangesNothingInPlayModeOrForALevelTheSizeCannotHave)
         SCOPED_TRACE(c.what);
         lay({"1___", "____", "__0_", "____"}, c.play);
         SeedList seeds{{1}};
-        const game::TRandomGivens random = game::randomGivens(c.level, std::ref(seeds));
+        const game::TRandomGivens random = game::randomGivens(g, c.level, std::ref(seeds));
         EXPECT_EQ(random.outcome, c.outcome);
-        EXPECT_EQ(boardPicture(), picture({"1___", "____", "__0_", "____"}));
+        EXPECT_EQ(boardPicture(g), picture({"1___", "____", "__0_", "____"}));
         EXPECT_FALSE(random.changes.givensChanged);
         EXPECT_FALSE(random.changes.message.has_value());
-        EXPECT_EQ(game::checkPanelAfter(random.changes), c.panel);
+        EXPECT_EQ(game::checkPanelAfter(g, random.changes), c.panel);
         EXPECT_EQ(seeds.taken, 0u);
     }
 }

@@ -232,13 +232,13 @@ TEST_P(GameOperations, LeaveTheBoardAndReportWhatChanged)
     for (const std::string& step : c.steps) {
         changes = run(step);
     }
-    EXPECT_EQ(boardPicture(), picture(c.board));
+    EXPECT_EQ(boardPicture(g), picture(c.board));
     EXPECT_EQ(chain(), c.chain);
     EXPECT_EQ(highlighted(), c.highlighted);
     EXPECT_EQ(changes.message, c.message);
     EXPECT_EQ(cellNames(changes.drawn), c.drawn);
     EXPECT_EQ(changes.ring ? std::optional(cellName(*changes.ring)) : std::nullopt, c.ring);
-    EXPECT_EQ(game::mode, c.mode);
+    EXPECT_EQ(g.mode, c.mode);
     EXPECT_EQ(changes.controls, c.controls);
     EXPECT_EQ(changes.downButton, c.downButton);
     EXPECT_EQ(cellNames(changes.marks), c.marks);
@@ -268,7 +268,7 @@ TEST_F(GameTest, EveryPressEmptiesTheMessageAndTakesTheNameOutOfTheCaption)
         lay({"01__", "____", "____", "____"}, play);
         for (const auto& [x, y] : {std::pair{1, 1}, {3, 3}, {5, 1}, {1, 5}}) {
             SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
-            const game::TChanges changes = game::boardPress(x, y);
+            const game::TChanges changes = game::boardPress(g, x, y);
             EXPECT_EQ(changes.caption, "Tavrel: ");
             EXPECT_TRUE(changes.message.has_value());
         }
@@ -293,7 +293,7 @@ TEST_F(GameTest, TellsWhenTheGivensChanged)
         lay({"1___", "____", "____", "____"}, c.play);
         EXPECT_EQ(run(c.step).givensChanged, c.changed);
     }
-    EXPECT_TRUE(game::chooseSize(6).givensChanged);
+    EXPECT_TRUE(game::chooseSize(g, 6).givensChanged);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-#include "game/game_unit.h"
+#include "game/game.h"
 #include "puzzle/board.h"
 #include "tests/fuzz/game_invariants.h"
 
@@ -33,12 +33,12 @@ inline int below(std::mt19937& random, int n)
     return std::uniform_int_distribution<int>(0, n - 1)(random);
 }
 
-inline Positions cellsWhere(bool (*picks)(const binp_unit::TCell&))
+inline Positions cellsWhere(const binp_unit::TBoard& g, bool (*picks)(const binp_unit::TCell&))
 {
     Positions cells;
-    for (int y = 1; y <= binp_unit::gamesize; ++y) {
-        for (int x = 1; x <= binp_unit::gamesize; ++x) {
-            if (picks(binp_unit::board[x][y])) {
+    for (int y = 1; y <= g.gamesize; ++y) {
+        for (int x = 1; x <= g.gamesize; ++x) {
+            if (picks(g.board[x][y])) {
                 cells.insert(binp_unit::packPosition(x, y));
             }
         }
@@ -46,14 +46,14 @@ inline Positions cellsWhere(bool (*picks)(const binp_unit::TCell&))
     return cells;
 }
 
-inline Positions highlightedCells()
+inline Positions highlightedCells(const binp_unit::TBoard& g)
 {
-    return cellsWhere([](const binp_unit::TCell& c) { return c.highlight != 0; });
+    return cellsWhere(g, [](const binp_unit::TCell& c) { return c.highlight != 0; });
 }
 
-inline Positions hintCells()
+inline Positions hintCells(const binp_unit::TBoard& g)
 {
-    return cellsWhere([](const binp_unit::TCell& c) { return c.kind == binp_unit::ckHint; });
+    return cellsWhere(g, [](const binp_unit::TCell& c) { return c.kind == binp_unit::ckHint; });
 }
 
 // A copy of bytes (a string or a vector of bytes) cut short, or with one byte changed.
@@ -72,15 +72,15 @@ Bytes damagedCopy(Bytes bytes, std::mt19937& random)
 class Record {
 public:
     // Before a hint request: which cells are hint cells already.
-    void beforeHint() { hintsBefore_ = hintCells(); }
+    void beforeHint(const game::Game& g) { hintsBefore_ = hintCells(g); }
 
     // After the request, with the message it left: a hint found makes its new cells the
     // latest hint; a search that placed nothing cleared the highlight.
-    void afterHint(const std::string& message)
+    void afterHint(const game::Game& g, const std::string& message)
     {
         if (message.starts_with("Hint found")) {
             latestHint_.clear();
-            for (const std::uint8_t cell : hintCells()) {
+            for (const std::uint8_t cell : hintCells(g)) {
                 if (!hintsBefore_.contains(cell)) {
                     latestHint_.insert(cell);
                 }
@@ -93,10 +93,10 @@ public:
 
     // After a press of the coach: a step it placed is the latest hint; a mistake named,
     // or wrong cells taken away, leave the highlight as it was.
-    void afterCoach()
+    void afterCoach(const game::Game& g)
     {
         Positions placed;
-        for (const std::uint8_t cell : hintCells()) {
+        for (const std::uint8_t cell : hintCells(g)) {
             if (!hintsBefore_.contains(cell)) {
                 placed.insert(cell);
             }
@@ -109,9 +109,9 @@ public:
     void hintCancelled() { latestHint_.clear(); }
 
     // The game as it stands was saved to file.
-    void saved(const std::string& file)
+    void saved(const game::Game& g, const std::string& file)
     {
-        saved_[file] = {binp_unit::gamesize, binp_unit::board, game::lastmove, latestHint_};
+        saved_[file] = {g.gamesize, g.board, g.lastmove, latestHint_};
     }
 
     // A file the soak saved, at random; nullopt when it saved none.
@@ -127,21 +127,21 @@ public:
 
     // The game was loaded from file: a game the soak saved there comes back as it was,
     // cell for cell, with its chain head. What differs, or "".
-    std::string loaded(const std::string& file)
+    std::string loaded(const game::Game& g, const std::string& file)
     {
         const auto remembered = saved_.find(file);
         if (remembered == saved_.end()) {
-            latestHint_ = highlightedCells();
+            latestHint_ = highlightedCells(g);
             return {};
         }
         const SavedGame& game = remembered->second;
         latestHint_ = game.latestHint;
-        if (binp_unit::gamesize != game.size || game::lastmove != game.lastmove) {
+        if (g.gamesize != game.size || g.lastmove != game.lastmove) {
             return "the game loaded from " + file + " has another size or chain head than the one saved";
         }
         for (int x = 1; x <= game.size; ++x) {
             for (int y = 1; y <= game.size; ++y) {
-                if (!(binp_unit::board[x][y] == game.board[x][y])) {
+                if (!(g.board[x][y] == game.board[x][y])) {
                     return "cell " + invariants::cellName(x, y) + " loaded from " + file + " is not the one saved";
                 }
             }
@@ -150,28 +150,28 @@ public:
     }
 
     // The first invariant that the game, with message in the message line, breaks; "" when all hold.
-    std::string problem(const std::string& message)
+    std::string problem(const game::Game& g, const std::string& message)
     {
-        std::string found = invariants::lineWordsProblem();
+        std::string found = invariants::lineWordsProblem(g);
         if (found.empty()) {
-            found = invariants::chainProblem(game::lastmove);
+            found = invariants::chainProblem(g, g.lastmove);
         }
         // Only the cells that the latest hint placed (or that an opened file marked),
         // less those a later command emptied.
-        std::erase_if(latestHint_, [](std::uint8_t cell) {
-            const binp_unit::TCell& c = binp_unit::board[binp_unit::packedColumn(cell)][binp_unit::packedRow(cell)];
+        std::erase_if(latestHint_, [&g](std::uint8_t cell) {
+            const binp_unit::TCell& c = g.board[binp_unit::packedColumn(cell)][binp_unit::packedRow(cell)];
             return c.kind == binp_unit::ckEmpty && c.highlight == 0;
         });
-        if (found.empty() && highlightedCells() != latestHint_) {
+        if (found.empty() && highlightedCells(g) != latestHint_) {
             found = "the highlighted cells are not those of the latest hint";
         }
         if (found.empty() &&
-            !cellsWhere([](const binp_unit::TCell& c) { return c.highlight != 0 && c.kind != binp_unit::ckHint; })
+            !cellsWhere(g, [](const binp_unit::TCell& c) { return c.highlight != 0 && c.kind != binp_unit::ckHint; })
                  .empty()) {
             found = "a cell that is not a hint is highlighted";
         }
-        if (found.empty() && game::mode == game::mdEntry &&
-            !cellsWhere([](const binp_unit::TCell& c) { return c.kind > binp_unit::ckGiven; }).empty()) {
+        if (found.empty() && g.mode == game::mdEntry &&
+            !cellsWhere(g, [](const binp_unit::TCell& c) { return c.kind > binp_unit::ckGiven; }).empty()) {
             found = "entry mode holds user or hint cells";
         }
         if (found.empty() && !invariants::isProgramText(message)) {
@@ -183,7 +183,7 @@ public:
 private:
     struct SavedGame {
         std::uint8_t size;
-        decltype(binp_unit::board) board;
+        decltype(binp_unit::TBoard::board) board;
         std::uint8_t lastmove;
         Positions latestHint;
     };

@@ -64,8 +64,8 @@ protected:
         random_.seed(seed);
         for (int step = 0; step < steps; ++step) {
             const std::string action = takeStep();
-            std::string problem = record_.problem(screen_.message);
-            if (problem.empty() && screen_.ringshown && screen_.ringcell != game::lastmove) {
+            std::string problem = record_.problem(g, screen_.message);
+            if (problem.empty() && screen_.ringshown && screen_.ringcell != g.lastmove) {
                 problem = "the ring stands on " + cellName(screen_.ringcell) + ", not on the head of the chain";
             }
             if (!problem.empty()) {
@@ -80,14 +80,14 @@ private:
 
     std::string takeStep()
     {
-        const int n = binp_unit::gamesize;
+        const int n = g.gamesize;
         switch (below(20)) {
         case 0: {
             // The closing grid lines, and the cells around the board that a press beside
             // it would name.
             const int x = below(n + 2);
             const int y = below(n + 2);
-            screen_.show(game::boardPress(x, y));
+            screen_.show(game::boardPress(g, x, y));
             return "press on (" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
         case 1:
@@ -96,7 +96,7 @@ private:
         case 4: {
             const int x = below(n) + 1;
             const int y = below(n) + 1;
-            screen_.show(game::boardPress(x, y));
+            screen_.show(game::boardPress(g, x, y));
             return "press on cell " + invariants::cellName(x, y);
         }
         case 5: {
@@ -122,7 +122,7 @@ private:
             return key;
         }
         case 8:
-            screen_.show(game::backCommand());
+            screen_.show(game::backCommand(g));
             return "back";
         case 9: {
             static const char* buttons[] = {"new", "play", "clear", "org"};
@@ -135,7 +135,7 @@ private:
                 return "size list, disabled";
             }
             const int size = 2 * below(6) + 4;
-            screen_.show(game::chooseSize(size));
+            screen_.show(game::chooseSize(g, size));
             return "size " + std::to_string(size);
         }
         case 11:
@@ -147,12 +147,12 @@ private:
         case 15:
             return damageAFile();
         case 16:
-            record_.beforeHint();
-            screen_.show(game::coachCommand());
-            record_.afterCoach();
+            record_.beforeHint(g);
+            screen_.show(game::coachCommand(g));
+            record_.afterCoach(g);
             return "coach";
         default:
-            screen_.show(game::switchMode(game::mdPlay));
+            screen_.show(game::switchMode(g, game::mdPlay));
             return "play";
         }
     }
@@ -162,16 +162,16 @@ private:
         if (how == "hint picture" && !screen_.hintPictureEnabled) {
             return "hint picture, disabled";
         }
-        record_.beforeHint();
+        record_.beforeHint(g);
         screen_.show(GameTest::run(how == "hint picture" ? "hint" : how));
-        record_.afterHint(screen_.message);
+        record_.afterHint(g, screen_.message);
         return how;
     }
 
     std::string save()
     {
         static const char* names[] = {"a", "b", "c"};
-        const std::optional<Bytes> bytes = game::savedGame();
+        const std::optional<Bytes> bytes = game::savedGame(g);
         if (!bytes) {
             screen_.show(game::saveRefused());
             return "save in entry mode";
@@ -179,12 +179,12 @@ private:
         const int choice = below(5);
         if (choice >= 3) {
             const io_unit::TFileStatus status = choice == 3 ? io_unit::fsCancelled : io_unit::fsNoAccess;
-            screen_.show(game::saveEnded(status, ""));
+            screen_.show(game::saveEnded(g, status, ""));
             return choice == 3 ? "save cancelled" : "save fails";
         }
         files_[names[choice]] = *bytes;
-        record_.saved(names[choice]);
-        screen_.show(game::saveEnded(io_unit::fsDone, names[choice]));
+        record_.saved(g, names[choice]);
+        screen_.show(game::saveEnded(g, io_unit::fsDone, names[choice]));
         return std::string("save as ") + names[choice];
     }
 
@@ -194,14 +194,14 @@ private:
         if (choice >= static_cast<int>(files_.size())) {
             const io_unit::TFileStatus status = choice == static_cast<int>(files_.size()) ? io_unit::fsCancelled
                                                                                           : io_unit::fsNoAccess;
-            screen_.show(game::openEnded(status, ""));
+            screen_.show(game::openEnded(g, status, ""));
             return status == io_unit::fsCancelled ? "open cancelled" : "open unreadable";
         }
         auto file = files_.begin();
         std::advance(file, choice);
-        screen_.show(game::openBytes(file->second, file->first));
+        screen_.show(game::openBytes(g, file->second, file->first));
         if (screen_.message == "game loaded") {
-            EXPECT_EQ(record_.loaded(file->first), "");
+            EXPECT_EQ(record_.loaded(g, file->first), "");
         }
         return "open " + file->first;
     }

@@ -16,10 +16,10 @@ using StartUp = PuzzleTest;
 namespace {
 
 // Every line record of the board, rows first.
-std::vector<TLine> allLines()
+std::vector<TLine> allLines(const TBoard& b)
 {
-    std::vector<TLine> lines(rows.begin(), rows.end());
-    lines.insert(lines.end(), columns.begin(), columns.end());
+    std::vector<TLine> lines(b.rows.begin(), b.rows.end());
+    lines.insert(lines.end(), b.columns.begin(), b.columns.end());
     return lines;
 }
 
@@ -27,23 +27,23 @@ std::vector<TLine> allLines()
 // two lines beyond the size that a rebuild must not touch.
 const TLine wordsBeyond{5, 7};
 
-void layOutRowOfEveryKind()
+void layOutRowOfEveryKind(TBoard& b)
 {
-    useSize(4);
-    board[1][1] = {ckGiven, 1};
-    board[2][1] = {ckUser, 1, 0x11};
-    board[3][1] = {ckHint, 0, 0x21, 1};
-    board[4][1] = {ckGiven, 0};
-    rows[5] = wordsBeyond;
-    columns[14] = wordsBeyond;
+    useSize(b, 4);
+    b.board[1][1] = {ckGiven, 1};
+    b.board[2][1] = {ckUser, 1, 0x11};
+    b.board[3][1] = {ckHint, 0, 0x21, 1};
+    b.board[4][1] = {ckGiven, 0};
+    b.rows[5] = wordsBeyond;
+    b.columns[14] = wordsBeyond;
 }
 
 }  // namespace
 
 TEST_F(LineMasks, FollowEveryChangeOfKindAndDigit)
 {
-    useSize(4);
-    placeLines({{'H', 3, "1_1_"}});
+    useSize(b, 4);
+    placeLines(b, {{orRow, 3, "1_1_"}});
     // Cell (2, 3) changes step by step; its neighbours in row 3 keep their bits.
     struct Step {
         TCellKind kind;
@@ -62,119 +62,119 @@ TEST_F(LineMasks, FollowEveryChangeOfKindAndDigit)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << "kind " << int{step.kind} << ", digit " << int{step.digit});
-        board[2][3].kind = step.kind;
-        board[2][3].digit = step.digit;
-        updateLineMasks(2, 3);
-        EXPECT_EQ(pictureOf(rows[3], 4), step.row3);
-        EXPECT_EQ(pictureOf(columns[2], 4), step.column2);
-        EXPECT_EQ(pictureOf(columns[1], 4), "__1_");
-        EXPECT_EQ(rows[2], TLine{});
-        EXPECT_EQ(rows[4], TLine{});
+        b.board[2][3].kind = step.kind;
+        b.board[2][3].digit = step.digit;
+        updateLineMasks(b, 2, 3);
+        EXPECT_EQ(pictureOf(b.rows[3], 4), step.row3);
+        EXPECT_EQ(pictureOf(b.columns[2], 4), step.column2);
+        EXPECT_EQ(pictureOf(b.columns[1], 4), "__1_");
+        EXPECT_EQ(b.rows[2], TLine{});
+        EXPECT_EQ(b.rows[4], TLine{});
     }
 }
 
 TEST_F(LineMasks, CornerOfTheLargestBoardIsBitThirteen)
 {
-    useSize(14);
-    board[14][14] = {ckGiven, 1};
-    updateLineMasks(14, 14);
-    EXPECT_EQ(rows[14], (TLine{8192, 8192}));
-    EXPECT_EQ(columns[14], (TLine{8192, 8192}));
-    placeLines({{'H', 1, "01010101010101"}});
-    EXPECT_EQ(rows[1].known, 16383);
+    useSize(b, 14);
+    b.board[14][14] = {ckGiven, 1};
+    updateLineMasks(b, 14, 14);
+    EXPECT_EQ(b.rows[14], (TLine{8192, 8192}));
+    EXPECT_EQ(b.columns[14], (TLine{8192, 8192}));
+    placeLines(b, {{orRow, 1, "01010101010101"}});
+    EXPECT_EQ(b.rows[1].known, 16383);
 }
 
 TEST_F(LineMasks, ClearCellEmptiesEveryFieldAndItsTwoBits)
 {
-    useSize(4);
-    placeLines({{'H', 2, "0_1_"}, {'V', 2, "1___"}});
-    board[2][2] = {ckUser, 1, 0x12, 1};
-    updateLineMasks(2, 2);
-    clearCell(2, 2);
-    EXPECT_EQ(board[2][2], TCell{});
-    EXPECT_EQ(pictureOf(rows[2], 4), "0_1_");
-    EXPECT_EQ(pictureOf(columns[2], 4), "1___");
+    useSize(b, 4);
+    placeLines(b, {{orRow, 2, "0_1_"}, {orColumn, 2, "1___"}});
+    b.board[2][2] = {ckUser, 1, 0x12, 1};
+    updateLineMasks(b, 2, 2);
+    clearCell(b, 2, 2);
+    EXPECT_EQ(b.board[2][2], TCell{});
+    EXPECT_EQ(pictureOf(b.rows[2], 4), "0_1_");
+    EXPECT_EQ(pictureOf(b.columns[2], 4), "1___");
 }
 
 TEST_F(LineMasks, ClearBoardTouchesNothingBeyondTheCurrentSize)
 {
-    useSize(14);
+    useSize(b, 14);
     for (int y = 1; y <= 14; ++y) {
-        placeLines({{'H', y, "11111111111111"}});
+        placeLines(b, {{orRow, y, "11111111111111"}});
     }
-    const TCell beyond = board[5][1];
-    const TLine lineBeyond = rows[5];
-    useSize(4);
-    clearBoard();
+    const TCell beyond = b.board[5][1];
+    const TLine lineBeyond = b.rows[5];
+    useSize(b, 4);
+    clearBoard(b);
     for (int x = 1; x <= 4; ++x) {
         for (int y = 1; y <= 4; ++y) {
-            EXPECT_EQ(board[x][y], TCell{}) << x << ", " << y;
+            EXPECT_EQ(b.board[x][y], TCell{}) << x << ", " << y;
         }
-        EXPECT_EQ(rows[x], TLine{});
-        EXPECT_EQ(columns[x], TLine{});
+        EXPECT_EQ(b.rows[x], TLine{});
+        EXPECT_EQ(b.columns[x], TLine{});
     }
-    EXPECT_EQ(board[5][1], beyond);
-    EXPECT_EQ(board[1][5], beyond);
-    EXPECT_EQ(board[14][14], beyond);
-    EXPECT_EQ(rows[5], lineBeyond);
-    EXPECT_EQ(columns[5], lineBeyond);
+    EXPECT_EQ(b.board[5][1], beyond);
+    EXPECT_EQ(b.board[1][5], beyond);
+    EXPECT_EQ(b.board[14][14], beyond);
+    EXPECT_EQ(b.rows[5], lineBeyond);
+    EXPECT_EQ(b.columns[5], lineBeyond);
 }
 
 TEST_F(LineMasks, RebuildFromGivensLeavesOutOtherKindsAndLinesBeyondTheSize)
 {
-    layOutRowOfEveryKind();
-    board[1][2] = {TCellKind{7}, 1};  // a kind only a file can bring
-    const auto cells = board;
-    rows[2] = {1, 1};  // stale words are rebuilt, not kept
-    rebuildMasksFromGivens();
-    EXPECT_EQ(board, cells);
-    EXPECT_EQ(rows[1], (TLine{1, 9}));
-    EXPECT_EQ(rows[2], TLine{});
-    EXPECT_EQ(columns[1], (TLine{1, 1}));
-    EXPECT_EQ(columns[2], TLine{});
-    EXPECT_EQ(columns[3], TLine{});
-    EXPECT_EQ(columns[4], (TLine{0, 1}));
-    EXPECT_EQ(rows[5], wordsBeyond);
-    EXPECT_EQ(columns[14], wordsBeyond);
+    layOutRowOfEveryKind(b);
+    b.board[1][2] = {TCellKind{7}, 1};  // a kind only a file can bring
+    const auto cells = b.board;
+    b.rows[2] = {1, 1};  // stale words are rebuilt, not kept
+    rebuildMasksFromGivens(b);
+    EXPECT_EQ(b.board, cells);
+    EXPECT_EQ(b.rows[1], (TLine{1, 9}));
+    EXPECT_EQ(b.rows[2], TLine{});
+    EXPECT_EQ(b.columns[1], (TLine{1, 1}));
+    EXPECT_EQ(b.columns[2], TLine{});
+    EXPECT_EQ(b.columns[3], TLine{});
+    EXPECT_EQ(b.columns[4], (TLine{0, 1}));
+    EXPECT_EQ(b.rows[5], wordsBeyond);
+    EXPECT_EQ(b.columns[14], wordsBeyond);
 }
 
 // A loaded game goes on with its user and hint cells, so they count as much as givens.
 TEST_F(LineMasks, RebuildFromCellsTakesInEveryFilledKindAndLeavesLinesBeyondTheSize)
 {
-    layOutRowOfEveryKind();
-    board[2][3] = {ckEmpty, 1};  // an empty cell stays out whatever its digit
-    const auto cells = board;
-    rows[3] = {2, 2};  // stale words are rebuilt, not kept
-    rebuildMasksFromCells();
-    EXPECT_EQ(board, cells);
-    EXPECT_EQ(pictureOf(rows[1], 4), "1100");
-    EXPECT_EQ(rows[3], TLine{});
+    layOutRowOfEveryKind(b);
+    b.board[2][3] = {ckEmpty, 1};  // an empty cell stays out whatever its digit
+    const auto cells = b.board;
+    b.rows[3] = {2, 2};  // stale words are rebuilt, not kept
+    rebuildMasksFromCells(b);
+    EXPECT_EQ(b.board, cells);
+    EXPECT_EQ(pictureOf(b.rows[1], 4), "1100");
+    EXPECT_EQ(b.rows[3], TLine{});
     const char* const columnPictures[] = {"1___", "1___", "0___", "0___"};
     for (int x = 1; x <= 4; ++x) {
-        EXPECT_EQ(pictureOf(columns[x], 4), columnPictures[x - 1]) << "column " << x;
+        EXPECT_EQ(pictureOf(b.columns[x], 4), columnPictures[x - 1]) << "column " << x;
     }
-    EXPECT_EQ(rows[5], wordsBeyond);
-    EXPECT_EQ(columns[14], wordsBeyond);
+    EXPECT_EQ(b.rows[5], wordsBeyond);
+    EXPECT_EQ(b.columns[14], wordsBeyond);
 }
 
 TEST_F(LineMasks, PositionOutsideTheBoardIsRefusedBeforeAnythingChanges)
 {
-    useSize(14);
+    useSize(b, 14);
     for (int y = 1; y <= 14; ++y) {
-        placeLines({{'H', y, "10101010101010"}});
+        placeLines(b, {{orRow, y, "10101010101010"}});
     }
-    rows.fill({0xFFFF, 0xFFFF});  // any masking write would show in these words
-    columns.fill({0xFFFF, 0xFFFF});
-    const auto cells = board;
-    const std::vector<TLine> lines = allLines();
+    b.rows.fill({0xFFFF, 0xFFFF});  // any masking write would show in these words
+    b.columns.fill({0xFFFF, 0xFFFF});
+    const auto cells = b.board;
+    const std::vector<TLine> lines = allLines(b);
     const std::pair<int, int> positions[] = {{0, 1}, {1, 0}, {15, 1}, {1, 15}, {15, 15}, {0, 0}};
     for (const auto& [x, y] : positions) {
         SCOPED_TRACE(testing::Message() << x << ", " << y);
-        EXPECT_THROW(updateLineMasks(x, y), RangeError);
-        EXPECT_THROW(clearCell(x, y), RangeError);
+        EXPECT_THROW(updateLineMasks(b, x, y), RangeError);
+        EXPECT_THROW(clearCell(b, x, y), RangeError);
         EXPECT_THROW(packPosition(x, y), RangeError);
-        EXPECT_EQ(board, cells);
-        EXPECT_EQ(allLines(), lines);
+        EXPECT_EQ(b.board, cells);
+        EXPECT_EQ(allLines(b), lines);
     }
 }
 
@@ -192,15 +192,11 @@ TEST_F(LineMasks, PackedPositionHoldsTheColumnLowAndTheRowHigh)
     }
 }
 
-TEST_F(StartUp, GivesSizeTenAnEmptyBoardAndAnEmptyTable)
+TEST_F(StartUp, ANewBoardHasSizeTenEmptyCellsAndNoValidLines)
 {
-    useSize(4);
-    placeLines({{'H', 1, "0101"}});
-    startUp();
-    EXPECT_EQ(gamesize, 10);
-    EXPECT_EQ(fullmask, 1023);
-    EXPECT_EQ(board, decltype(board){});
-    EXPECT_EQ(allLines(), std::vector<TLine>(28));
-    EXPECT_EQ(validcount, 0);
-    EXPECT_EQ(validlines, decltype(validlines){});
+    EXPECT_EQ(b.gamesize, 10);
+    EXPECT_EQ(b.fullmask, 1023);
+    EXPECT_EQ(b.board, decltype(b.board){});
+    EXPECT_EQ(allLines(b), std::vector<TLine>(28));
+    EXPECT_TRUE(b.validlines.empty());
 }

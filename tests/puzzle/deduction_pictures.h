@@ -24,36 +24,36 @@ inline std::uint16_t cellsOf(std::string_view picture, std::string_view marks)
 inline std::uint16_t ones(std::string_view picture) { return cellsOf(picture, "1"); }
 inline std::uint16_t filled(std::string_view picture) { return cellsOf(picture, "01"); }
 
-// An empty board of `size` with its valid-line table, as a size change leaves it.
-inline void startBoard(int size)
+// An empty board of `size` with its valid lines, as a size change leaves it.
+inline void startBoard(binp_unit::TBoard& b, int size)
 {
-    binp_unit::startUp();
-    binp_unit::gamesize = narrow<std::uint8_t>(size);
-    binp_unit::fullmask = narrow<std::uint16_t>((1u << size) - 1);
-    binp_unit::buildValidLines();
-    binp_unit::clearBoard();
+    b = {};
+    b.gamesize = narrow<std::uint8_t>(size);
+    b.fullmask = narrow<std::uint16_t>((1u << size) - 1);
+    b.validlines = binp_unit::validLinesOfSize(size);
+    binp_unit::clearBoard(b);
 }
 
 // Gives the cell the picture's digit, or empties it, and brings its two lines along.
-inline void setCell(int x, int y, char mark)
+inline void setCell(binp_unit::TBoard& b, int x, int y, char mark)
 {
-    binp_unit::TCell& cell = binp_unit::board[x][y];
+    binp_unit::TCell& cell = b.board[x][y];
     cell.kind = mark == '_' ? binp_unit::ckEmpty : binp_unit::ckGiven;
     cell.digit = mark == '1' ? 1 : 0;
-    binp_unit::updateLineMasks(x, y);
+    binp_unit::updateLineMasks(b, x, y);
 }
 
-inline void fillRow(int y, std::string_view picture)
+inline void fillRow(binp_unit::TBoard& b, int y, std::string_view picture)
 {
     for (std::size_t i = 0; i < picture.size(); ++i) {
-        setCell(static_cast<int>(i) + 1, y, picture[i]);
+        setCell(b, static_cast<int>(i) + 1, y, picture[i]);
     }
 }
 
-inline void fillColumn(int x, std::string_view picture)
+inline void fillColumn(binp_unit::TBoard& b, int x, std::string_view picture)
 {
     for (std::size_t i = 0; i < picture.size(); ++i) {
-        setCell(x, static_cast<int>(i) + 1, picture[i]);
+        setCell(b, x, static_cast<int>(i) + 1, picture[i]);
     }
 }
 

@@ -12,6 +12,7 @@ using GridOfBoard = PuzzleTest;
 
 TEST(Grid, CellTakesEachDigitAndEmptiesAgainWithoutTouchingItsNeighbours)
 {
+    binp_unit::TBoard b;
     Grid grid = gridPicture({"1.1.", "....", "....", "...."});
     for (const int digit : {1, 0, -1, 0}) {
         SCOPED_TRACE(digit);
@@ -26,6 +27,7 @@ TEST(Grid, CellTakesEachDigitAndEmptiesAgainWithoutTouchingItsNeighbours)
 
 TEST(Grid, CellOutsideTheGridOrADigitBeyondOneIsRefusedUnchanged)
 {
+    binp_unit::TBoard b;
     Grid grid = gridPicture({"1...", "....", "....", "...."});
     const Grid before = grid;
     const int cells[][2] = {{0, 1}, {1, 0}, {5, 1}, {1, 5}};
@@ -57,13 +59,13 @@ TEST(Grid, ColumnsHoldTheCellsTopDown)
 
 TEST_F(GridOfBoard, GivensAloneOrEveryFilledCellAtTheCurrentSize)
 {
-    useSize(4);
-    board[1][1] = {ckGiven, 1};
-    board[2][1] = {ckUser, 1, 0x11};
-    board[3][2] = {ckHint, 0, 0x12, 1};
-    board[4][4] = {ckGiven, 0};
-    board[5][1] = {ckGiven, 1};  // beyond the size: not read
-    board[1][2] = {ckEmpty, 1};  // an empty cell is empty whatever its digit field
-    EXPECT_EQ(givensOfBoard(), gridPicture({"1...", "....", "....", "...0"}));
-    EXPECT_EQ(filledCellsOfBoard(), gridPicture({"11..", "..0.", "....", "...0"}));
+    useSize(b, 4);
+    b.board[1][1] = {ckGiven, 1};
+    b.board[2][1] = {ckUser, 1, 0x11};
+    b.board[3][2] = {ckHint, 0, 0x12, 1};
+    b.board[4][4] = {ckGiven, 0};
+    b.board[5][1] = {ckGiven, 1};  // beyond the size: not read
+    b.board[1][2] = {ckEmpty, 1};  // an empty cell is empty whatever its digit field
+    EXPECT_EQ(givensOfBoard(b), gridPicture({"1...", "....", "....", "...0"}));
+    EXPECT_EQ(filledCellsOfBoard(b), gridPicture({"11..", "..0.", "....", "...0"}));
 }

@@ -36,10 +36,10 @@ const LineCase lineCases[] = {
     {14, "0010010101101_", "_____________1", true},
 };
 
-void expectDeduction(const LineCase& c, char orientation)
+void expectDeduction(const TBoard& b, const LineCase& c, TOrientation orientation)
 {
     TDeduction result{.values = 0xFFFF, .mask = 0xFFFF, .line1 = 7, .line2 = 9};
-    EXPECT_EQ(lineDeduction(orientation, 2, result), c.agrees);
+    EXPECT_EQ(lineDeduction(b, orientation, 2, result), c.agrees);
     EXPECT_EQ(result.mask, filled(c.deduced));
     EXPECT_EQ(result.values, ones(c.deduced));
     EXPECT_EQ(result.line1, 7);
@@ -48,61 +48,63 @@ void expectDeduction(const LineCase& c, char orientation)
 
 TEST(LineDeduction, DeducesTheCellsThatEveryAgreeingValidLineShares)
 {
+    binp_unit::TBoard b;
     for (const LineCase& c : lineCases) {
         SCOPED_TRACE("N = " + std::to_string(c.size) + ", " + c.line);
         {
             SCOPED_TRACE("row 2");
-            startBoard(c.size);
-            fillRow(2, c.line);
-            expectDeduction(c, 'H');
+            startBoard(b, c.size);
+            fillRow(b, 2, c.line);
+            expectDeduction(b, c, orRow);
         }
         {
             SCOPED_TRACE("column 2");
-            startBoard(c.size);
-            fillColumn(2, c.line);
-            expectDeduction(c, 'V');
+            startBoard(b, c.size);
+            fillColumn(b, 2, c.line);
+            expectDeduction(b, c, orColumn);
         }
     }
 }
 
 TEST(LineDeduction, EmptyLineYieldsNothingForEverySize)
 {
+    binp_unit::TBoard b;
     for (const int size : {4, 6, 8, 10, 12, 14}) {
         SCOPED_TRACE("N = " + std::to_string(size));
-        startBoard(size);
-        for (const char orientation : {'H', 'V'}) {
+        startBoard(b, size);
+        for (const TOrientation orientation : {orRow, orColumn}) {
             TDeduction result;
-            EXPECT_TRUE(lineDeduction(orientation, size, result));
+            EXPECT_TRUE(lineDeduction(b, orientation, size, result));
             EXPECT_EQ(result.mask, 0);
         }
     }
 }
 
-TEST(LineDeduction, ReadsOnlyTheEntriesOfTheCurrentSize)
+TEST(LineDeduction, ReadsOnlyTheValidLinesOfTheBoardsSize)
 {
-    // Entries beyond validcount still hold lines of 14 cells, some of which agree with
-    // [1 _ _ 1] in their first four bits.
-    startBoard(14);
-    gamesize = 4;
-    fullmask = 15;
-    buildValidLines();
-    clearBoard();
-    fillRow(1, "1__1");
+    binp_unit::TBoard b;
+    // Lines of 14 cells, some of which agree with [1 _ _ 1] in their first four bits,
+    // belong to the size before.
+    startBoard(b, 14);
+    b.gamesize = 4;
+    b.fullmask = 15;
+    b.validlines = validLinesOfSize(4);
+    clearBoard(b);
+    fillRow(b, 1, "1__1");
     TDeduction result;
-    EXPECT_TRUE(lineDeduction('H', 1, result));
+    EXPECT_TRUE(lineDeduction(b, orRow, 1, result));
     EXPECT_EQ(result.mask, filled("_00_"));
     EXPECT_EQ(result.values, 0);
 }
 
 TEST(LineDeduction, OutOfRangeInputThrowsAndLeavesTheResult)
 {
-    startBoard(4);
+    binp_unit::TBoard b;
+    startBoard(b, 4);
     TDeduction result{.values = 1, .mask = 2, .line1 = 3, .line2 = 4};
     const TDeduction before = result;
-    EXPECT_THROW(lineDeduction('H', 0, result), RangeError);
-    EXPECT_THROW(lineDeduction('V', 15, result), RangeError);
-    validcount = validLinesCapacity + 1;
-    EXPECT_THROW(lineDeduction('H', 1, result), RangeError);
+    EXPECT_THROW(lineDeduction(b, orRow, 0, result), RangeError);
+    EXPECT_THROW(lineDeduction(b, orColumn, 15, result), RangeError);
     EXPECT_EQ(result, before);
 }
 
@@ -110,6 +112,7 @@ TEST(LineDeduction, OutOfRangeInputThrowsAndLeavesTheResult)
 // any length, also in a tail shorter than one batch of lanes, must count.
 TEST(LineDeduction, SeesAnAgreeingEntryAtEveryPlaceOfTheTable)
 {
+    binp_unit::TBoard b;
     constexpr std::uint16_t fullmask4 = 0b1111;
     for (std::size_t length = 1; length <= 40; ++length) {
         for (std::size_t place = 0; place < length; ++place) {

@@ -1,5 +1,5 @@
-// What the puzzle tests share: a fixture that gives every test the module's start-up
-// state, and little pictures of lines ("10_1": cell 1 first, '_' an empty cell).
+// What the puzzle tests share: a fixture that gives every test a board of its own at
+// its start-up values, and little pictures of lines ("10_1": cell 1 first, '_' an empty cell).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 
 class PuzzleTest : public ::testing::Test {
 protected:
-    void SetUp() override { binp_unit::startUp(); }
+    binp_unit::TBoard b;
 };
 
 // The two words of a pictured line; a picture may be longer than the board.
@@ -43,32 +43,32 @@ inline std::string pictureOf(const binp_unit::TLine& line, int size)
     return picture;
 }
 
-// Applies a size as the window does: the valid-line table first, then fullmask.
-inline void useSize(int size)
+// Applies a size as the game does: the valid lines first, then fullmask.
+inline void useSize(binp_unit::TBoard& b, int size)
 {
-    binp_unit::gamesize = narrow<std::uint8_t>(size);
-    binp_unit::buildValidLines();
-    binp_unit::fullmask = narrow<std::uint16_t>((1u << size) - 1);
+    b.gamesize = narrow<std::uint8_t>(size);
+    b.validlines = binp_unit::validLinesOfSize(size);
+    b.fullmask = narrow<std::uint16_t>((1u << size) - 1);
 }
 
-// One pictured line of the board: orientation 'H' for a row, 'V' for a column.
+// One pictured line of the board, a row or a column.
 struct PicturedLine {
-    char orientation;
+    binp_unit::TOrientation orientation;
     int number;
     std::string_view picture;
 };
 
 // Writes the pictured cells as givens ('_' empties a cell) and lets the line words follow.
-inline void placeLines(const std::vector<PicturedLine>& lines)
+inline void placeLines(binp_unit::TBoard& b, const std::vector<PicturedLine>& lines)
 {
     for (const PicturedLine& line : lines) {
         for (int i = 1; i <= static_cast<int>(line.picture.size()); ++i) {
-            const int x = line.orientation == 'H' ? i : line.number;
-            const int y = line.orientation == 'H' ? line.number : i;
+            const int x = line.orientation == binp_unit::orRow ? i : line.number;
+            const int y = line.orientation == binp_unit::orRow ? line.number : i;
             const char digit = line.picture[static_cast<std::size_t>(i - 1)];
-            binp_unit::board[x][y] = {digit == '_' ? binp_unit::ckEmpty : binp_unit::ckGiven,
+            b.board[x][y] = {digit == '_' ? binp_unit::ckEmpty : binp_unit::ckGiven,
                                       digit == '1' ? std::uint8_t{1} : std::uint8_t{0}};
-            binp_unit::updateLineMasks(x, y);
+            binp_unit::updateLineMasks(b, x, y);
         }
     }
 }

@@ -48,15 +48,6 @@ TEST_F(LineCheck, ReportsTheFirstBrokenRuleOfALine)
     }
 }
 
-TEST_F(LineCheck, ReadsTheCurrentSize)
-{
-    const TLine line = linePicture("101000");
-    useSize(4);
-    EXPECT_EQ(lineCheck(line.value, line.known), 0);
-    useSize(6);
-    EXPECT_EQ(lineCheck(line.value, line.known), 128);
-}
-
 TEST_F(BoardCheck, ReportsTheFirstBrokenRuleInItsOrder)
 {
     struct Case {
@@ -66,38 +57,38 @@ TEST_F(BoardCheck, ReportsTheFirstBrokenRuleInItsOrder)
         TCheckResult expected;  // line2 99: left as it was
     };
     const Case cases[] = {
-        {"row i before column i", 4, {{'H', 1, "000_"}, {'V', 1, "0111"}}, {orRow, 1, 99, ccThreeZeros}},
-        {"column i before row i + 1", 4, {{'V', 1, "0100"}, {'H', 2, "111_"}}, {orColumn, 1, 99, ccTooManyZeros}},
-        {"a column's count", 4, {{'V', 3, "1_11"}}, {orColumn, 3, 99, ccTooManyOnes}},
+        {"row i before column i", 4, {{orRow, 1, "000_"}, {orColumn, 1, "0111"}}, {orRow, 1, 99, ccThreeZeros}},
+        {"column i before row i + 1", 4, {{orColumn, 1, "0100"}, {orRow, 2, "111_"}}, {orColumn, 1, 99, ccTooManyZeros}},
+        {"a column's count", 4, {{orColumn, 3, "1_11"}}, {orColumn, 3, 99, ccTooManyOnes}},
         {"line rules before equal lines",
          6,
-         {{'H', 1, "010101"}, {'H', 2, "010101"}, {'H', 6, "111___"}},
+         {{orRow, 1, "010101"}, {orRow, 2, "010101"}, {orRow, 6, "111___"}},
          {orRow, 6, 99, ccThreeOnes}},
-        {"lowest pair of rows before any column",
+        {"lowest pair of b.rows before any column",
          4,
-         {{'H', 1, "0101"}, {'H', 2, "1010"}, {'H', 3, "1010"}, {'H', 4, "0101"}},
+         {{orRow, 1, "0101"}, {orRow, 2, "1010"}, {orRow, 3, "1010"}, {orRow, 4, "0101"}},
          {orRow, 1, 4, ccDuplicateLines}},
-        {"two rows of four", 4, {{'H', 3, "0101"}, {'H', 4, "0101"}}, {orRow, 3, 4, ccDuplicateLines}},
-        {"two columns of four", 4, {{'V', 3, "0101"}, {'V', 4, "0101"}}, {orColumn, 3, 4, ccDuplicateLines}},
+        {"two b.rows of four", 4, {{orRow, 3, "0101"}, {orRow, 4, "0101"}}, {orRow, 3, 4, ccDuplicateLines}},
+        {"two b.columns of four", 4, {{orColumn, 3, "0101"}, {orColumn, 4, "0101"}}, {orColumn, 3, 4, ccDuplicateLines}},
         {"the last two rows",
          14,
-         {{'H', 13, "01101001011001"}, {'H', 14, "01101001011001"}},
+         {{orRow, 13, "01101001011001"}, {orRow, 14, "01101001011001"}},
          {orRow, 13, 14, ccDuplicateLines}},
         {"the last two columns",
          14,
-         {{'V', 13, "01101001011001"}, {'V', 14, "01101001011001"}},
+         {{orColumn, 13, "01101001011001"}, {orColumn, 14, "01101001011001"}},
          {orColumn, 13, 14, ccDuplicateLines}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startUp();
-        useSize(c.size);
-        placeLines(c.lines);
+        b = {};
+        useSize(b, c.size);
+        placeLines(b, c.lines);
         TCheckResult result{static_cast<TOrientation>(9), 9, 99, ccThreeOnes};
-        EXPECT_FALSE(boardCheck(result));
+        EXPECT_FALSE(boardCheck(b, result));
         EXPECT_EQ(result, c.expected);
-        const Grid puzzle = filledCellsOfBoard();
-        startUp();
+        const Grid puzzle = filledCellsOfBoard(b);
+        b = {};
         TCheckResult ofPuzzle{static_cast<TOrientation>(9), 9, 99, ccThreeOnes};
         EXPECT_FALSE(gridCheck(puzzle, ofPuzzle));
         EXPECT_EQ(ofPuzzle, c.expected);
@@ -112,35 +103,35 @@ TEST_F(BoardCheck, WritesNothingWhenNoRuleIsBroken)
     };
     const Case cases[] = {
         {"empty board", {}},
-        {"solved board", {{'H', 1, "0101"}, {'H', 2, "1010"}, {'H', 3, "0110"}, {'H', 4, "1001"}}},
-        {"equal in every filled cell, one line open", {{'H', 1, "0101"}, {'H', 2, "01_1"}}},
+        {"solved board", {{orRow, 1, "0101"}, {orRow, 2, "1010"}, {orRow, 3, "0110"}, {orRow, 4, "1001"}}},
+        {"equal in every filled cell, one line open", {{orRow, 1, "0101"}, {orRow, 2, "01_1"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startUp();
-        useSize(4);
-        placeLines(c.lines);
+        b = {};
+        useSize(b, 4);
+        placeLines(b, c.lines);
         const TCheckResult before{static_cast<TOrientation>(9), 9, 99, ccTooManyOnes};
         TCheckResult result = before;
-        EXPECT_TRUE(boardCheck(result));
+        EXPECT_TRUE(boardCheck(b, result));
         EXPECT_EQ(result, before);
-        EXPECT_TRUE(gridCheck(filledCellsOfBoard(), result));
+        EXPECT_TRUE(gridCheck(filledCellsOfBoard(b), result));
         EXPECT_EQ(result, before);
     }
 }
 
 TEST_F(Completeness, NeedsEveryRowAndEveryColumnOfTheSizeFull)
 {
-    useSize(4);
-    EXPECT_FALSE(isComplete());
-    placeLines({{'H', 1, "0101"}, {'H', 2, "1010"}, {'H', 3, "0110"}, {'H', 4, "1001"}});
-    EXPECT_TRUE(isComplete());
-    rows[5] = TLine{};  // lines beyond the size do not count
-    EXPECT_TRUE(isComplete());
+    useSize(b, 4);
+    EXPECT_FALSE(isComplete(b));
+    placeLines(b, {{orRow, 1, "0101"}, {orRow, 2, "1010"}, {orRow, 3, "0110"}, {orRow, 4, "1001"}});
+    EXPECT_TRUE(isComplete(b));
+    b.rows[5] = TLine{};  // lines beyond the size do not count
+    EXPECT_TRUE(isComplete(b));
     // Both families are read, even where they no longer mirror each other.
-    columns[3].known = 0b0111;
-    EXPECT_FALSE(isComplete());
-    columns[3].known = 0b1111;
-    rows[4].known = 0b1110;
-    EXPECT_FALSE(isComplete());
+    b.columns[3].known = 0b0111;
+    EXPECT_FALSE(isComplete(b));
+    b.columns[3].known = 0b1111;
+    b.rows[4].known = 0b1110;
+    EXPECT_FALSE(isComplete(b));
 }

@@ -1,4 +1,4 @@
-// The valid-line table for every size, isValidLine and bitCount.
+// The valid lines of every size, isValidLine and bitCount.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,34 +26,17 @@ TEST_F(ValidLines, TableOfEverySizeIsAscendingFromItsFirstToItsLastLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
-        useSize(c.size);
-        ASSERT_EQ(validcount, c.count);
-        EXPECT_EQ(validlines[1], c.first);
-        EXPECT_EQ(validlines[validcount], c.last);
-        for (int i = 2; i <= validcount; ++i) {
-            EXPECT_LT(validlines[i - 1], validlines[i]) << "entry " << i;
+        useSize(b, c.size);
+        ASSERT_EQ(b.validlines.size(), c.count);
+        EXPECT_EQ(b.validlines.front(), c.first);
+        EXPECT_EQ(b.validlines.back(), c.last);
+        for (std::size_t i = 1; i < b.validlines.size(); ++i) {
+            EXPECT_LT(b.validlines[i - 1], b.validlines[i]) << "entry " << i;
         }
     }
 }
 
-// The table is grown digit by digit; it must hold exactly the words that the rule
-// check passes as complete lines, in ascending order, for any size the header allows.
-TEST_F(ValidLines, TableHoldsExactlyTheWordsThatIsValidLineAccepts)
-{
-    for (int size = 0; size <= 15; ++size) {
-        SCOPED_TRACE(size);
-        useSize(size);
-        std::vector<std::uint16_t> accepted;
-        for (unsigned v = 0; v < (1u << size); ++v) {
-            if (isValidLine(static_cast<std::uint16_t>(v))) {
-                accepted.push_back(static_cast<std::uint16_t>(v));
-            }
-        }
-        EXPECT_EQ(std::vector<std::uint16_t>(validlines.begin(), validlines.begin() + validcount), accepted);
-    }
-}
-
-// The one value behind the board's table, the solver's sets and the line completions.
+// The one value behind the board's valid lines, the solver's sets and the line completions.
 TEST(ValidLinesOfSize, HoldsExactlyTheWordsThatIsValidLineAcceptsInAscendingOrder)
 {
     for (int size = 0; size <= 15; ++size) {
@@ -85,42 +68,19 @@ TEST(ValidLinesOfSize, RefusesASizeBeyondSixteenBits)
     }
 }
 
-TEST_F(ValidLines, SizeBeyondFifteenThrowsWithTheTableAsItWas)
-{
-    useSize(6);
-    const auto before = validlines;
-    gamesize = 16;
-    EXPECT_THROW(buildValidLines(), RangeError);
-    EXPECT_EQ(validlines, before);
-    EXPECT_EQ(validcount, 14);
-}
-
 TEST_F(ValidLines, TableOfFourHoldsExactlyTheSixLines)
 {
-    useSize(4);
-    ASSERT_EQ(validcount, 6);
-    const std::vector<std::uint16_t> table(validlines.begin(), validlines.begin() + validcount);
+    useSize(b, 4);
+    const std::vector<std::uint16_t> table(b.validlines.begin(), b.validlines.end());
     EXPECT_EQ(table, (std::vector<std::uint16_t>{3, 5, 6, 9, 10, 12}));
-}
-
-TEST_F(ValidLines, SmallerSizeLeavesTheLargerSizesEntriesBehind)
-{
-    useSize(14);
-    const auto largest = validlines;
-    useSize(4);
-    EXPECT_EQ(validcount, 6);
-    EXPECT_EQ(validlines[1], 3);
-    for (int i = 7; i <= validLinesCapacity; ++i) {
-        EXPECT_EQ(validlines[i], largest[i]) << "entry " << i;
-    }
 }
 
 TEST_F(ValidLines, OddSizeGivesAnEmptyTable)
 {
     for (const int size : {5, 15}) {
         SCOPED_TRACE(size);
-        useSize(size);
-        EXPECT_EQ(validcount, 0);
+        useSize(b, size);
+        EXPECT_TRUE(b.validlines.empty());
     }
 }
 
@@ -146,10 +106,9 @@ TEST_F(ValidLines, LineIsValidWithNoRunOfThreeAndHalfOfEachDigit)
         SCOPED_TRACE(testing::Message() << c.size << ": " << c.line);
         EXPECT_EQ(isValidLine(c.line, c.size), c.valid);
     }
-    useSize(4);
-    EXPECT_TRUE(isValidLine(133));
-    useSize(8);
-    EXPECT_FALSE(isValidLine(133));
+    // Bits at the size and above are not looked at.
+    EXPECT_TRUE(isValidLine(133, 4));
+    EXPECT_FALSE(isValidLine(133, 8));
 }
 
 TEST_F(BitCount, CountsTheSetBitsOfAWord)

@@ -48,7 +48,7 @@ protected:
     {
         enterGivens(rows);
         click(form().playBtn);
-        ASSERT_EQ(game::mode, game::mdPlay);
+        ASSERT_EQ(Unit1::Form1->game.mode, game::mdPlay);
     }
 
 
@@ -57,7 +57,7 @@ protected:
     static void placeHint(int x, int y, std::uint8_t digit)
     {
         game::TChanges changes;
-        game::placeHintCell(changes, x, y, digit);
+        game::placeHintCell(Unit1::Form1->game, changes, x, y, digit);
         Unit1::showChanges(changes);
     }
 
@@ -78,8 +78,8 @@ protected:
     {
         const QImage image = boardImage();
         std::vector<std::uint8_t> cells;
-        for (int y = 1; y <= binp_unit::gamesize; ++y) {
-            for (int x = 1; x <= binp_unit::gamesize; ++x) {
+        for (int y = 1; y <= Unit1::Form1->game.gamesize; ++y) {
+            for (int x = 1; x <= Unit1::Form1->game.gamesize; ++x) {
                 if (countPixels(image, interior(x, y), isRing) > 0) {
                     cells.push_back(at(x, y));
                 }

@@ -30,7 +30,7 @@ protected:
 
     void useSize(int size)
     {
-        Unit1::showChanges(game::chooseSize(size));
+        Unit1::showChanges(game::chooseSize(Unit1::Form1->game, size));
         processEvents();
     }
 
@@ -40,8 +40,8 @@ protected:
 
     void ring(int x, int y)
     {
-        game::lastmove = at(x, y);
-        Unit1::setRing(game::lastmove);
+        Unit1::Form1->game.lastmove = at(x, y);
+        Unit1::setRing(Unit1::Form1->game.lastmove);
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(BoardView, ACellShowsItsGroundAndItsDigitInTheColourOfItsKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        binp_unit::board[3][2] = c.cell;
+        Unit1::Form1->game.board[3][2] = c.cell;
         Unit1::drawCell(3, 2);
         const QImage image = board();
         const QRect cell = interior(3, 2);
@@ -109,8 +109,8 @@ TEST_F(BoardView, ACellShowsItsGroundAndItsDigitInTheColourOfItsKind)
 
 TEST_F(BoardView, ADigitAboveOneIsDrawnAsTheCharacterFortyEightOn)
 {
-    binp_unit::board[1][1] = {binp_unit::ckGiven, 1};
-    binp_unit::board[2][1] = {binp_unit::ckGiven, 2};
+    Unit1::Form1->game.board[1][1] = {binp_unit::ckGiven, 1};
+    Unit1::Form1->game.board[2][1] = {binp_unit::ckGiven, 2};
     Unit1::drawAllCells();
     const QImage image = board();
     EXPECT_NE(image.copy(interior(1, 1)), image.copy(interior(2, 1)));
@@ -118,7 +118,7 @@ TEST_F(BoardView, ADigitAboveOneIsDrawnAsTheCharacterFortyEightOn)
 
 TEST_F(BoardView, TheRingIsAnOrangeCircleInsideItsThirtyThreePixelBox)
 {
-    binp_unit::board[2][3] = {binp_unit::ckUser, 1};
+    Unit1::Form1->game.board[2][3] = {binp_unit::ckUser, 1};
     ring(2, 3);
     processEvents();
     const QImage image = board();
@@ -147,14 +147,14 @@ TEST_F(BoardView, TheRingStaysUntilSomethingRedrawsItsCell)
         {"events alone", [] {}, true, head, head},
         {"drawCell", [] { Unit1::drawCell(4, 4); }, false, head, head},
         {"setRing(0)", [] { Unit1::setRing(0); }, false, 0, head},
-        {"setRing on the same cell", [] { Unit1::setRing(game::lastmove); }, true, head, head},
-        {"dropLastMove", [] { Unit1::showChanges(game::dropLastMove()); }, false, head, 0},
+        {"setRing on the same cell", [] { Unit1::setRing(Unit1::Form1->game.lastmove); }, true, head, head},
+        {"dropLastMove", [] { Unit1::showChanges(game::dropLastMove(Unit1::Form1->game)); }, false, head, 0},
         {"full repaint", [] { Unit1::Form1->invalidate(); }, true, head, head},
         {"board size shown anew", [] { Unit1::showSize(); }, false, head, head},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        binp_unit::board[4][4] = {binp_unit::ckUser, 0};
+        Unit1::Form1->game.board[4][4] = {binp_unit::ckUser, 0};
         ring(4, 4);
         processEvents();
         const QImage ringed = board();
@@ -165,17 +165,17 @@ TEST_F(BoardView, TheRingStaysUntilSomethingRedrawsItsCell)
             EXPECT_EQ(board(), ringed);  // one ring, not two
         }
         EXPECT_EQ(Unit1::ringcell, c.ringcell);
-        EXPECT_EQ(game::lastmove, c.lastmove);
+        EXPECT_EQ(Unit1::Form1->game.lastmove, c.lastmove);
         EXPECT_GT(countColour(board(), interior(4, 4), qt(colors::black)), 0);  // the digit stays
     }
 }
 
 TEST_F(BoardView, SetRingMovesTheRingAndShowsTheCellsAsTheyAreNow)
 {
-    binp_unit::board[1][1] = {binp_unit::ckUser, 0};
+    Unit1::Form1->game.board[1][1] = {binp_unit::ckUser, 0};
     ring(1, 1);
-    binp_unit::board[1][1] = {};  // the caller has just emptied the ringed cell
-    binp_unit::board[2][1] = {binp_unit::ckUser, 1, binp_unit::packPosition(1, 1)};
+    Unit1::Form1->game.board[1][1] = {};  // the caller has just emptied the ringed cell
+    Unit1::Form1->game.board[2][1] = {binp_unit::ckUser, 1, binp_unit::packPosition(1, 1)};
     ring(2, 1);
     processEvents();
     const QImage image = board();
@@ -186,14 +186,14 @@ TEST_F(BoardView, SetRingMovesTheRingAndShowsTheCellsAsTheyAreNow)
 
 TEST_F(BoardView, DropLastMoveWithAnEmptyChainDrawsNothing)
 {
-    binp_unit::board[5][5] = {binp_unit::ckUser, 1};
+    Unit1::Form1->game.board[5][5] = {binp_unit::ckUser, 1};
     Unit1::drawCell(5, 5);
     Unit1::ringcell = binp_unit::packPosition(5, 5);
     const QImage before = board();
-    Unit1::showChanges(game::dropLastMove());
+    Unit1::showChanges(game::dropLastMove(Unit1::Form1->game));
     processEvents();
     EXPECT_EQ(board(), before);
-    EXPECT_EQ(game::lastmove, 0);
+    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
     EXPECT_EQ(Unit1::ringcell, binp_unit::packPosition(5, 5));
 }
 
@@ -203,8 +203,8 @@ TEST_F(BoardView, AFullRepaintShowsEveryCellAgainAndTheRingOnlyWhereItStood)
 {
     for (const bool wiped : {false, true}) {
         SCOPED_TRACE(wiped ? "ring wiped before" : "ring standing");
-        binp_unit::board[1][2] = {binp_unit::ckGiven, 1};
-        binp_unit::board[3][3] = {binp_unit::ckHint, 0, 0, 1};
+        Unit1::Form1->game.board[1][2] = {binp_unit::ckGiven, 1};
+        Unit1::Form1->game.board[3][3] = {binp_unit::ckHint, 0, 0, 1};
         ring(3, 3);
         if (wiped) {
             Unit1::drawCell(3, 3);
@@ -224,7 +224,7 @@ TEST_F(BoardView, AFullRepaintShowsEveryCellAgainAndTheRingOnlyWhereItStood)
 // took the ring off the one cell that can still change.
 TEST_F(BoardView, AnExposureOverTheRingedCellShowsTheRingAgain)
 {
-    binp_unit::board[4][4] = {binp_unit::ckUser, 1};
+    Unit1::Form1->game.board[4][4] = {binp_unit::ckUser, 1};
     ring(4, 4);
     processEvents();
     const QImage ringed = board();
@@ -244,6 +244,6 @@ TEST_F(BoardView, ACellOutsideTheBoardIsARangeError)
 {
     EXPECT_THROW(Unit1::cellRect(0, 1), RangeError);
     EXPECT_THROW(Unit1::cellRect(1, 15), RangeError);
-    game::lastmove = 0x0F;  // column 15, row 0
+    Unit1::Form1->game.lastmove = 0x0F;  // column 15, row 0
     EXPECT_THROW(Unit1::drawRing(), RangeError);
 }

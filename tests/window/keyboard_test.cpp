@@ -51,20 +51,20 @@ protected:
     Outcome outcome() const
     {
         std::vector<std::uint8_t> chain;
-        for (std::uint8_t p = game::lastmove; p != 0 && chain.size() <= 196;
-             p = binp_unit::board[binp_unit::packedColumn(p)][binp_unit::packedRow(p)].link) {
+        for (std::uint8_t p = Unit1::Form1->game.lastmove; p != 0 && chain.size() <= 196;
+             p = Unit1::Form1->game.board[binp_unit::packedColumn(p)][binp_unit::packedRow(p)].link) {
             chain.push_back(p);
         }
-        return {boardPicture(),
+        return {boardPicture(Unit1::Form1->game),
                 chain,
-                game::mode,
+                Unit1::Form1->game.mode,
                 message(),
                 caption(),
                 form().checklabel->caption(),
                 form().levellabel->caption(),
                 form().newBtn->isDown(),
                 form().playBtn->isDown(),
-                binp_unit::gamesize,
+                Unit1::Form1->game.gamesize,
                 form().levelbox->itemIndex(),
                 desktop.dialogsShown,
                 desktop.openedUrls};
@@ -87,7 +87,7 @@ protected:
     {
         pressKey(Qt::Key_Up);
         pressKey(Qt::Key_Home);
-        for (int i = 0; i < binp_unit::gamesize; ++i) {
+        for (int i = 0; i < Unit1::Form1->game.gamesize; ++i) {
             pressKey(Qt::Key_Up);
         }
         for (int i = 1; i < x; ++i) {
@@ -161,7 +161,7 @@ TEST_F(Keyboard, NoCursorBeforeTheFirstCursorKey)
         pressKey(key);
     }
     EXPECT_EQ(cursorcell, 0);
-    EXPECT_EQ(boardPicture(), picture({"1___", "____", "____", "____"}));
+    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "____", "____", "____"}));
     EXPECT_EQ(boardImage(), before);
 }
 
@@ -172,7 +172,7 @@ TEST_F(Keyboard, TheCursorIsABlueFrameThatCoversNothingElse)
 {
     startPlay({"1__1", "____", "____", "____"});
     click(form().hintBtn);
-    ASSERT_EQ(game::lastmove, at(3, 1));
+    ASSERT_EQ(Unit1::Form1->game.lastmove, at(3, 1));
     const QImage without = boardImage();
     pressKey(Qt::Key_Down);
     ASSERT_EQ(cursorcell, at(3, 1));
@@ -294,8 +294,8 @@ TEST_F(Keyboard, TheKeysOnACellDoWhatThePressesThatReachItsDigitDo)
         pressKey(c.key);
         EXPECT_EQ(outcome(), byMouse);
         if (c.presses > 0) {
-            EXPECT_EQ(ringedCells(), game::lastmove != 0 ? ringOn(binp_unit::packedColumn(game::lastmove),
-                                                                 binp_unit::packedRow(game::lastmove))
+            EXPECT_EQ(ringedCells(), Unit1::Form1->game.lastmove != 0 ? ringOn(binp_unit::packedColumn(Unit1::Form1->game.lastmove),
+                                                                 binp_unit::packedRow(Unit1::Form1->game.lastmove))
                                                          : std::vector<std::uint8_t>{});
         }
     }
@@ -362,8 +362,8 @@ TEST_F(Keyboard, RInEntryModeMakesARandomPuzzleAsTheButtonDoes)
 {
     chooseSize(6);
     pressKey(Qt::Key_R);
-    EXPECT_EQ(game::mode, game::mdEntry);
-    EXPECT_NE(boardPicture(), picture({"______", "______", "______", "______", "______", "______"}));
+    EXPECT_EQ(Unit1::Form1->game.mode, game::mdEntry);
+    EXPECT_NE(boardPicture(Unit1::Form1->game), picture({"______", "______", "______", "______", "______", "______"}));
     EXPECT_EQ(form().checklabel->caption(), "1 solution");
 }
 
@@ -374,8 +374,8 @@ TEST_F(Keyboard, TheListKeysStopAtTheListsEnds)
                  "______________", "______________", "______________", "______________", "______________",
                  "______________", "______________", "______________", "______________"});
     pressKey(Qt::Key_G);
-    EXPECT_EQ(binp_unit::gamesize, 14);
-    EXPECT_EQ(binp_unit::board[1][1].kind, binp_unit::ckGiven);
+    EXPECT_EQ(Unit1::Form1->game.gamesize, 14);
+    EXPECT_EQ(Unit1::Form1->game.board[1][1].kind, binp_unit::ckGiven);
     for (int i = 0; i < 6; ++i) {
         pressKey(Qt::Key_L, Qt::ShiftModifier);
     }
@@ -406,7 +406,7 @@ TEST_F(Keyboard, APuzzleIsEnteredSolvedSavedAndOpenedWithKeysAlone)
     for (int i = 0; i < 3; ++i) {
         pressKey(Qt::Key_G, Qt::ShiftModifier);
     }
-    ASSERT_EQ(binp_unit::gamesize, 4);
+    ASSERT_EQ(Unit1::Form1->game.gamesize, 4);
     pressKey(Qt::Key_Right);
     pressKey(Qt::Key_Right);
     pressKey(Qt::Key_0);
@@ -417,16 +417,16 @@ TEST_F(Keyboard, APuzzleIsEnteredSolvedSavedAndOpenedWithKeysAlone)
     pressKey(Qt::Key_Down);
     pressKey(Qt::Key_End);
     pressKey(Qt::Key_1);
-    EXPECT_EQ(boardPicture(), picture({"_0__", "00__", "___1", "____"}));
+    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"_0__", "00__", "___1", "____"}));
     EXPECT_EQ(form().checklabel->caption(), "1 solution");
 
     pressKey(Qt::Key_P);
-    ASSERT_EQ(game::mode, game::mdPlay);
+    ASSERT_EQ(Unit1::Form1->game.mode, game::mdPlay);
     for (int i = 0; i < 16 && !message().starts_with("Game Solved"); ++i) {
         pressKey(Qt::Key_Return);
     }
     ASSERT_TRUE(message().starts_with("Game Solved. Hints: ")) << message();
-    const std::vector<std::string> solved = boardPicture();
+    const std::vector<std::string> solved = boardPicture(Unit1::Form1->game);
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -435,15 +435,15 @@ TEST_F(Keyboard, APuzzleIsEnteredSolvedSavedAndOpenedWithKeysAlone)
     pressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(caption(), "Tavrel: paper");
     pressKey(Qt::Key_N);
-    ASSERT_EQ(game::mode, game::mdEntry);
+    ASSERT_EQ(Unit1::Form1->game.mode, game::mdEntry);
     pressKey(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(game::mode, game::mdPlay);
-    EXPECT_EQ(boardPicture(), solved);
+    EXPECT_EQ(Unit1::Form1->game.mode, game::mdPlay);
+    EXPECT_EQ(boardPicture(Unit1::Form1->game), solved);
     EXPECT_EQ(caption(), "Tavrel: paper");
     // A key on a cell, as a press there, takes the name out of the caption.
     pressKey(Qt::Key_Up);
     pressKey(Qt::Key_Delete);
-    EXPECT_EQ(boardPicture(), solved);
+    EXPECT_EQ(boardPicture(Unit1::Form1->game), solved);
     EXPECT_EQ(caption(), "Tavrel: ");
 }
 

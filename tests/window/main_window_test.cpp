@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/game_unit.h"
+#include "game/game.h"
 #include "pixels.h"
 #include "puzzle/binp_unit.h"
 #include "window/colors.h"
+#include "window/game_operation.h"
 #include "window/main_window.h"
 #include "window/unit1.h"
 #include "window_fixture.h"
@@ -110,12 +111,12 @@ TEST_F(WindowTest, StartsInEntryModeOnAnEmptyTenByTenBoard)
 {
     EXPECT_EQ(caption(), "Tavrel: ");
     EXPECT_EQ(message(), "");
-    EXPECT_EQ(game::mode, game::mdEntry);
-    EXPECT_EQ(game::lastmove, 0);
+    EXPECT_EQ(Unit1::Form1->game.mode, game::mdEntry);
+    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
     EXPECT_EQ(Unit1::ringcell, 0);
-    EXPECT_EQ(binp_unit::gamesize, 10);
-    EXPECT_EQ(binp_unit::fullmask, 1023);
-    EXPECT_EQ(binp_unit::validcount, 84);
+    EXPECT_EQ(Unit1::Form1->game.gamesize, 10);
+    EXPECT_EQ(Unit1::Form1->game.fullmask, 1023);
+    EXPECT_EQ(Unit1::Form1->game.validlines.size(), 84);
 
     EXPECT_TRUE(form().newBtn->isDown());
     EXPECT_FALSE(form().playBtn->isDown());
@@ -235,39 +236,39 @@ TEST_F(WindowTest, ASizeChoiceClearsTheBoardOfTheNewSizeAndTouchesNothingElse)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
-        binp_unit::board[1][1] = {binp_unit::ckGiven, 1};
-        binp_unit::updateLineMasks(1, 1);
+        Unit1::Form1->game.board[1][1] = {binp_unit::ckGiven, 1};
+        binp_unit::updateLineMasks(Unit1::Form1->game, 1, 1);
         form().setCaption("Tavrel: kept");
         form().msglabel->setCaption("kept");
-        game::mode = game::mdPlay;
-        game::lastmove = 0x11;
+        Unit1::Form1->game.mode = game::mdPlay;
+        Unit1::Form1->game.lastmove = 0x11;
 
         clickSizeEntry(c.entry);
 
-        EXPECT_EQ(binp_unit::gamesize, c.size);
+        EXPECT_EQ(Unit1::Form1->game.gamesize, c.size);
         EXPECT_EQ(form().sizebox->itemIndex(), c.entry);
         EXPECT_EQ(form().gamebox->size(), QSize(c.pixels, c.pixels));
-        EXPECT_EQ(binp_unit::fullmask, c.fullmask);
-        EXPECT_EQ(binp_unit::validcount, c.validcount);
-        EXPECT_EQ(binp_unit::board[1][1], binp_unit::TCell{});
-        EXPECT_EQ(binp_unit::rows[1], binp_unit::TLine{});
+        EXPECT_EQ(Unit1::Form1->game.fullmask, c.fullmask);
+        EXPECT_EQ(Unit1::Form1->game.validlines.size(), c.validcount);
+        EXPECT_EQ(Unit1::Form1->game.board[1][1], binp_unit::TCell{});
+        EXPECT_EQ(Unit1::Form1->game.rows[1], binp_unit::TLine{});
         EXPECT_EQ(caption(), "Tavrel: kept");
         EXPECT_EQ(message(), "kept");
-        EXPECT_EQ(game::mode, game::mdPlay);
-        EXPECT_EQ(game::lastmove, 0x11);
+        EXPECT_EQ(Unit1::Form1->game.mode, game::mdPlay);
+        EXPECT_EQ(Unit1::Form1->game.lastmove, 0x11);
         EXPECT_EQ(QApplication::focusWidget(), nullptr);
     }
 }
 
 TEST_F(WindowTest, ASelectionFromTheProgramRunsNoSizeChoice)
 {
-    binp_unit::gamesize = 6;
-    binp_unit::board[2][2] = {binp_unit::ckGiven, 0};
+    Unit1::Form1->game.gamesize = 6;
+    Unit1::Form1->game.board[2][2] = {binp_unit::ckGiven, 0};
     Unit1::showSize();
     processEvents();
     EXPECT_EQ(form().sizebox->itemIndex(), 1);
-    EXPECT_EQ(binp_unit::board[2][2].kind, binp_unit::ckGiven);
-    EXPECT_EQ(binp_unit::gamesize, 6);
+    EXPECT_EQ(Unit1::Form1->game.board[2][2].kind, binp_unit::ckGiven);
+    EXPECT_EQ(Unit1::Form1->game.gamesize, 6);
 }
 
 TEST_F(WindowTest, NewAndPlayAreOneGroupThatAllowsBothUp)
@@ -299,13 +300,13 @@ TEST_F(WindowTest, HelpAndLogoOpenTheirPagesOnTheWebHost)
 // the error box shows it, and the window paints again once the size is sound.
 TEST_F(WindowTest, AnErrorInAHandlerIsShownInAnErrorBoxAndTheProgramGoesOn)
 {
-    binp_unit::gamesize = 15;
+    Unit1::Form1->game.gamesize = 15;
     form().invalidate();
     processEvents();
     ASSERT_EQ(desktop.errors.size(), 1u);
     EXPECT_NE(desktop.errors.front().find("15"), std::string::npos);
 
-    binp_unit::gamesize = 10;
+    Unit1::Form1->game.gamesize = 10;
     form().invalidate();
     processEvents();
     EXPECT_EQ(desktop.errors.size(), 1u);
@@ -313,4 +314,27 @@ TEST_F(WindowTest, AnErrorInAHandlerIsShownInAnErrorBoxAndTheProgramGoesOn)
     mouseUp(form().openBtn, Qt::LeftButton);
     EXPECT_EQ(desktop.dialogsShown.size(), 1u);
     EXPECT_EQ(message(), "Load cancelled");
+}
+
+// The window runs every operation on a copy of its game: one that throws after it
+// changed cells, the chain and the mode leaves the game and the screen as they were.
+TEST_F(WindowTest, AnOperationThatThrowsPartWayLeavesTheGameAsItWasBefore)
+{
+    pressBoard(60, 20);
+    const game::Game before = Unit1::Form1->game;
+    const QColor shown = boardPixel(60, 20);
+    const auto failing = [](game::Game& g) -> game::TChanges {
+        g.board[1][1] = {binp_unit::ckUser, 1, 0, 0};
+        binp_unit::updateLineMasks(g, 1, 1);
+        g.lastmove = binp_unit::packPosition(1, 1);
+        g.mode = game::mdPlay;
+        throw RangeError("part-way");
+    };
+    EXPECT_THROW(Unit1::runOperation(failing), RangeError);
+    EXPECT_EQ(Unit1::Form1->game, before);
+    processEvents();
+    EXPECT_EQ(boardPixel(60, 20), shown);
+    EXPECT_EQ(message(), "");
+    pressBoard(60, 20);
+    EXPECT_EQ(Unit1::Form1->game.board[2][1].digit, 1);
 }

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "board_play.h"
-#include "game/game_unit.h"
+#include "game/game.h"
 #include "platform/printing.h"
 
 namespace {
@@ -110,8 +110,8 @@ TEST_F(PrintCommand, InPlayModeThePlayersCellsArePrintedOnlyWhenChosen)
     EXPECT_EQ(printedDigits(), "1001");
     ASSERT_EQ(dialog.offered.size(), 2U);
     EXPECT_FALSE(dialog.offered[1].withPlayersCells);
-    EXPECT_EQ(game::mode, game::mdPlay);
-    EXPECT_EQ(game::lastmove, at(2, 1));
+    EXPECT_EQ(Unit1::Form1->game.mode, game::mdPlay);
+    EXPECT_EQ(Unit1::Form1->game.lastmove, at(2, 1));
 }
 
 TEST_F(PrintCommand, CtrlShiftPOffersThePlayersCellsChosen)
@@ -133,7 +133,7 @@ TEST_F(PrintCommand, ACancelOrAnotherCombinationPrintsNothing)
     EXPECT_EQ(dialog.offered.size(), 1U);
     EXPECT_FALSE(std::filesystem::exists(pdf()));
     EXPECT_TRUE(desktop.errors.empty());
-    EXPECT_EQ(boardPicture(), picture({"1___", "____", "____", "____"}));
+    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "____", "____", "____"}));
 }
 
 TEST_F(PrintCommand, APrintThatFailsSaysSoInAnErrorBox)

@@ -24,7 +24,7 @@
 
 #include "board_play.h"
 #include "files/io_unit.h"
-#include "game/game_unit.h"
+#include "game/game.h"
 #include "platform/picture.h"
 #include "tests/game/soak_record.h"
 
@@ -45,7 +45,7 @@ protected:
                          "); replay with TAVREL_SOAK_SEED=" + std::to_string(seed) +
                          " TAVREL_SOAK_STEPS=" + std::to_string(step + 1));
             checkGame();
-            EXPECT_EQ(record_.problem(message()), "");
+            EXPECT_EQ(record_.problem(Unit1::Form1->game, message()), "");
             if (HasFailure()) {
                 return;
             }
@@ -76,7 +76,7 @@ private:
 
     std::string takeStep()
     {
-        const int n = binp_unit::gamesize;
+        const int n = Unit1::Form1->game.gamesize;
         const int edge = Unit1::cellPitch * n;
         switch (below(21)) {
         case 0: {
@@ -149,27 +149,27 @@ private:
 
     std::string askForHint()
     {
-        record_.beforeHint();
+        record_.beforeHint(Unit1::Form1->game);
         const bool picture = below(2) == 0;
         if (picture) {
             click(form().hintBtn);
         } else {
             pressKey(below(2) == 0 ? Qt::Key_Return : Qt::Key_Space);
         }
-        record_.afterHint(message());
+        record_.afterHint(Unit1::Form1->game, message());
         return picture ? "hint picture" : "hint key";
     }
 
     std::string askTheCoach()
     {
-        record_.beforeHint();
+        record_.beforeHint(Unit1::Form1->game);
         const bool button = below(2) == 0;
         if (button) {
             click(form().coachBtn);
         } else {
             pressKey(Qt::Key_C);
         }
-        record_.afterCoach();
+        record_.afterCoach(Unit1::Form1->game);
         return button ? "coach button" : "coach key";
     }
 
@@ -181,7 +181,7 @@ private:
         desktop.confirmAnswers = {below(2) == 0};
         mouseUp(form().saveBtn, anyButton());
         if (message() == "puzzle saved") {
-            record_.saved(io_unit::savepath);
+            record_.saved(Unit1::Form1->game, io_unit::savePathFor(path(names[choice])));
         }
         desktop.fileAnswers.clear();
         desktop.confirmAnswers.clear();
@@ -201,7 +201,7 @@ private:
         mouseUp(form().openBtn, anyButton());
         desktop.fileAnswers.clear();
         if (message() == "game loaded") {
-            EXPECT_EQ(record_.loaded(*chosen), "");
+            EXPECT_EQ(record_.loaded(Unit1::Form1->game, *chosen), "");
         }
         return chosen ? "open " + *chosen : "open cancelled";
     }
@@ -248,7 +248,7 @@ private:
     {
         const std::vector<std::uint8_t> ringed = ringedCells();
         for (std::uint8_t cell : ringed) {
-            EXPECT_EQ(cell, game::lastmove) << "ring pixels in " << int{cell};
+            EXPECT_EQ(cell, Unit1::Form1->game.lastmove) << "ring pixels in " << int{cell};
         }
         EXPECT_TRUE(desktop.errors.empty()) << desktop.errors.front();
     }
@@ -289,7 +289,7 @@ TEST_F(SoakRegression, PlayPressedAgainTakesTheRingOffTheCutChain)
     pressCell(2, 3);
     ASSERT_EQ(ringedCells(), ringOn(2, 3));
     click(form().playBtn);
-    EXPECT_EQ(game::lastmove, 0);
+    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
     EXPECT_EQ(ringedCells(), std::vector<std::uint8_t>{});
 }
 
@@ -305,7 +305,7 @@ TEST_F(SoakRegression, AFileCannotHighlightACellThatIsNotAHint)
     ASSERT_EQ(message(), "puzzle saved");
     std::ifstream in(path("BIN_saved"), std::ios::binary);
     const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto board = binp_unit::board;
+    const auto board = Unit1::Form1->game.board;
     const struct {
         const char* what;
         int x;
@@ -319,8 +319,8 @@ TEST_F(SoakRegression, AFileCannotHighlightACellThatIsNotAHint)
         desktop.fileAnswers = {path("BIN_marked")};
         mouseUp(form().openBtn, Qt::LeftButton);
         EXPECT_EQ(message(), "data error");
-        EXPECT_EQ(soak::highlightedCells(), Positions{});
-        EXPECT_EQ(binp_unit::board, board);
+        EXPECT_EQ(soak::highlightedCells(Unit1::Form1->game), Positions{});
+        EXPECT_EQ(Unit1::Form1->game.board, board);
     }
 }
 

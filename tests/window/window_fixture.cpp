@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "files/io_unit.h"
-#include "game/game_unit.h"
+#include "game/game.h"
 #include "puzzle/binp_unit.h"
 #include "window/unit1.h"
 
@@ -45,10 +45,7 @@ void FakeDesktop::openUrl(const std::string& url)
 
 void WindowTest::SetUp()
 {
-    binp_unit::startUp();
-    game::startUp();
     Unit1::startUp();
-    io_unit::startUp();
     platform::setDesktop(&desktop);
     platform::setClipboard(&clipboard);
     form_ = std::make_unique<Unit1::TForm1>();
@@ -96,10 +93,10 @@ void WindowTest::clickSizeEntry(int index)
 
 void WindowTest::chooseSize(int size)
 {
-    if (size != binp_unit::gamesize) {
+    if (size != Unit1::Form1->game.gamesize) {
         clickSizeEntry((size - 4) / 2);
     }
-    ASSERT_EQ(binp_unit::gamesize, size);
+    ASSERT_EQ(Unit1::Form1->game.gamesize, size);
 }
 
 void WindowTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
