@@ -72,7 +72,15 @@ TChanges pasteGivens(Game& g, std::string_view text)
     return replaceGivens(g, *puzzle);
 }
 
-TRandomGivens randomGivens(Game& g, binp_unit::Level level, const std::function<std::uint64_t()>& nextSeed)
+std::string gaveUpText(binp_unit::Level level, int size)
+{
+    const std::string side = std::to_string(size);
+    return "no " + std::string(binp_unit::levelName(level)) + " puzzle was found at " + side + " x " + side +
+           " in the attempts allowed; press random again";
+}
+
+TRandomGivens randomGivens(Game& g, binp_unit::Level level, const std::function<std::uint64_t()>& nextSeed,
+                           TPuzzleMaker make)
 {
     if (g.mode != mdEntry) {
         return {};
@@ -88,8 +96,13 @@ TRandomGivens randomGivens(Game& g, binp_unit::Level level, const std::function<
     const binp_unit::Grid onBoard = binp_unit::givensOfBoard(g);
     std::optional<binp_unit::Grid> puzzle;
     do {
-        puzzle = binp_unit::generatePuzzle(size, level, nextSeed());
-    } while (puzzle.value() == onBoard);
+        puzzle = make(size, level, nextSeed());
+        if (!puzzle) {
+            TChanges changes;
+            changes.message = gaveUpText(level, size);
+            return {TRandomOutcome::gaveUp, changes};
+        }
+    } while (*puzzle == onBoard);
     // The generator has settled what the live check would count again, which on the
     // largest boards can outrun the check's budget and come out undecided.
     TChanges changes = replaceGivens(g, *puzzle);

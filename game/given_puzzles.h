@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "changes.h"
+#include "puzzle/generator.h"
 #include "puzzle/level.h"
 #include "puzzle/puzzle_text.h"
 
@@ -29,7 +31,16 @@ enum class TRandomOutcome : std::uint8_t {
     placed,        // a new puzzle is on the board: one solution, of the level asked for
     notInEntry,    // play mode: nothing changed
     levelMissing,  // no puzzle of the level can be made at gamesize: the board unchanged
+    gaveUp,        // the generator found none in the attempts it allows: the board unchanged
 };
+
+// The generator's signature (puzzle/generator.h): a puzzle of size and level from a
+// seed, or nothing when it gives up.
+using TPuzzleMaker = std::optional<binp_unit::Grid> (*)(int size, binp_unit::Level level, std::uint64_t seed);
+
+// "no medium puzzle was found at 14 x 14 in the attempts allowed; press random again",
+// as the command line says it of a generator that gave up.
+std::string gaveUpText(binp_unit::Level level, int size);
 
 struct TRandomGivens {
     TRandomOutcome outcome = TRandomOutcome::notInEntry;
@@ -40,7 +51,9 @@ struct TRandomGivens {
 // does, and the check panel says one solution of level; a level that cannot be made
 // at gamesize is said on the panel instead. Each puzzle is generated from the next
 // seed that nextSeed gives, until one differs from the givens on the board: the same
-// puzzle never comes twice in a row.
-TRandomGivens randomGivens(Game& g, binp_unit::Level level, const std::function<std::uint64_t()>& nextSeed);
+// puzzle never comes twice in a row. When make gives up, gaveUpText is the message and
+// the board stays as it was.
+TRandomGivens randomGivens(Game& g, binp_unit::Level level, const std::function<std::uint64_t()>& nextSeed,
+                           TPuzzleMaker make = binp_unit::generatePuzzle);
 
 }  // namespace game

@@ -135,10 +135,5 @@ const binp_unit::SolutionCount& givensSolutions(const Grid& givens)
     return count;
 }
 
-TMistake mistakeOfBoard(const Game& g)
-{
-    const std::vector<TChainMove> chain = chainOfBoard(g);
-    return findMistake(givensSolutions(binp_unit::givensOfBoard(g)), binp_unit::filledCellsOfBoard(g), chain);
-}
 
 }  // namespace game

@@ -7,7 +7,7 @@
 // (placed before an Esc cut it) leave none, the mistake lies among them. For a puzzle
 // with one solution all of it is a comparison with that solution.
 //
-// findMistake is pure over plain values; mistakeOfBoard reads the game's board.
+// findMistake is pure over plain values; chainOfBoard reads a game's chain.
 #pragma once
 
 #include <cstdint>
@@ -63,7 +63,5 @@ std::vector<TChainMove> chainOfBoard(const Game& g);
 // stay, and the check runs on every press of the coach.
 const binp_unit::SolutionCount& givensSolutions(const binp_unit::Grid& givens);
 
-// findMistake on the game's board and chain.
-TMistake mistakeOfBoard(const Game& g);
 
 }  // namespace game

@@ -14,7 +14,7 @@
 #include "colors.h"
 #include "form1.h"
 #include "game/game.h"
-#include "main_window.h"
+#include "board_size.h"
 #include "puzzle/binp_unit.h"
 
 namespace Unit1 {

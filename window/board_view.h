@@ -13,12 +13,12 @@
 
 #include <cstdint>
 
+#include "board_size.h"
 #include "game/changes.h"
 #include "platform/canvas.h"
 
 namespace Unit1 {
 
-inline constexpr int cellPitch = 40;
 
 // The interior of cell (x, y), x and y from 1 to 14; right and bottom exclusive.
 platform::Rect cellRect(int x, int y);

@@ -11,15 +11,13 @@
 #include "accessible_names.h"
 #include "assets/picture_paths.h"
 #include "baked_faces.h"
-#include "board_cursor.h"
-#include "board_view.h"
+#include "board_size.h"
 #include "check_panel.h"
 #include "colors.h"
 #include "form1.h"
 #include "game/entry_mode.h"
 #include "help_pages.h"
 #include "main_window.h"
-#include "platform/accessible_table.h"
 #include "puzzle/binp_unit.h"
 #include "random_command.h"
 #include "window_faces.h"
@@ -199,19 +197,6 @@ void TForm1::helpBtnClick(QObject*)
 void TForm1::Image1Click(QObject*)
 {
     openHelpPage(HelpPage::about);
-}
-
-void showSize()
-{
-    const int size = Form1->game.gamesize;
-    Form1->sizebox->setItemIndex((size - 4) / 2);
-    const int pixels = cellPitch * size + 1;
-    Form1->gamebox->resize(pixels, pixels);
-    nameBoard();
-    Form1->invalidate();
-    ringshown = false;
-    platform::announceTableReset(*Form1->gamebox);
-    cursorToTopLeft();
 }
 
 void drawFrame(const QWidget& control, std::uint8_t w, platform::Color colour1, platform::Color colour2)

@@ -1,6 +1,6 @@
 // The window module: the one window, where the board view last drew the ring, and
 // where the keyboard cursor stands, and the cells it shows marked.
-// The game itself, its mode and its move chain, is the game module's (game/game.h).
+// The game itself is the form's (TForm1::game, form1.h), changed only through runOperation.
 #pragma once
 
 #include <cstdint>

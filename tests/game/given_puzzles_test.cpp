@@ -111,6 +111,22 @@ TEST_F(GameTest, RandomSkipsASeedWhosePuzzleIsAlreadyOnTheBoard)
     EXPECT_EQ(seeds.taken, 3u);
 }
 
+// A generator that gives up is answered as the command line answers it, in words on
+// the message line, with the board and the panel as they were.
+TEST_F(GameTest, RandomSaysOnTheMessageLineThatTheGeneratorGaveUpAndKeepsTheBoard)
+{
+    lay({"1___", "____", "__0_", "____"}, false);
+    SeedList seeds{{1}};
+    const auto givingUp = [](int, Level, std::uint64_t) -> std::optional<binp_unit::Grid> { return std::nullopt; };
+    const game::TRandomGivens random = game::randomGivens(g, Level::hard, std::ref(seeds), givingUp);
+    EXPECT_EQ(random.outcome, TRandomOutcome::gaveUp);
+    EXPECT_EQ(random.changes.message, "no hard puzzle was found at 4 x 4 in the attempts allowed; press random again");
+    EXPECT_EQ(boardPicture(g), picture({"1___", "____", "__0_", "____"}));
+    EXPECT_FALSE(random.changes.givensChanged);
+    EXPECT_EQ(game::checkPanelAfter(g, random.changes), std::nullopt);
+    EXPECT_EQ(seeds.taken, 1u);
+}
+
 TEST_F(GameTest, RandomChangesNothingInPlayModeOrForALevelTheSizeCannotHave)
 {
     const struct {
