@@ -17,6 +17,11 @@ void replaceIfNamed(std::optional<T>& field, const std::optional<T>& by)
 
 }  // namespace
 
+void completeChanges(const Game& g, TChanges& changes)
+{
+    changes.checkPanel = checkPanelAfter(g, changes);
+}
+
 TChanges& operator+=(TChanges& a, const TChanges& b)
 {
     a.sizeApplied = a.sizeApplied || b.sizeApplied;

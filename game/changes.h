@@ -32,12 +32,17 @@ struct TChanges {
     bool givensChanged = false;
     // The check panel's new text, when the operation knows it without a count (a new
     // puzzle from the generator, a level that cannot be made, the reason a paste was
-    // refused); it stands instead of the count that givensChanged asks for.
+    // refused); it stands instead of the count that givensChanged asks for, which
+    // completeChanges puts here.
     std::optional<TCheckPanelText> checkPanel;
     // Packed positions of the cells the coach marks; the marks of the operation before
     // go, whatever this one names.
     std::vector<std::uint8_t> marks;
 };
+
+// Settles what only the game after the operation knows: the check panel's text, as
+// checkPanelAfter decides it. The window shows changes so completed.
+void completeChanges(const Game& g, TChanges& changes);
 
 // b's changes after a's: b's cells drawn after a's, flags joined, and every other
 // field that b names replacing a's. The ring is moved after all the drawing, so a

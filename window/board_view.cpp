@@ -207,8 +207,8 @@ void showChanges(const game::TChanges& changes)
     if (changes.caption) {
         form.setCaption(*changes.caption);
     }
-    if (const std::optional<game::TCheckPanelText> panel = game::checkPanelAfter(Form1->game, changes)) {
-        showCheckPanel(*panel);
+    if (changes.checkPanel) {
+        showCheckPanel(*changes.checkPanel);
     }
     announceCursorCellChange();
 }

@@ -13,13 +13,14 @@
 
 namespace Unit1 {
 
-// operation(game, args...) on a copy of Form1's game, kept when it returns; then
-// showChanges of what it reported.
+// operation(game, args...) on a copy of Form1's game, its changes completed on the
+// copy, kept when both return; then showChanges of what it reported.
 template <typename Operation, typename... Args>
 void runOperation(Operation&& operation, Args&&... args)
 {
     game::Game trial = Form1->game;
-    const game::TChanges changes = std::forward<Operation>(operation)(trial, std::forward<Args>(args)...);
+    game::TChanges changes = std::forward<Operation>(operation)(trial, std::forward<Args>(args)...);
+    game::completeChanges(trial, changes);
     Form1->game = std::move(trial);
     showChanges(changes);
 }
