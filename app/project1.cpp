@@ -1,4 +1,4 @@
-// Project1, the program's entry: every module takes its start-up values, then the
+// Project1, the program's entry: the window module takes its start-up values, then the
 // application object, the one window, and the event loop until the window closes.
 // Closing asks nothing and saves nothing. A puzzle file named on the command line is
 // opened as "open" opens it.

@@ -14,12 +14,12 @@ namespace {
 constexpr std::array<const char*, 4> ruleTexts{"000 detected", "111 detected", "too many zeros",
                                                "too many ones"};
 
-int hintCellCount(const binp_unit::TBoard& g)
+int hintCellCount(const binp_unit::TBoard& b)
 {
     int count = 0;
-    for (int y = 1; y <= g.gamesize; ++y) {
-        for (int x = 1; x <= g.gamesize; ++x) {
-            count += g.board[x][y].kind == binp_unit::ckHint ? 1 : 0;
+    for (int y = 1; y <= b.gamesize; ++y) {
+        for (int x = 1; x <= b.gamesize; ++x) {
+            count += b.board[x][y].kind == binp_unit::ckHint ? 1 : 0;
         }
     }
     return count;
@@ -57,18 +57,18 @@ void showCheckError(TChanges& changes, binp_unit::TCheckResult result)
     changes.message = checkErrorText(result);
 }
 
-void showSolved(const binp_unit::TBoard& g, TChanges& changes)
+void showSolved(const binp_unit::TBoard& b, TChanges& changes)
 {
-    changes.message = solvedText(hintCellCount(g));
+    changes.message = solvedText(hintCellCount(b));
 }
 
-void checkAfterChange(const binp_unit::TBoard& g, TChanges& changes)
+void checkAfterChange(const binp_unit::TBoard& b, TChanges& changes)
 {
     binp_unit::TCheckResult broken;
-    if (!binp_unit::boardCheck(g, broken)) {
+    if (!binp_unit::boardCheck(b, broken)) {
         showCheckError(changes, broken);
-    } else if (binp_unit::isComplete(g)) {
-        showSolved(g, changes);
+    } else if (binp_unit::isComplete(b)) {
+        showSolved(b, changes);
     }
 }
 

@@ -28,12 +28,12 @@ std::string solvedText(int hintCount);
 // The text of the broken rule that result names becomes the message.
 void showCheckError(TChanges& changes, binp_unit::TCheckResult result);
 
-// The solved text becomes the message, counting the ckHint cells of the current size
+// The solved text becomes the message, counting the ckHint cells of b at its size
 // whatever their highlight.
-void showSolved(const binp_unit::TBoard& g, TChanges& changes);
+void showSolved(const binp_unit::TBoard& b, TChanges& changes);
 
 // After a change of a cell: the first broken rule, else, on a complete board, the
 // solved text; otherwise the message is left as the operation set it.
-void checkAfterChange(const binp_unit::TBoard& g, TChanges& changes);
+void checkAfterChange(const binp_unit::TBoard& b, TChanges& changes);
 
 }  // namespace game

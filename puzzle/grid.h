@@ -1,6 +1,6 @@
 // A puzzle as a plain value: its size and, row by row, which cells are filled and
 // which hold a 1. The solver, the levels, the generator and puzzles as text work on
-// this value alone and never on the module state, so they run the same in the window,
+// this value alone and never on a board of the game, so they run the same in the window,
 // on the command line, in a benchmark or on several threads at once.
 #pragma once
 
