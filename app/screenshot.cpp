@@ -23,6 +23,7 @@
 #include "puzzle/binp_unit.h"
 #include "window/board_view.h"
 #include "window/form1.h"
+#include "window/game_operation.h"
 #include "window/unit1.h"
 
 namespace {
@@ -98,9 +99,13 @@ void fillSomeCells()
     board[3][3] = {binp_unit::ckUser, 0};
     board[5][2] = {binp_unit::ckHint, 1, 0, 1};
     board[6][2] = {binp_unit::ckHint, 0, 0, 1};
-    Unit1::drawAllCells();
-    Unit1::Form1->game.lastmove = binp_unit::packPosition(3, 3);
-    Unit1::setRing(Unit1::Form1->game.lastmove);
+    Unit1::runOperation([](game::Game& g) {
+        g.lastmove = binp_unit::packPosition(3, 3);
+        game::TChanges changes;
+        game::reportAllCells(changes, g);
+        changes.ring = g.lastmove;
+        return changes;
+    });
 }
 
 }  // namespace

@@ -20,6 +20,26 @@ void replaceIfNamed(std::optional<T>& field, const std::optional<T>& by)
 void completeChanges(const Game& g, TChanges& changes)
 {
     changes.checkPanel = checkPanelAfter(g, changes);
+    changes.size = g.gamesize;
+    const auto show = [&](std::uint8_t position) {
+        binp_unit::TCell cell = g.board[binp_unit::packedColumn(position)][binp_unit::packedRow(position)];
+        cell.link = 0;
+        changes.shown.push_back({position, cell});
+    };
+    if (changes.sizeApplied) {
+        for (int y = 1; y <= binp_unit::maxGameSize; ++y) {
+            for (int x = 1; x <= binp_unit::maxGameSize; ++x) {
+                show(binp_unit::packPosition(x, y));
+            }
+        }
+    }
+    for (const std::uint8_t position : changes.drawn) {
+        show(position);
+    }
+    // The ring's cell is drawn again under the ring, and a push names it nowhere else.
+    if (changes.ring && *changes.ring != 0) {
+        show(*changes.ring);
+    }
 }
 
 TChanges& operator+=(TChanges& a, const TChanges& b)
@@ -34,6 +54,8 @@ TChanges& operator+=(TChanges& a, const TChanges& b)
     a.givensChanged = a.givensChanged || b.givensChanged;
     replaceIfNamed(a.checkPanel, b.checkPanel);
     a.marks.insert(a.marks.end(), b.marks.begin(), b.marks.end());
+    a.shown.insert(a.shown.end(), b.shown.begin(), b.shown.end());
+    a.size = b.size != 0 ? b.size : a.size;
     return a;
 }
 

@@ -13,6 +13,13 @@
 
 namespace game {
 
+// A cell as the window is to show it: its kind, digit and highlight (no link).
+struct TShownCell {
+    std::uint8_t position = 0;  // packed
+    binp_unit::TCell cell;
+    friend constexpr bool operator==(const TShownCell&, const TShownCell&) = default;
+};
+
 struct TChanges {
     // The board has taken a size (gamesize, fullmask and the valid-line table are
     // already its own): the window sizes the board and repaints it whole, ring wiped.
@@ -38,10 +45,16 @@ struct TChanges {
     // Packed positions of the cells the coach marks; the marks of the operation before
     // go, whatever this one names.
     std::vector<std::uint8_t> marks;
+    // Settled by completeChanges from the game after the operation, for the window's
+    // record of what it shows: what each cell of drawn and the ring's cell hold and,
+    // when a size was applied, every cell of the board; and the board's size.
+    std::vector<TShownCell> shown;
+    std::uint8_t size = 0;
 };
 
 // Settles what only the game after the operation knows: the check panel's text, as
-// checkPanelAfter decides it. The window shows changes so completed.
+// checkPanelAfter decides it, what the drawn cells hold, and the size. The window
+// shows changes so completed and reads nothing else of the game to draw the board.
 void completeChanges(const Game& g, TChanges& changes);
 
 // b's changes after a's: b's cells drawn after a's, flags joined, and every other

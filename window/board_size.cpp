@@ -12,7 +12,7 @@ namespace Unit1 {
 
 void showSize()
 {
-    const int size = Form1->game.gamesize;
+    const int size = shownsize;
     Form1->sizebox->setItemIndex((size - 4) / 2);
     const int pixels = cellPitch * size + 1;
     Form1->gamebox->resize(pixels, pixels);

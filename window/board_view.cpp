@@ -13,7 +13,6 @@
 #include "check_panel.h"
 #include "colors.h"
 #include "form1.h"
-#include "game/game.h"
 #include "board_size.h"
 #include "puzzle/binp_unit.h"
 
@@ -121,7 +120,7 @@ platform::Rect cellRect(int x, int y)
 void drawCell(int x, int y)
 {
     const platform::Rect r = cellRect(x, y);
-    const binp_unit::TCell c = Form1->game.board[x][y];
+    const binp_unit::TCell c = shownboard[x][y];
     platform::Canvas& canvas = boardCanvas();
     canvas.brush = {groundColour(c), platform::BrushStyle::solid};
     canvas.fillRect(r);
@@ -144,7 +143,7 @@ void drawCursorFrame(int x, int y, bool on)
 {
     const platform::Rect r = cellRect(x, y);
     platform::Canvas& canvas = boardCanvas();
-    canvas.brush = {on ? colors::blue : groundColour(Form1->game.board[x][y]), platform::BrushStyle::solid};
+    canvas.brush = {on ? colors::blue : groundColour(shownboard[x][y]), platform::BrushStyle::solid};
     canvas.fillRect({r.left, r.top, r.right, r.top + cursorWidth});
     canvas.fillRect({r.left, r.bottom - cursorWidth, r.right, r.bottom});
     canvas.fillRect({r.left, r.top + cursorWidth, r.left + cursorWidth, r.bottom - cursorWidth});
@@ -153,8 +152,8 @@ void drawCursorFrame(int x, int y, bool on)
 
 void drawRing()
 {
-    if (Form1->game.lastmove != 0) {
-        ringAround(Form1->game.lastmove);
+    if (ringcell != 0) {
+        ringAround(ringcell);
     }
 }
 
@@ -174,8 +173,8 @@ void setRing(std::uint8_t pos)
 
 void drawAllCells()
 {
-    for (int y = 1; y <= Form1->game.gamesize; ++y) {
-        for (int x = 1; x <= Form1->game.gamesize; ++x) {
+    for (int y = 1; y <= shownsize; ++y) {
+        for (int x = 1; x <= shownsize; ++x) {
             drawCell(x, y);
         }
     }
@@ -184,7 +183,11 @@ void drawAllCells()
 void showChanges(const game::TChanges& changes)
 {
     TForm1& form = *Form1;
+    for (const game::TShownCell& shown : changes.shown) {
+        shownboard[binp_unit::packedColumn(shown.position)][binp_unit::packedRow(shown.position)] = shown.cell;
+    }
     if (changes.sizeApplied) {
+        shownsize = changes.size;
         showSize();
     }
     if (changes.controls) {

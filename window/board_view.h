@@ -23,7 +23,7 @@ namespace Unit1 {
 // The interior of cell (x, y), x and y from 1 to 14; right and bottom exclusive.
 platform::Rect cellRect(int x, int y);
 
-// Draws cell (x, y) from its state in board: ground, digit, then its mark when the
+// Draws cell (x, y) as shownboard holds it: ground, digit, then its mark when the
 // latest operation marked it, and the cursor's frame when the cursor is on it. Wipes a
 // ring on it.
 void drawCell(int x, int y);
@@ -32,14 +32,14 @@ void drawCell(int x, int y);
 // on, else in the cell's ground. The digit and the ring lie further in and stay.
 void drawCursorFrame(int x, int y, bool on);
 
-// The ring around the cell lastmove; nothing when lastmove is 0.
+// The ring around ringcell; nothing when ringcell is 0.
 void drawRing();
 
 // Wipes the ring off ringcell, then, for pos not 0, draws pos and rings it.
-// Callers make lastmove equal to pos first.
+// pos is the head of the chain that the operation reported.
 void setRing(std::uint8_t pos);
 
-// Every cell of the current size, rows top to bottom, columns left to right.
+// Every cell of shownsize, rows top to bottom, columns left to right.
 void drawAllCells();
 
 // Shows what an operation of the game changed: the board's size, the controls of the

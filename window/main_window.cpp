@@ -175,7 +175,7 @@ void TForm1::FormPaint(QObject*)
     surface.font = platform::fontOf(faces::numbers, colors::black);
     const int left = gamebox->x();
     const int top = gamebox->y();
-    for (int n = 1; n <= Form1->game.gamesize; ++n) {
+    for (int n = 1; n <= shownsize; ++n) {
         const std::string number = std::to_string(n);
         const int width = surface.textWidth(number);
         surface.textOut(left - width - 10, top + cellPitch * n - 25, number);

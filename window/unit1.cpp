@@ -8,6 +8,8 @@ std::uint8_t ringcell = 0;
 bool ringshown = false;
 std::uint8_t cursorcell = 0;
 std::vector<std::uint8_t> markedcells;
+CheckedArray<binp_unit::TBoardColumn, 1, binp_unit::maxGameSize> shownboard;
+std::uint8_t shownsize = 10;
 
 void startUp()
 {
@@ -15,6 +17,8 @@ void startUp()
     ringshown = false;
     cursorcell = 0;
     markedcells.clear();
+    shownboard = {};
+    shownsize = 10;
 }
 
 }  // namespace Unit1

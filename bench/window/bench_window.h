@@ -85,6 +85,11 @@ inline std::unique_ptr<Unit1::TForm1> playWindowOfFourteen(const std::array<std:
             }
         }
     }
+    Unit1::runOperation([](game::Game& g) {
+        game::TChanges changes;
+        game::reportAllCells(changes, g);
+        return changes;
+    });
     QApplication::processEvents();
     click(*form->playBtn);
     if (Unit1::Form1->game.mode != game::mdPlay) {

@@ -19,6 +19,7 @@
 #include "puzzle/generator.h"
 #include "window/board_view.h"
 #include "window/form1.h"
+#include "window/game_operation.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void BM_EntryPressWithTheLiveCheck(benchmark::State& state)
     const auto form = bench_window::entryWindowOfFourteen();
     if (state.range(0) > 0) {
         const auto level = static_cast<Level>(state.range(0) - 1);
-        Unit1::showChanges(game::replaceGivens(Unit1::Form1->game, binp_unit::generatePuzzle(14, level, puzzleSeed).value()));
+        Unit1::runOperation(game::replaceGivens, binp_unit::generatePuzzle(14, level, puzzleSeed).value());
         QApplication::processEvents();
     }
     int x = 1;

@@ -20,6 +20,7 @@
 #include "window/board_view.h"
 #include "window/colors.h"
 #include "window/form1.h"
+#include "window/game_operation.h"
 #include "window/unit1.h"
 #include "window_fixture.h"
 
@@ -56,9 +57,11 @@ protected:
     // hint command places one.
     static void placeHint(int x, int y, std::uint8_t digit)
     {
-        game::TChanges changes;
-        game::placeHintCell(Unit1::Form1->game, changes, x, y, digit);
-        Unit1::showChanges(changes);
+        Unit1::runOperation([=](game::Game& g) {
+            game::TChanges changes;
+            game::placeHintCell(g, changes, x, y, digit);
+            return changes;
+        });
     }
 
     static std::uint8_t at(int x, int y) { return binp_unit::packPosition(x, y); }

@@ -12,6 +12,7 @@
 #include "puzzle/binp_unit.h"
 #include "window/board_view.h"
 #include "window/colors.h"
+#include "window/game_operation.h"
 #include "window/main_window.h"
 #include "window/unit1.h"
 #include "window_fixture.h"
@@ -30,7 +31,7 @@ protected:
 
     void useSize(int size)
     {
-        Unit1::showChanges(game::chooseSize(Unit1::Form1->game, size));
+        Unit1::runOperation(game::chooseSize, size);
         processEvents();
     }
 
@@ -91,7 +92,7 @@ TEST_F(BoardView, ACellShowsItsGroundAndItsDigitInTheColourOfItsKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Unit1::Form1->game.board[3][2] = c.cell;
+        Unit1::shownboard[3][2] = Unit1::Form1->game.board[3][2] = c.cell;
         Unit1::drawCell(3, 2);
         const QImage image = board();
         const QRect cell = interior(3, 2);
@@ -109,8 +110,8 @@ TEST_F(BoardView, ACellShowsItsGroundAndItsDigitInTheColourOfItsKind)
 
 TEST_F(BoardView, ADigitAboveOneIsDrawnAsTheCharacterFortyEightOn)
 {
-    Unit1::Form1->game.board[1][1] = {binp_unit::ckGiven, 1};
-    Unit1::Form1->game.board[2][1] = {binp_unit::ckGiven, 2};
+    Unit1::shownboard[1][1] = Unit1::Form1->game.board[1][1] = {binp_unit::ckGiven, 1};
+    Unit1::shownboard[2][1] = Unit1::Form1->game.board[2][1] = {binp_unit::ckGiven, 2};
     Unit1::drawAllCells();
     const QImage image = board();
     EXPECT_NE(image.copy(interior(1, 1)), image.copy(interior(2, 1)));
@@ -118,7 +119,7 @@ TEST_F(BoardView, ADigitAboveOneIsDrawnAsTheCharacterFortyEightOn)
 
 TEST_F(BoardView, TheRingIsAnOrangeCircleInsideItsThirtyThreePixelBox)
 {
-    Unit1::Form1->game.board[2][3] = {binp_unit::ckUser, 1};
+    Unit1::shownboard[2][3] = Unit1::Form1->game.board[2][3] = {binp_unit::ckUser, 1};
     ring(2, 3);
     processEvents();
     const QImage image = board();
@@ -148,13 +149,13 @@ TEST_F(BoardView, TheRingStaysUntilSomethingRedrawsItsCell)
         {"drawCell", [] { Unit1::drawCell(4, 4); }, false, head, head},
         {"setRing(0)", [] { Unit1::setRing(0); }, false, 0, head},
         {"setRing on the same cell", [] { Unit1::setRing(Unit1::Form1->game.lastmove); }, true, head, head},
-        {"dropLastMove", [] { Unit1::showChanges(game::dropLastMove(Unit1::Form1->game)); }, false, head, 0},
+        {"dropLastMove", [] { Unit1::runOperation(game::dropLastMove); }, false, head, 0},
         {"full repaint", [] { Unit1::Form1->invalidate(); }, true, head, head},
         {"board size shown anew", [] { Unit1::showSize(); }, false, head, head},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Unit1::Form1->game.board[4][4] = {binp_unit::ckUser, 0};
+        Unit1::shownboard[4][4] = Unit1::Form1->game.board[4][4] = {binp_unit::ckUser, 0};
         ring(4, 4);
         processEvents();
         const QImage ringed = board();
@@ -172,10 +173,10 @@ TEST_F(BoardView, TheRingStaysUntilSomethingRedrawsItsCell)
 
 TEST_F(BoardView, SetRingMovesTheRingAndShowsTheCellsAsTheyAreNow)
 {
-    Unit1::Form1->game.board[1][1] = {binp_unit::ckUser, 0};
+    Unit1::shownboard[1][1] = Unit1::Form1->game.board[1][1] = {binp_unit::ckUser, 0};
     ring(1, 1);
-    Unit1::Form1->game.board[1][1] = {};  // the caller has just emptied the ringed cell
-    Unit1::Form1->game.board[2][1] = {binp_unit::ckUser, 1, binp_unit::packPosition(1, 1)};
+    Unit1::shownboard[1][1] = Unit1::Form1->game.board[1][1] = {};  // the caller has just emptied the ringed cell
+    Unit1::shownboard[2][1] = Unit1::Form1->game.board[2][1] = {binp_unit::ckUser, 1, binp_unit::packPosition(1, 1)};
     ring(2, 1);
     processEvents();
     const QImage image = board();
@@ -186,11 +187,11 @@ TEST_F(BoardView, SetRingMovesTheRingAndShowsTheCellsAsTheyAreNow)
 
 TEST_F(BoardView, DropLastMoveWithAnEmptyChainDrawsNothing)
 {
-    Unit1::Form1->game.board[5][5] = {binp_unit::ckUser, 1};
+    Unit1::shownboard[5][5] = Unit1::Form1->game.board[5][5] = {binp_unit::ckUser, 1};
     Unit1::drawCell(5, 5);
     Unit1::ringcell = binp_unit::packPosition(5, 5);
     const QImage before = board();
-    Unit1::showChanges(game::dropLastMove(Unit1::Form1->game));
+    Unit1::runOperation(game::dropLastMove);
     processEvents();
     EXPECT_EQ(board(), before);
     EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
@@ -203,8 +204,8 @@ TEST_F(BoardView, AFullRepaintShowsEveryCellAgainAndTheRingOnlyWhereItStood)
 {
     for (const bool wiped : {false, true}) {
         SCOPED_TRACE(wiped ? "ring wiped before" : "ring standing");
-        Unit1::Form1->game.board[1][2] = {binp_unit::ckGiven, 1};
-        Unit1::Form1->game.board[3][3] = {binp_unit::ckHint, 0, 0, 1};
+        Unit1::shownboard[1][2] = Unit1::Form1->game.board[1][2] = {binp_unit::ckGiven, 1};
+        Unit1::shownboard[3][3] = Unit1::Form1->game.board[3][3] = {binp_unit::ckHint, 0, 0, 1};
         ring(3, 3);
         if (wiped) {
             Unit1::drawCell(3, 3);
@@ -224,7 +225,7 @@ TEST_F(BoardView, AFullRepaintShowsEveryCellAgainAndTheRingOnlyWhereItStood)
 // took the ring off the one cell that can still change.
 TEST_F(BoardView, AnExposureOverTheRingedCellShowsTheRingAgain)
 {
-    Unit1::Form1->game.board[4][4] = {binp_unit::ckUser, 1};
+    Unit1::shownboard[4][4] = Unit1::Form1->game.board[4][4] = {binp_unit::ckUser, 1};
     ring(4, 4);
     processEvents();
     const QImage ringed = board();
@@ -244,6 +245,6 @@ TEST_F(BoardView, ACellOutsideTheBoardIsARangeError)
 {
     EXPECT_THROW(Unit1::cellRect(0, 1), RangeError);
     EXPECT_THROW(Unit1::cellRect(1, 15), RangeError);
-    Unit1::Form1->game.lastmove = 0x0F;  // column 15, row 0
+    Unit1::ringcell = 0x0F;  // column 15, row 0
     EXPECT_THROW(Unit1::drawRing(), RangeError);
 }

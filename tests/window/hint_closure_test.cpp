@@ -15,6 +15,7 @@
 #include "puzzle/puzzle_text.h"
 #include "tests/puzzle/deduction_pictures.h"
 #include "window/board_view.h"
+#include "window/game_operation.h"
 #include "window_fixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ protected:
             std::replace(row.begin(), row.end(), '.', '_');
             deduction_pictures::fillRow(Unit1::Form1->game, y, row);
         }
-        Unit1::drawAllCells();
+        showBoard();
         click(form().playBtn);
         ASSERT_EQ(Unit1::Form1->game.mode, game::mdPlay);
     }
@@ -47,7 +48,7 @@ protected:
     std::string hintUntilNothingIsPlaced()
     {
         for (int request = 0; request <= 196; ++request) {
-            Unit1::showChanges(game::hintCommand(Unit1::Form1->game));
+            Unit1::runOperation(game::hintCommand);
             const std::string text = message();
             if (text.rfind("Hint found", 0) != 0) {
                 return text;

@@ -47,7 +47,7 @@ protected:
         for (int y = 1; y <= size; ++y) {
             deduction_pictures::fillRow(Unit1::Form1->game, y, rows[static_cast<std::size_t>(y - 1)]);
         }
-        Unit1::drawAllCells();
+        showBoard();
         processEvents();
     }
 

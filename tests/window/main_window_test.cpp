@@ -262,7 +262,7 @@ TEST_F(WindowTest, ASizeChoiceClearsTheBoardOfTheNewSizeAndTouchesNothingElse)
 
 TEST_F(WindowTest, ASelectionFromTheProgramRunsNoSizeChoice)
 {
-    Unit1::Form1->game.gamesize = 6;
+    Unit1::shownsize = Unit1::Form1->game.gamesize = 6;
     Unit1::Form1->game.board[2][2] = {binp_unit::ckGiven, 0};
     Unit1::showSize();
     processEvents();
@@ -300,13 +300,13 @@ TEST_F(WindowTest, HelpAndLogoOpenTheirPagesOnTheWebHost)
 // the error box shows it, and the window paints again once the size is sound.
 TEST_F(WindowTest, AnErrorInAHandlerIsShownInAnErrorBoxAndTheProgramGoesOn)
 {
-    Unit1::Form1->game.gamesize = 15;
+    Unit1::shownsize = 15;
     form().invalidate();
     processEvents();
     ASSERT_EQ(desktop.errors.size(), 1u);
     EXPECT_NE(desktop.errors.front().find("15"), std::string::npos);
 
-    Unit1::Form1->game.gamesize = 10;
+    Unit1::shownsize = 10;
     form().invalidate();
     processEvents();
     EXPECT_EQ(desktop.errors.size(), 1u);

@@ -8,6 +8,7 @@
 #include "files/io_unit.h"
 #include "game/game.h"
 #include "puzzle/binp_unit.h"
+#include "window/game_operation.h"
 #include "window/unit1.h"
 
 std::optional<std::string> FakeDesktop::chooseFile(platform::FileDialogKind kind, const platform::FileFilter& filter)
@@ -133,4 +134,13 @@ QColor WindowTest::boardPixel(int X, int Y) const
 void WindowTest::processEvents()
 {
     QApplication::processEvents();
+}
+
+void WindowTest::showBoard()
+{
+    Unit1::runOperation([](game::Game& g) {
+        game::TChanges changes;
+        game::reportAllCells(changes, g);
+        return changes;
+    });
 }

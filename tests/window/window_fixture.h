@@ -69,6 +69,10 @@ protected:
     // The key as a real key travels: to the focused control, or to the window.
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+    // Shows the window's game as it stands, every cell of it, as an operation reports
+    // it: for a test that wrote the game's board directly.
+    void showBoard();
+
     std::string message() const;
     std::string caption() const;
 
