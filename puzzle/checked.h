@@ -1,9 +1,10 @@
 // Run-time checked indexing and narrowing for the game's arrays and byte fields.
 //
-// Every index into the board, the line records, the valid-line table and the file
-// image goes through CheckedArray, and every result stored into a byte or a 16-bit
-// word goes through narrow(). A violation throws RangeError before anything is
-// written, so a fault shows as an error box and the game state stays as it was.
+// Every index into the board, the line records and the file image goes through
+// CheckedArray, and every result stored into a byte or a 16-bit word goes through
+// narrow(). A violation throws RangeError before anything is written; an operation
+// that throws part-way is dropped whole, since the window runs it on a copy of the
+// game, so a fault shows as an error box and the game stays as it was.
 #pragma once
 
 #include <array>
