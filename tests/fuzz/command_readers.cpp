@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/coach_command.h"
-#include "app/puzzle_file.h"
+#include "cli/coach_command.h"
+#include "cli/puzzle_file.h"
 #include "puzzle/puzzle_text.h"
 
 namespace command_readers {

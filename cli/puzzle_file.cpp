@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "app/command_input.h"
-#include "app/joined_text.h"
+#include "cli/command_input.h"
+#include "cli/joined_text.h"
 #include "files/file_image.h"
 #include "puzzle/puzzle_text.h"
 
