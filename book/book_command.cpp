@@ -46,7 +46,9 @@ OrProblem<std::vector<BookPuzzle>> generatedPuzzles(const command_line::Generate
     const std::string size = std::to_string(request.size);
     const std::string_view level = binp_unit::levelName(request.level);
     if (!binp_unit::levelExistsAtSize(request.size, request.level)) {
-        return Problem{joined({"book: no ", level, " puzzle can be made at ", size, " x ", size})};
+        // Only 4 x 4 extreme, and every puzzle of that size has been counted.
+        return Problem{joined({"book: no ", level, " puzzle exists at ", size, " x ", size,
+                               " (an exhaustive count finds none)"})};
     }
     const std::uint64_t runSeed = request.seed ? *request.seed : binp_unit::freshSeed();
     std::vector<binp_unit::Grid> made;

@@ -102,7 +102,8 @@ int printPuzzles(const command_line::Generate& request, std::uint64_t runSeed)
 int runGenerate(const command_line::Generate& request)
 {
     if (!binp_unit::levelExistsAtSize(request.size, request.level)) {
-        return noPuzzle(request, "can be made at");
+        // Only 4 x 4 extreme, and every puzzle of that size has been counted.
+        return noPuzzle(request, "exists at", " (an exhaustive count finds none)");
     }
     const std::uint64_t runSeed = request.seed ? *request.seed : binp_unit::freshSeed();
     return request.out ? writePuzzleFile(request, runSeed) : printPuzzles(request, runSeed);

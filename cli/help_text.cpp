@@ -42,7 +42,8 @@ Commands:
              solutions or make it harder. Each puzzle is printed as soon as it
              and those before it are made; an interrupt keeps them.
     --size N     the board size: 4, 6, 8, 10, 12 or 14
-    --level L    easy, medium (unless given), hard or extreme
+    --level L    easy, medium (unless given), hard or extreme; every level
+                 comes at every size but extreme at 4 x 4, where none exists
     --count K    how many puzzles (1 unless given), made on every processor
                  the process may run on
     --seed S     a whole number; the same S gives the same puzzles

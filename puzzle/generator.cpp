@@ -10,7 +10,9 @@
 // keeps could not be taken away later either: one sweep leaves the puzzle minimal.
 //
 // What none of this chooses is the level the puzzle ends at, which may lie below the
-// one asked; then a new solution and order are drawn, a bounded number of times.
+// one asked; then a new solution and order are drawn, a bounded number of times. For
+// the two pairs where that would take thousands of attempts (4 x 4 hard, 6 x 6
+// extreme), the seed chooses among puzzles found once by a longer search instead.
 #include "generator.h"
 
 #include <optional>
@@ -19,6 +21,7 @@
 
 #include "cell_trials.h"
 #include "hint_fixpoint.h"
+#include "rare_puzzles.h"
 #include "seeded_draw.h"
 #include "solution_draw.h"
 #include "solver.h"
@@ -27,11 +30,12 @@ namespace binp_unit {
 
 namespace {
 
-// Attempts before giving up, far more than any pair that levelExistsAtSize admits
-// needs. Measured over many seeds: easy, medium and hard end at their level within
-// four attempts on average (4 x 4 medium) and 14 at the most. An extreme attempt most
-// often ends hard: one in about 40 ends extreme at 14 x 14, 80 at 12 x 12, 230 at
-// 10 x 10 and 900 at 8 x 8, so 40000 leave a chance of failing below one in 10^18.
+// Attempts before giving up, far more than any pair that attempts make needs.
+// Measured over many seeds: easy, medium and hard end at their level within four
+// attempts on average (4 x 4 medium) and 14 at the most, except 4 x 4 hard. An extreme
+// attempt most often ends hard: one in about 40 ends extreme at 14 x 14, 80 at
+// 12 x 12, 230 at 10 x 10 and 900 at 8 x 8, so 40000 leave a chance of failing below
+// one in 10^18.
 constexpr int attemptsFor(Level level)
 {
     return level == Level::extreme ? 40000 : 200;
@@ -192,7 +196,7 @@ private:
             open.pop_back();
             LineGrid trial = closure;
             fillCell(trial, replacement.x, replacement.y, digit(replacement));
-            const LineSet lines = linesOfCell(replacement.x, replacement.y);
+            const BoardLineSet lines = linesOfCell(replacement.x, replacement.y);
             if (fillsBoard(closeUnderStrategies(trial, strategies_, lines, memo_, {traded.x, traded.y}).closure)) {
                 trade(traded, replacement);
                 return;
@@ -241,27 +245,18 @@ bool isOfLevel(const Grid& puzzle, const Grid& solution, Level level, LineComple
 
 bool levelExistsAtSize(int size, Level level)
 {
-    // From runs of the generator over many seeds at every size: below these sizes a
-    // puzzle of the level is absent (extreme at 4 x 4: none of the 2 866 536 puzzles
-    // with one solution) or so rare that attempts cannot find one in a time worth
-    // waiting for (hard at 4 x 4: 144 of those puzzles, about one attempt in 20000;
-    // extreme at 6 x 6: about one in 40000).
-    switch (level) {
-    case Level::easy:
-    case Level::medium:
-        return isGameSize(size);
-    case Level::hard:
-        return isGameSize(size) && size >= 6;
-    case Level::extreme:
-        return isGameSize(size) && size >= 8;
-    }
-    return false;
+    // Every level exists at every size but one: none of the 2 866 536 puzzles of
+    // 4 x 4 with one solution is extreme (find_rare_puzzles four counts them all).
+    return isGameSize(size) && !(size == 4 && level == Level::extreme);
 }
 
 std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed)
 {
     if (!levelExistsAtSize(size, level)) {
         return std::nullopt;
+    }
+    if (std::optional<Grid> rare = rarePuzzle(size, level, seed)) {
+        return rare;
     }
     std::mt19937_64 random(seed);
     LineCompletionMemo memo(size);

@@ -12,12 +12,13 @@
 
 namespace binp_unit {
 
-// Whether puzzles of level can be made at size at all (extreme cannot at 4 x 4, say).
+// Whether puzzles of level exist at size: at every size but extreme at 4 x 4, of which
+// an exhaustive count finds none.
 bool levelExistsAtSize(int size, Level level);
 
 // The puzzle for (size, level, seed); nothing, at once, when levelExistsAtSize says no.
-// The attempts it makes are bounded; for the pairs levelExistsAtSize admits the bound
-// is far beyond what any seed has needed, so nothing comes back only in theory.
+// The attempts it makes are bounded far beyond what any seed has needed, so nothing
+// comes back only in theory.
 std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed);
 
 // The seed of puzzle index of a run seeded with runSeed, so that a run's puzzles do not

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "deduction.h"
-#include "line_tables.h"
+#include "valid_lines.h"
 
 namespace binp_unit {
 
@@ -24,21 +24,21 @@ constexpr std::uint16_t bitOf(int cell) { return static_cast<std::uint16_t>(1u <
 struct Orientation {
     TLines& lines;
     TLines& crossing;
-    LineSet crossingOffset;  // where the crossing lines sit in a LineSet
+    BoardLineSet crossingOffset;  // where the crossing lines sit in a BoardLineSet
 };
 
 // Line `index` takes the digits of values at the cells of mask, all open and within the
 // board; the crossing lines follow and are put back on the work list. The crossing
 // lines are reached through one checked index and then by the mask's bits, which the
 // caller keeps within the board, instead of a check per cell.
-void fillLine(const Orientation& side, int index, std::uint16_t mask, std::uint16_t values, LineSet& pending)
+void fillLine(const Orientation& side, int index, std::uint16_t mask, std::uint16_t values, BoardLineSet& pending)
 {
     TLine& line = side.lines[index];
     line.known |= mask;
     line.value |= static_cast<std::uint16_t>(values & mask);
     const std::uint16_t bit = bitOf(index);
     TLine* const crossing = &side.crossing[1];
-    pending |= LineSet{mask} << side.crossingOffset;
+    pending |= BoardLineSet{mask} << side.crossingOffset;
     for (std::uint16_t rest = mask; rest != 0; rest &= static_cast<std::uint16_t>(rest - 1)) {
         const int cell = std::countr_zero(rest);
         TLine& cross = crossing[cell];
@@ -59,7 +59,7 @@ bool hasEqualCompleteLine(const TLines& lines, int index, int size, std::uint16_
 }
 
 // Line completion on one line; false when the line breaks a rule.
-bool closeLine(LineGrid& grid, const Orientation& side, int index, LineCompletionMemo& memo, LineSet& pending)
+bool closeLine(LineGrid& grid, const Orientation& side, int index, LineCompletionMemo& memo, BoardLineSet& pending)
 {
     const TLine line = side.lines[index];
     if (line.known != grid.fullmask) {
@@ -82,12 +82,20 @@ bool closeLine(LineGrid& grid, const Orientation& side, int index, LineCompletio
 
 constexpr int memoBits = 14;  // 8192 entries: the line states of a few puzzles
 
+int checkedGameSize(int size)
+{
+    if (!isGameSize(size)) {
+        throw RangeError("no line completions for size " + std::to_string(size));
+    }
+    return size;
+}
+
 }  // namespace
 
 LineCompletionMemo::LineCompletionMemo(int size)
     : size_(size),
       fullmask_(narrow<std::uint16_t>((1u << size) - 1)),
-      table_(validLinesOfSize(size)),
+      table_(validLinesOfSize(checkedGameSize(size))),
       entries_(std::size_t{1} << memoBits)
 {
 }
@@ -161,7 +169,7 @@ void emptyCell(LineGrid& lines, int x, int y)
     column.value &= keepRow;
 }
 
-StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending, LineCompletionMemo& memo,
+StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, BoardLineSet pending, LineCompletionMemo& memo,
                                  WatchedCell stopAt)
 {
     if (memo.size() != lines.size) {
@@ -169,7 +177,7 @@ StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet
                          std::to_string(lines.size));
     }
     // Lines beyond the board's size hold nothing and are never looked at.
-    const auto boardLines = static_cast<LineSet>((1u << lines.size) - 1);
+    const auto boardLines = static_cast<BoardLineSet>((1u << lines.size) - 1);
     pending &= boardLines | boardLines << maxGameSize;
     const Orientation byRows{lines.rows, lines.columns, maxGameSize};
     const Orientation byColumns{lines.columns, lines.rows, 0};
@@ -207,7 +215,7 @@ StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet
             if (twin.line1 != 0) {
                 fillLine(side, twin.line2, twin.mask, twin.values, pending);
                 // The completed line meets the table and the other complete lines.
-                pending |= LineSet{1} << (maxGameSize - side.crossingOffset + twin.line2 - 1u);
+                pending |= BoardLineSet{1} << (maxGameSize - side.crossingOffset + twin.line2 - 1u);
                 run.twinUsed = true;
                 found = true;
                 break;

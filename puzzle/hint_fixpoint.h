@@ -37,11 +37,11 @@ void fillCell(LineGrid& lines, int x, int y, int digit);
 void emptyCell(LineGrid& lines, int x, int y);
 
 // Lines still to be looked at: bit y - 1 for row y, bit 14 + x - 1 for column x.
-using LineSet = std::uint32_t;
-inline constexpr LineSet allLines = (LineSet{1} << (2 * maxGameSize)) - 1;
-constexpr LineSet linesOfCell(int x, int y)
+using BoardLineSet = std::uint32_t;
+inline constexpr BoardLineSet allLines = (BoardLineSet{1} << (2 * maxGameSize)) - 1;
+constexpr BoardLineSet linesOfCell(int x, int y)
 {
-    return LineSet{1} << (y - 1) | LineSet{1} << (maxGameSize + x - 1);
+    return BoardLineSet{1} << (y - 1) | BoardLineSet{1} << (maxGameSize + x - 1);
 }
 
 // The line completions of one size that a run of closures has asked for. One generated
@@ -95,7 +95,7 @@ struct StrategyRun {
 // memo is of the board's size. With stopAt, the closure ends as reached as soon as
 // that cell is filled: a caller that only asks whether a cell follows learns it
 // without the rest of the board.
-StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, LineSet pending, LineCompletionMemo& memo,
+StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, BoardLineSet pending, LineCompletionMemo& memo,
                                  WatchedCell stopAt = {});
 
 struct HintFixpoint {

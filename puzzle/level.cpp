@@ -7,7 +7,6 @@
 
 #include "cell_trials.h"
 #include "hint_fixpoint.h"
-#include "solver.h"
 
 namespace binp_unit {
 
@@ -51,19 +50,10 @@ std::optional<Level> levelUpTo(const Grid& puzzle, const Grid& solution, Level c
     if (closeWithTrials(lines, solution, memo)) {
         return Level::hard;
     }
-    if (ceiling == Level::hard || countSolutions(puzzle, 2).count != 1) {
+    if (ceiling == Level::hard) {
         return std::nullopt;
     }
     return Level::extreme;
-}
-
-Level puzzleLevel(const Grid& puzzle)
-{
-    const SolutionCount found = countSolutions(puzzle, 1);
-    if (found.count == 0) {
-        return Level::extreme;
-    }
-    return puzzleLevel(puzzle, found.solution);
 }
 
 Level puzzleLevel(const Grid& puzzle, const Grid& solution)

@@ -24,17 +24,14 @@ enum class Level : std::uint8_t { easy = 0, medium = 1, hard = 2, extreme = 3 };
 std::string_view levelName(Level level);
 std::optional<Level> levelFromName(std::string_view name);
 
-// The level of a puzzle with exactly one solution (countSolutions says so); for any
-// other puzzle the answer means nothing.
-Level puzzleLevel(const Grid& puzzle);
-
-// The same for a caller that has already counted: solution is the puzzle's only one.
+// The level of a puzzle whose only solution is solution: the caller has counted
+// (countSolutions says so), and nothing here counts again. For any other puzzle the
+// answer means nothing.
 Level puzzleLevel(const Grid& puzzle, const Grid& solution);
 
 // The level of a puzzle whose only solution is solution, when it is at most ceiling;
-// nothing when it is higher or, for the ceiling extreme, when the puzzle has more than
-// one solution. Stops at the first strategy that finishes, so a low ceiling never
-// pays for trials. memo is of the puzzle's size.
+// nothing when it is higher. Stops at the first strategy that finishes, so a low
+// ceiling never pays for trials. memo is of the puzzle's size.
 std::optional<Level> levelUpTo(const Grid& puzzle, const Grid& solution, Level ceiling, LineCompletionMemo& memo);
 
 }  // namespace binp_unit

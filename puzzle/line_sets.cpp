@@ -1,5 +1,11 @@
-// The tables of valid-line sets for the six sizes, enumerated once on first use.
+// The tables of valid-line sets, one per size, built from the size's valid lines on
+// first use.
 #include "line_sets.h"
+
+#include <string>
+
+#include "built_once.h"
+#include "grid.h"
 
 namespace binp_unit::line_sets {
 
@@ -10,11 +16,7 @@ LineTable buildLineTable(int size)
     LineTable table;
     table.size = size;
     table.full = narrow<std::uint16_t>((1u << size) - 1);
-    for (unsigned v = 0; v <= table.full; ++v) {
-        const auto line = narrow<std::uint16_t>(v);
-        if (!isValidLine(line, size)) {
-            continue;
-        }
+    for (const std::uint16_t line : validLinesOfSize(size)) {
         const int entry = table.count++;
         table.lines[entry] = line;
         const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
@@ -28,17 +30,13 @@ LineTable buildLineTable(int size)
 
 }  // namespace
 
-// A function-local static is safe to start from several threads.
 const LineTable& lineTable(int size)
 {
-    static const auto tables = [] {
-        CheckedArray<LineTable, 0, 5> built;
-        for (int k = 0; k < 6; ++k) {
-            built[k] = buildLineTable(4 + 2 * k);
-        }
-        return built;
-    }();
-    return tables[(size - 4) / 2];
+    if (!isGameSize(size)) {
+        throw RangeError("no line sets for size " + std::to_string(size));
+    }
+    static BuiltOncePerSize<LineTable, maxGameSize + 1> tables;
+    return tables.get(size, buildLineTable);
 }
 
 }  // namespace binp_unit::line_sets

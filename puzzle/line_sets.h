@@ -19,9 +19,9 @@ inline constexpr int setWords = (validLinesCapacity + 63) / 64;
 
 // One bit per entry of a size's valid-line table. Loops run over all words: those
 // beyond a small size's table stay 0, and a fixed length lets the compiler unroll.
-using LineSet = CheckedArray<std::uint64_t, 0, setWords - 1>;
+using ValidLineSet = CheckedArray<std::uint64_t, 0, setWords - 1>;
 
-inline bool intersects(const LineSet& a, const LineSet& b)
+inline bool intersects(const ValidLineSet& a, const ValidLineSet& b)
 {
     auto bWord = b.begin();
     for (const std::uint64_t aWord : a) {
@@ -35,7 +35,7 @@ inline bool intersects(const LineSet& a, const LineSet& b)
 // How many entries a set holds, as far as propagation needs to know.
 enum class Entries { none, one, many };
 
-inline Entries entriesOf(const LineSet& set)
+inline Entries entriesOf(const ValidLineSet& set)
 {
     bool seen = false;
     for (const std::uint64_t word : set) {
@@ -61,7 +61,7 @@ constexpr int bitsSet(std::uint64_t word)
     return static_cast<int>((word * 0x0101010101010101) >> 56);
 }
 
-inline int setSize(const LineSet& set)
+inline int setSize(const ValidLineSet& set)
 {
     int size = 0;
     for (const std::uint64_t word : set) {
@@ -70,7 +70,7 @@ inline int setSize(const LineSet& set)
     return size;
 }
 
-inline int firstEntry(const LineSet& set)
+inline int firstEntry(const ValidLineSet& set)
 {
     for (int w = 0; w < setWords; ++w) {
         if (set[w] != 0) {
@@ -80,8 +80,8 @@ inline int firstEntry(const LineSet& set)
     return -1;
 }
 
-inline void removeEntry(LineSet& set, int entry) { set[entry / 64] &= ~(std::uint64_t{1} << (entry % 64)); }
-inline bool holdsEntry(const LineSet& set, int entry) { return ((set[entry / 64] >> (entry % 64)) & 1) != 0; }
+inline void removeEntry(ValidLineSet& set, int entry) { set[entry / 64] &= ~(std::uint64_t{1} << (entry % 64)); }
+inline bool holdsEntry(const ValidLineSet& set, int entry) { return ((set[entry / 64] >> (entry % 64)) & 1) != 0; }
 
 // The valid lines of one size, in ascending order, and for every cell the entries
 // that hold a 1 or a 0 there.
@@ -90,9 +90,9 @@ struct LineTable {
     std::uint16_t full = 0;
     int count = 0;
     CheckedArray<std::uint16_t, 0, validLinesCapacity - 1> lines;
-    LineSet every;
-    CheckedArray<LineSet, 0, maxGameSize - 1> withOne;
-    CheckedArray<LineSet, 0, maxGameSize - 1> withZero;
+    ValidLineSet every;
+    CheckedArray<ValidLineSet, 0, maxGameSize - 1> withOne;
+    CheckedArray<ValidLineSet, 0, maxGameSize - 1> withZero;
 };
 
 // The table of size, one of the six sizes. Safe to call from several threads at once.

@@ -33,7 +33,7 @@ constexpr std::uint32_t lineBit(int line) { return std::uint32_t{1} << line; }
 
 // One node of the search; copied for every branch, so it holds values only.
 struct SearchState {
-    CheckedArray<LineSet, 0, lineCount - 1> sets;
+    CheckedArray<ValidLineSet, 0, lineCount - 1> sets;
     CheckedArray<TLine, 0, lineCount - 1> words;
     std::uint32_t settled = 0;  // lines whose single entry is already out of their orientation's other sets
     std::uint32_t pending = 0;  // lines whose set changed since they were last examined
@@ -94,7 +94,7 @@ private:
             if ((linesInPlay() & lineBit(line)) == 0) {
                 continue;
             }
-            LineSet& set = state.sets[line];
+            ValidLineSet& set = state.sets[line];
             set = table_.every;
             const TLine& words = state.words[line];
             for (int cell = 0; cell < table_.size; ++cell) {
@@ -108,9 +108,9 @@ private:
         return state;
     }
 
-    void narrowTo(LineSet& set, int cell, int digit) const
+    void narrowTo(ValidLineSet& set, int cell, int digit) const
     {
-        const LineSet& agreeing = (digit != 0 ? table_.withOne : table_.withZero)[cell];
+        const ValidLineSet& agreeing = (digit != 0 ? table_.withOne : table_.withZero)[cell];
         auto agreeingWord = agreeing.begin();
         for (std::uint64_t& word : set) {
             word &= *agreeingWord++;
@@ -144,7 +144,7 @@ private:
         std::uint16_t someZero = 0;
     };
 
-    Spread spreadOf(const LineSet& set, std::uint16_t open) const
+    Spread spreadOf(const ValidLineSet& set, std::uint16_t open) const
     {
         constexpr int entriesWalked = 16;
         Spread spread;
@@ -166,7 +166,7 @@ private:
         return spread;
     }
 
-    void askSetOfTheRest(const LineSet& set, std::uint16_t open, Spread& spread) const
+    void askSetOfTheRest(const ValidLineSet& set, std::uint16_t open, Spread& spread) const
     {
         const auto unsettled = static_cast<std::uint16_t>(open & ~(spread.someOne & spread.someZero));
         for (std::uint16_t cells = unsettled; cells != 0; cells &= static_cast<std::uint16_t>(cells - 1)) {
@@ -206,7 +206,7 @@ private:
                 return false;
             }
             ++steps_;
-            const LineSet& set = state.sets[line];
+            const ValidLineSet& set = state.sets[line];
             const Entries entries = entriesOf(set);
             if (entries == Entries::none) {
                 return false;

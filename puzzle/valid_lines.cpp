@@ -1,12 +1,15 @@
-// The valid-line table, enumerated once per size so that a hint makes one pass over at
-// most 518 entries per line and never enumerates completions itself. The table is
-// grown digit by digit, so a prefix that already breaks a rule is never extended: an
-// open of a 14 x 14 game visits a few thousand prefixes, not all 16384 lines.
+// The valid lines, enumerated once per size so that a hint makes one pass over at most
+// 518 entries per line and never enumerates completions itself. The lines are grown
+// digit by digit, so a prefix that already breaks a rule is never extended: the lines
+// of 14 cells take a few thousand prefixes, not a rule check of all 16384 words.
 #include "valid_lines.h"
 
+#include <algorithm>
 #include <bit>
+#include <vector>
 
 #include "board.h"
+#include "built_once.h"
 #include "rule_check.h"
 
 namespace binp_unit {
@@ -42,11 +45,10 @@ struct Prefix {
 
 // Appends every valid completion of prefix in ascending order: the highest open cell
 // is the highest bit, so it takes 0 before 1.
-void appendCompletions(const Prefix& prefix, int half)
+void appendCompletions(const Prefix& prefix, int half, std::vector<std::uint16_t>& lines)
 {
     if (prefix.open == 0) {
-        validlines[validcount + 1] = narrow<std::uint16_t>(prefix.value);
-        ++validcount;
+        lines.push_back(narrow<std::uint16_t>(prefix.value));
         return;
     }
     for (const int digit : {0, 1}) {
@@ -60,18 +62,32 @@ void appendCompletions(const Prefix& prefix, int half)
             continue;
         }
         longer.value |= static_cast<unsigned>(digit) << longer.open;
-        appendCompletions(longer, half);
+        appendCompletions(longer, half, lines);
     }
+}
+
+// The same lines, in the same order, as testing every word of size bits with
+// isValidLine.
+std::vector<std::uint16_t> enumerateValidLines(int size)
+{
+    std::vector<std::uint16_t> lines;
+    appendCompletions({0, size, 0, 0, -1, 0}, size / 2, lines);
+    return lines;
 }
 
 }  // namespace
 
-// The same lines, in the same order, as testing every word of gamesize bits with
-// isValidLine.
+std::span<const std::uint16_t> validLinesOfSize(int size)
+{
+    static BuiltOncePerSize<std::vector<std::uint16_t>, 16> tables;
+    return tables.get(size, enumerateValidLines);
+}
+
 void buildValidLines()
 {
-    validcount = 0;
-    appendCompletions({0, gamesize, 0, 0, -1, 0}, gamesize / 2);
+    const std::span<const std::uint16_t> lines = validLinesOfSize(gamesize);
+    std::copy(lines.begin(), lines.end(), validlines.begin());
+    validcount = narrow<std::uint16_t>(lines.size());
 }
 
 std::uint8_t bitCount(std::uint16_t w)

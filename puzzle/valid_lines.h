@@ -1,7 +1,9 @@
-// The table of every valid complete line for the current size, and bitCount.
+// The valid complete lines of a size: the one module that builds them, once per size,
+// and the board's table of the current size read from them; and bitCount.
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "checked.h"
 
@@ -20,9 +22,17 @@ bool isValidLine(std::uint16_t v, int size);
 // The same for a line of the current gamesize.
 bool isValidLine(std::uint16_t v);
 
-// Rebuilds validlines and validcount for the current gamesize (0 to 15), in ascending
-// order; entries beyond validcount keep what a larger size left there. Reads gamesize,
-// not fullmask, which may still belong to the previous size.
+// Every valid line of size cells (0 to 15) in ascending order: 6 entries for 4, 518
+// for 14, none for an odd size. Built digit by digit on the first request for the size,
+// then only read, so that any number of threads may share it; the board's table, the
+// solver's line sets and the line completions of the levels all read this one value.
+// Throws RangeError for a size outside 0..15.
+std::span<const std::uint16_t> validLinesOfSize(int size);
+
+// Fills validlines and validcount from validLinesOfSize(gamesize); entries beyond
+// validcount keep what a larger size left there. Reads gamesize, not fullmask, which
+// may still belong to the previous size. A gamesize above 15 throws RangeError before
+// anything changes.
 void buildValidLines();
 
 std::uint8_t bitCount(std::uint16_t w);

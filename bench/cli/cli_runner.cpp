@@ -1,7 +1,7 @@
 // Every sample is a fresh process started with posix_spawn; its CPU time (user plus
 // system) comes from wait4, so it covers exec, the loader and the libraries as well as
-// the work. The two programs of the start comparison take turns, so that a change in
-// the machine's load falls on both alike.
+// the work. The three programs of the start comparison take turns, so that a change in
+// the machine's load falls on all alike.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -25,6 +25,7 @@ namespace {
 
 const std::string tavrelProgram = TAVREL_PROGRAM;
 const std::string oneLineProgram = ONE_LINE_PROGRAM;
+const std::string oneLinePutsProgram = ONE_LINE_PUTS_PROGRAM;
 
 struct Run {
     double cpuMilliseconds = 0;
@@ -99,26 +100,33 @@ int compareStart(int rounds)
     if (!run({tavrelProgram, "generate", "--size", "14", "--seed", "1"}, puzzle)) {
         return failed("generating the 14 x 14 puzzle");
     }
-    std::vector<Run> oneLine;
+    std::vector<Run> putsLine;
+    std::vector<Run> coutLine;
     std::vector<Run> solve;
     for (int round = 0; round < rounds; ++round) {
+        const std::optional<Run> put = run({oneLinePutsProgram});
         const std::optional<Run> printed = run({oneLineProgram});
         const std::optional<Run> solved = run({tavrelProgram, "solve", puzzle});
-        if (!printed || !solved) {
-            return failed(printed ? "tavrel solve" : "the one-line program");
+        if (!put || !printed || !solved) {
+            return failed(!put ? "the std::puts program" : !printed ? "the std::cout program" : "tavrel solve");
         }
-        oneLine.push_back(*printed);
+        putsLine.push_back(*put);
+        coutLine.push_back(*printed);
         solve.push_back(*solved);
     }
     std::filesystem::remove(puzzle);
-    const Medians yardstick = medians(oneLine);
+    const Medians lean = medians(putsLine);
+    const Medians withLibrary = medians(coutLine);
     const Medians tavrel = medians(solve);
-    const double ratio = tavrel.cpu / yardstick.cpu;
+    const double ratio = tavrel.cpu / lean.cpu;
     std::printf("A command-line run, process start to exit, median of %d fresh processes each\n", rounds);
-    std::printf("  %-40s %10s %10s\n", "", "CPU ms", "wall ms");
-    std::printf("  %-40s %10.3f %10.3f\n", "C++ program printing one line", yardstick.cpu, yardstick.wall);
-    std::printf("  %-40s %10.3f %10.3f\n", "tavrel solve, a 14 x 14 puzzle", tavrel.cpu, tavrel.wall);
-    std::printf("  CPU time ratio %.2f   within 3 times: %s\n", ratio, ratio <= 3.0 ? "met" : "MISSED");
+    std::printf("  %-48s %10s %10s\n", "", "CPU ms", "wall ms");
+    std::printf("  %-48s %10.3f %10.3f\n", "one line with std::puts, no C++ library loaded", lean.cpu, lean.wall);
+    std::printf("  %-48s %10.3f %10.3f\n", "one line with std::cout, C++ library loaded", withLibrary.cpu,
+                withLibrary.wall);
+    std::printf("  %-48s %10.3f %10.3f\n", "tavrel solve, a 14 x 14 puzzle", tavrel.cpu, tavrel.wall);
+    std::printf("  CPU time ratio to std::puts %.2f   within 3 times: %s   (to std::cout %.2f)\n", ratio,
+                ratio <= 3.0 ? "met" : "MISSED", tavrel.cpu / withLibrary.cpu);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "puzzle/generator.h"
+#include "puzzle/solver.h"
 
 namespace {
 
@@ -38,6 +39,17 @@ BENCHMARK_CAPTURE(BM_GenerateFourteen, medium, Level::medium)->Unit(benchmark::k
 BENCHMARK_CAPTURE(BM_GenerateFourteen, hard, Level::hard)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GenerateFourteen, extreme, Level::extreme)->Unit(benchmark::kMillisecond);
 
+// The two pairs that come from the puzzles found once, beside attempts at 14 x 14.
+void BM_GenerateRare(benchmark::State& state, int size, Level level)
+{
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(binp_unit::generatePuzzle(size, level, binp_unit::puzzleSeed(1, seed++)));
+    }
+}
+BENCHMARK_CAPTURE(BM_GenerateRare, four_hard, 4, Level::hard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GenerateRare, six_extreme, 6, Level::extreme)->Unit(benchmark::kMicrosecond);
+
 void BM_PuzzleLevelFourteen(benchmark::State& state, Level level)
 {
     std::vector<binp_unit::Grid> puzzles;
@@ -46,7 +58,9 @@ void BM_PuzzleLevelFourteen(benchmark::State& state, Level level)
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(binp_unit::puzzleLevel(puzzles[next]));
+        // As the program asks: count first, then the level of the one solution.
+        const binp_unit::SolutionCount counted = binp_unit::countSolutions(puzzles[next], 2);
+        benchmark::DoNotOptimize(binp_unit::puzzleLevel(puzzles[next], counted.solution));
         next = (next + 1) % puzzles.size();
     }
 }

@@ -1,4 +1,6 @@
-// The one-off enumeration behind the valid-line table, for the largest size.
+// The board's valid-line table for the largest size, filled from the lines that one
+// enumeration per process made (the enumeration itself is counted by callgrind in a
+// whole `tavrel solve`).
 #include <benchmark/benchmark.h>
 
 #include "puzzle/binp_unit.h"

@@ -134,7 +134,27 @@ TEST(Generate, MakesPuzzlesOfTheLevelAskedAndMediumUnlessAsked)
         arguments.insert(arguments.end(), each.levelArguments.begin(), each.levelArguments.end());
         const Finished finished = tavrel(arguments);
         ASSERT_EQ(finished.exitStatus, 0) << finished.err;
-        EXPECT_EQ(binp_unit::puzzleLevel(parsed(finished.out)), each.level);
+        const binp_unit::Grid puzzle = parsed(finished.out);
+        EXPECT_EQ(binp_unit::puzzleLevel(puzzle, binp_unit::countSolutions(puzzle, 2).solution), each.level);
+    }
+}
+
+TEST(Generate, MakesTheLevelsThatAttemptsReachRarely)
+{
+    struct RareCase {
+        std::string size;
+        std::string level;
+        Level expected;
+    };
+    const RareCase cases[] = {{"4", "hard", Level::hard}, {"6", "extreme", Level::extreme}};
+    for (const RareCase& each : cases) {
+        SCOPED_TRACE(each.size + " " + each.level);
+        const Finished finished = tavrel({"generate", "--size", each.size, "--level", each.level, "--seed", "5"});
+        ASSERT_EQ(finished.exitStatus, 0) << finished.err;
+        const binp_unit::Grid puzzle = parsed(finished.out);
+        const binp_unit::SolutionCount counted = binp_unit::countSolutions(puzzle, 2);
+        EXPECT_EQ(counted.count, 1u);
+        EXPECT_EQ(binp_unit::puzzleLevel(puzzle, counted.solution), each.expected);
     }
 }
 
@@ -144,7 +164,7 @@ TEST(Generate, SaysWhenALevelCannotBeMadeAtTheSize)
     const Finished finished = tavrel({"generate", "--size", "4", "--level", "extreme"});
     EXPECT_EQ(finished.exitStatus, 2);
     EXPECT_EQ(finished.out, "");
-    EXPECT_EQ(finished.err, "tavrel: generate: no extreme puzzle can be made at 4 x 4\n");
+    EXPECT_EQ(finished.err, "tavrel: generate: no extreme puzzle exists at 4 x 4 (an exhaustive count finds none)\n");
 }
 
 TEST(Generate, RefusesBadArgumentsInOneLine)

@@ -29,8 +29,9 @@ void expectMinimal(const Grid& puzzle, Level level)
             }
             Grid without = puzzle;
             setCellDigit(without, x, y, -1);
-            const bool more = countSolutions(without, 2).count > 1;
-            EXPECT_TRUE(more || puzzleLevel(without) > level) << "given " << x << ", " << y << " can go";
+            const SolutionCount counted = countSolutions(without, 2);
+            const bool more = counted.count > 1;
+            EXPECT_TRUE(more || puzzleLevel(without, counted.solution) > level) << "given " << x << ", " << y << " can go";
         }
     }
 }
@@ -48,11 +49,12 @@ TEST(GeneratePuzzle, MakesMinimalPuzzlesWithOneSolutionOfTheLevelAsked)
                 const std::optional<Grid> puzzle = generatePuzzle(size, level, seed);
                 ASSERT_TRUE(puzzle.has_value());
                 ASSERT_EQ(puzzle->size, size);
-                ASSERT_EQ(countSolutions(*puzzle, 2).count, 1u);
+                const SolutionCount counted = countSolutions(*puzzle, 2);
+                ASSERT_EQ(counted.count, 1u);
                 if (size <= 6) {
                     EXPECT_EQ(brute_force::Counter(*puzzle).solutions().size(), 1u);
                 }
-                EXPECT_EQ(puzzleLevel(*puzzle), level);
+                EXPECT_EQ(puzzleLevel(*puzzle, counted.solution), level);
                 expectMinimal(*puzzle, level);
             }
         }
@@ -70,6 +72,8 @@ struct GoldenPuzzle {
 const GoldenPuzzle goldenPuzzles[] = {
     {4, Level::medium, 1, "....\n1.1.\n..10\n0...\n"},
     {6, Level::hard, 0, "1.....\n....0.\n......\n1..1..\n..0...\n11..1.\n"},
+    {4, Level::hard, 0, "0.1.\n.1.0\n10..\n..01\n"},
+    {6, Level::extreme, 1, ".0.1..\n0.....\n..1..1\n....0.\n.1....\n..0...\n"},
     {8, Level::easy, 0, ".1...10.\n..0.....\n0..1...0\n.....11.\n....0...\n1.1.....\n1.1..0.1\n........\n"},
     {14, Level::medium, 3,
      ".00.0......0.0\n"
@@ -100,11 +104,39 @@ TEST(GeneratePuzzle, GivesTheSamePuzzleForTheSameSeed)
     EXPECT_NE(generatePuzzle(10, Level::medium, 5), generatePuzzle(10, Level::medium, 6));
 }
 
+// The two pairs that attempts reach too rarely come from the puzzles found once: a
+// thousand seeds reach every one of the 144 hard 4 x 4 puzzles and hundreds of turned
+// extreme 6 x 6 ones, every one as the generator promises.
+TEST(GeneratePuzzle, MakesTheRarePairsFromManySeeds)
+{
+    struct RarePair {
+        int size;
+        Level level;
+        std::size_t fewestDistinct;
+    };
+    const RarePair rarePairs[] = {{4, Level::hard, 144}, {6, Level::extreme, 500}};
+    for (const auto& [size, level, fewestDistinct] : rarePairs) {
+        std::set<std::string> texts;
+        for (std::uint64_t seed = 0; seed < 1000; ++seed) {
+            SCOPED_TRACE(std::to_string(size) + " x " + std::to_string(size) + ", seed " + std::to_string(seed));
+            const std::optional<Grid> puzzle = generatePuzzle(size, level, seed);
+            ASSERT_TRUE(puzzle.has_value());
+            ASSERT_EQ(brute_force::Counter(*puzzle).solutions().size(), 1u);
+            const SolutionCount counted = countSolutions(*puzzle, 2);
+            EXPECT_EQ(puzzleLevel(*puzzle, counted.solution), level);
+            expectMinimal(*puzzle, level);
+            texts.insert(puzzleText(*puzzle));
+        }
+        EXPECT_GE(texts.size(), fewestDistinct);
+    }
+}
+
 TEST(GeneratePuzzle, RefusesAtOnceWhatCannotBeMade)
 {
-    EXPECT_FALSE(levelExistsAtSize(4, Level::hard));
-    EXPECT_FALSE(levelExistsAtSize(6, Level::extreme));
-    EXPECT_TRUE(levelExistsAtSize(8, Level::extreme));
+    EXPECT_TRUE(levelExistsAtSize(4, Level::hard));
+    EXPECT_TRUE(levelExistsAtSize(6, Level::extreme));
+    EXPECT_FALSE(levelExistsAtSize(4, Level::extreme));
+    EXPECT_EQ(generatePuzzle(4, Level::extreme, 1), std::nullopt);
     for (const int size : {0, 3, 5, 16}) {
         for (const Level level : levels) {
             EXPECT_FALSE(levelExistsAtSize(size, level)) << size;

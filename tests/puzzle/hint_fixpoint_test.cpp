@@ -8,7 +8,7 @@
 
 #include "grid_pictures.h"
 #include "puzzle/hint_fixpoint.h"
-#include "puzzle/line_tables.h"
+#include "puzzle/valid_lines.h"
 
 using namespace binp_unit;
 

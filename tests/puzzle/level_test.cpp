@@ -43,8 +43,9 @@ TEST(PuzzleLevel, IsTheFirstStrategyThatFillsTheBoard)
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(countSolutions(c.puzzle, 2).count, 1u);
-        EXPECT_EQ(puzzleLevel(c.puzzle), c.level);
+        const SolutionCount counted = countSolutions(c.puzzle, 2);
+        ASSERT_EQ(counted.count, 1u);
+        EXPECT_EQ(puzzleLevel(c.puzzle, counted.solution), c.level);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "puzzle_fixture.h"
@@ -50,6 +51,48 @@ TEST_F(ValidLines, TableHoldsExactlyTheWordsThatIsValidLineAccepts)
         }
         EXPECT_EQ(std::vector<std::uint16_t>(validlines.begin(), validlines.begin() + validcount), accepted);
     }
+}
+
+// The one value behind the board's table, the solver's sets and the line completions.
+TEST(ValidLinesOfSize, HoldsExactlyTheWordsThatIsValidLineAcceptsInAscendingOrder)
+{
+    for (int size = 0; size <= 15; ++size) {
+        SCOPED_TRACE(size);
+        std::vector<std::uint16_t> accepted;
+        for (unsigned v = 0; v < (1u << size); ++v) {
+            if (isValidLine(static_cast<std::uint16_t>(v), size)) {
+                accepted.push_back(static_cast<std::uint16_t>(v));
+            }
+        }
+        const std::span<const std::uint16_t> lines = validLinesOfSize(size);
+        EXPECT_EQ(std::vector<std::uint16_t>(lines.begin(), lines.end()), accepted);
+    }
+}
+
+TEST(ValidLinesOfSize, IsBuiltOnceAndSharedByEveryCaller)
+{
+    const std::span<const std::uint16_t> first = validLinesOfSize(12);
+    const std::span<const std::uint16_t> again = validLinesOfSize(12);
+    EXPECT_EQ(first.data(), again.data());
+    EXPECT_EQ(first.size(), again.size());
+}
+
+TEST(ValidLinesOfSize, RefusesASizeBeyondSixteenBits)
+{
+    for (const int size : {-1, 16, 17}) {
+        SCOPED_TRACE(size);
+        EXPECT_THROW(validLinesOfSize(size), RangeError);
+    }
+}
+
+TEST_F(ValidLines, SizeBeyondFifteenThrowsWithTheTableAsItWas)
+{
+    useSize(6);
+    const auto before = validlines;
+    gamesize = 16;
+    EXPECT_THROW(buildValidLines(), RangeError);
+    EXPECT_EQ(validlines, before);
+    EXPECT_EQ(validcount, 14);
 }
 
 TEST_F(ValidLines, TableOfFourHoldsExactlyTheSixLines)

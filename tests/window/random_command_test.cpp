@@ -47,7 +47,7 @@ TEST_F(RandomCommand, PutsAUniquePuzzleOfTheChosenLevelOnTheBoardAsGivens)
         EXPECT_EQ(binp_unit::filledCellsOfBoard(), givens);  // givens alone
         const binp_unit::SolutionCount count = binp_unit::countSolutions(givens, 2);
         EXPECT_EQ(count.count, 1u);
-        EXPECT_EQ(binp_unit::puzzleLevel(givens), c.level);
+        EXPECT_EQ(binp_unit::puzzleLevel(givens, count.solution), c.level);
         EXPECT_EQ(binp_unit::gamesize, c.size);
         EXPECT_EQ(form().checklabel->caption(), "1 solution");
         EXPECT_EQ(form().levellabel->caption(), binp_unit::levelName(c.level));
