@@ -76,11 +76,7 @@ std::optional<Problem> appendFilePuzzles(const std::string& file, std::vector<Bo
 {
     std::string error;
     const std::string name = command_input::inputName(file);
-    const std::optional<std::string> bytes = command_input::readInput(file, error);
-    if (!bytes) {
-        return Problem{joined({"book: ", name, ": ", error})};
-    }
-    const auto grids = puzzle_file::readPuzzles(*bytes, error);
+    const auto grids = puzzle_file::readPuzzlesInput(file, error);
     if (!grids) {
         return Problem{joined({"book: ", name, ": ", error})};
     }

@@ -124,6 +124,12 @@ std::optional<binp_unit::Grid> readPuzzleInput(const std::string& file, std::str
     return bytes ? readPuzzle(*bytes, problem) : std::nullopt;
 }
 
+std::optional<std::vector<binp_unit::Grid>> readPuzzlesInput(const std::string& file, std::string& problem)
+{
+    const std::optional<std::string> bytes = command_input::readInput(file, problem);
+    return bytes ? readPuzzles(*bytes, problem) : std::nullopt;
+}
+
 std::vector<std::uint8_t> puzzleFileBytes(const binp_unit::Grid& puzzle)
 {
     io_unit::TStoredGame game;

@@ -24,16 +24,27 @@ namespace command_readers {
 
 namespace {
 
-// A command's reader: the puzzle of the file it names, or nothing with problem set.
+using Puzzles = std::optional<std::vector<binp_unit::Grid>>;
+
+// A command's reader: the puzzles of the file it names, or nothing with problem set.
 struct CommandReader {
     std::string_view command;
-    std::optional<binp_unit::Grid> (*read)(const std::string& file, std::string& problem);
+    Puzzles (*read)(const std::string& file, std::string& problem);
 };
+
+// A reader of one puzzle as a reader of puzzles.
+template <std::optional<binp_unit::Grid> (*readOne)(const std::string&, std::string&)>
+Puzzles readAsMany(const std::string& file, std::string& problem)
+{
+    const std::optional<binp_unit::Grid> puzzle = readOne(file, problem);
+    return puzzle ? Puzzles{{*puzzle}} : std::nullopt;
+}
 
 // One line for each command that reads a file.
 constexpr CommandReader commandReaders[] = {
-    {"solve", puzzle_file::readPuzzleInput},
-    {"coach", coach_command::readCoachedBoard},
+    {"solve", readAsMany<puzzle_file::readPuzzleInput>},
+    {"coach", readAsMany<coach_command::readCoachedBoard>},
+    {"book", puzzle_file::readPuzzlesInput},
 };
 
 [[noreturn]] void fail(std::string_view command, const std::string& what)
@@ -91,11 +102,16 @@ void requireSoundReads(std::span<const std::uint8_t> bytes)
     const std::string& file = fileHolding(bytes);
     for (const CommandReader& reader : commandReaders) {
         std::string problem;
-        const std::optional<binp_unit::Grid> puzzle = reader.read(file, problem);
-        if (puzzle) {
-            requireSoundPuzzle(reader.command, *puzzle);
-        } else {
+        const Puzzles puzzles = reader.read(file, problem);
+        if (!puzzles) {
             requireOneLine(reader.command, problem);
+            continue;
+        }
+        if (puzzles->empty()) {
+            fail(reader.command, "no puzzle, and no word on why");
+        }
+        for (const binp_unit::Grid& puzzle : *puzzles) {
+            requireSoundPuzzle(reader.command, puzzle);
         }
     }
 }
