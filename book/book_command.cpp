@@ -13,12 +13,12 @@
 #include <variant>
 #include <vector>
 
-#include "app/command_input.h"
-#include "app/command_output.h"
-#include "app/joined_text.h"
-#include "app/puzzle_batch.h"
-#include "app/puzzle_file.h"
-#include "app/shown_name.h"
+#include "cli/command_input.h"
+#include "cli/command_output.h"
+#include "cli/joined_text.h"
+#include "cli/puzzle_batch.h"
+#include "cli/puzzle_file.h"
+#include "cli/shown_name.h"
 #include "book/book_pdf.h"
 #include "platform/processors.h"
 #include "platform/stdio_files.h"
@@ -46,7 +46,9 @@ OrProblem<std::vector<BookPuzzle>> generatedPuzzles(const command_line::Generate
     const std::string size = std::to_string(request.size);
     const std::string_view level = binp_unit::levelName(request.level);
     if (!binp_unit::levelExistsAtSize(request.size, request.level)) {
-        return Problem{joined({"book: no ", level, " puzzle can be made at ", size, " x ", size})};
+        // Only 4 x 4 extreme, and every puzzle of that size has been counted.
+        return Problem{joined({"book: no ", level, " puzzle exists at ", size, " x ", size,
+                               " (an exhaustive count finds none)"})};
     }
     const std::uint64_t runSeed = request.seed ? *request.seed : binp_unit::freshSeed();
     std::vector<binp_unit::Grid> made;
@@ -74,11 +76,7 @@ std::optional<Problem> appendFilePuzzles(const std::string& file, std::vector<Bo
 {
     std::string error;
     const std::string name = command_input::inputName(file);
-    const std::optional<std::string> bytes = command_input::readInput(file, error);
-    if (!bytes) {
-        return Problem{joined({"book: ", name, ": ", error})};
-    }
-    const auto grids = puzzle_file::readPuzzles(*bytes, error);
+    const auto grids = puzzle_file::readPuzzlesInput(file, error);
     if (!grids) {
         return Problem{joined({"book: ", name, ": ", error})};
     }

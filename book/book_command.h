@@ -2,7 +2,7 @@
 // or from files, each checked to have exactly one solution, laid out as a PDF.
 #pragma once
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 namespace book_command {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/command_output.h"
-#include "app/joined_text.h"
+#include "cli/command_line.h"
+#include "cli/command_output.h"
+#include "cli/joined_text.h"
 #include "book/book_command.h"
 
 int main(int argc, char* argv[])

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/joined_text.h"
+#include "cli/joined_text.h"
 #include "book/page_layout.h"
 #include "puzzle/checked.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 namespace page_layout {
 

@@ -140,11 +140,11 @@ case "${1:-}" in
     install_missing
     configure_and_build "$build"
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-      echo "Tavrel is built ($build/app/tavrel), but there is no display to show its window on."
+      echo "Tavrel is built ($build/bin/tavrel), but there is no display to show its window on."
       echo "Start it from a desktop session, or set DISPLAY to a running X server."
       exit 1
     fi
-    "$build/app/tavrel"
+    "$build/bin/tavrel"
     ;;
   check)
     install_missing

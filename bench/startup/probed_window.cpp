@@ -3,7 +3,7 @@
 // starts tavrel and its hand-over to the window program, as a user does.
 #include <QWidget>
 
-#include "app/startup.h"
+#include "window_program/startup.h"
 #include "first_paint.h"
 
 int main(int argc, char* argv[])

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/puzzle_file.h"
+#include "cli/puzzle_file.h"
 #include "puzzle/puzzle_text.h"
 
 namespace {

@@ -266,7 +266,7 @@ TEST_F(Book, RefusesBadInputInOneLineAndLeavesNoFile)
         {{"--size", "6", "--count", "100001", "--out", pdf}, "at most 100000"},
         {{"--size", "6", several, "--out", pdf}, "not also"},
         {{"--size", "6", "--colour", "red", "--out", pdf}, "unknown option"},
-        {{"--size", "4", "--level", "extreme", "--out", pdf}, "no extreme puzzle can be made at 4 x 4"},
+        {{"--size", "4", "--level", "extreme", "--out", pdf}, "no extreme puzzle exists at 4 x 4"},
         {{pathOf("missing.txt"), "--out", pdf}, "missing.txt': cannot be read"},
         {{noSolution, "--out", pdf}, "none.txt': has no solution"},
         {{several, "--out", pdf}, "several.txt': has more than one solution"},

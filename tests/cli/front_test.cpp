@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shown_name.h"
+#include "cli/shown_name.h"
 #include "cli_fixture.h"
 
 using namespace cli_test;

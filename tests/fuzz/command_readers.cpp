@@ -16,28 +16,42 @@
 #include <string_view>
 #include <vector>
 
-#include "app/coach_command.h"
-#include "app/puzzle_file.h"
+#include "cli/coach_command.h"
+#include "cli/puzzle_file.h"
 #include "puzzle/puzzle_text.h"
 
 namespace command_readers {
 
 namespace {
 
-// A command's reader: the puzzle of the file it names, or nothing with problem set.
+using Puzzles = std::optional<std::vector<binp_unit::Grid>>;
+
+// A command's reader: the puzzles of the file it names, or nothing with problem set.
 struct CommandReader {
     std::string_view command;
-    std::optional<binp_unit::Grid> (*read)(const std::string& file, std::string& problem);
+    Puzzles (*read)(const std::string& file, std::string& problem);
 };
+
+// A reader of one puzzle as a reader of puzzles.
+template <std::optional<binp_unit::Grid> (*readOne)(const std::string&, std::string&)>
+Puzzles readAsMany(const std::string& file, std::string& problem)
+{
+    const std::optional<binp_unit::Grid> puzzle = readOne(file, problem);
+    return puzzle ? Puzzles{{*puzzle}} : std::nullopt;
+}
+
+// The coach's reader, which also builds the game it advises on: the puzzle it read.
+Puzzles readCoachedPuzzle(const std::string& file, std::string& problem)
+{
+    const std::optional<coach_command::TCoachedBoard> coached = coach_command::readCoachedBoard(file, problem);
+    return coached ? Puzzles{{coached->puzzle}} : std::nullopt;
+}
 
 // One line for each command that reads a file.
 constexpr CommandReader commandReaders[] = {
-    {"solve", puzzle_file::readPuzzleInput},
-    {"coach",
-     [](const std::string& file, std::string& problem) -> std::optional<binp_unit::Grid> {
-         const std::optional<coach_command::TCoachedBoard> coached = coach_command::readCoachedBoard(file, problem);
-         return coached ? std::optional(coached->puzzle) : std::nullopt;
-     }},
+    {"solve", readAsMany<puzzle_file::readPuzzleInput>},
+    {"coach", readCoachedPuzzle},
+    {"book", puzzle_file::readPuzzlesInput},
 };
 
 [[noreturn]] void fail(std::string_view command, const std::string& what)
@@ -95,11 +109,16 @@ void requireSoundReads(std::span<const std::uint8_t> bytes)
     const std::string& file = fileHolding(bytes);
     for (const CommandReader& reader : commandReaders) {
         std::string problem;
-        const std::optional<binp_unit::Grid> puzzle = reader.read(file, problem);
-        if (puzzle) {
-            requireSoundPuzzle(reader.command, *puzzle);
-        } else {
+        const Puzzles puzzles = reader.read(file, problem);
+        if (!puzzles) {
             requireOneLine(reader.command, problem);
+            continue;
+        }
+        if (puzzles->empty()) {
+            fail(reader.command, "no puzzle, and no word on why");
+        }
+        for (const binp_unit::Grid& puzzle : *puzzles) {
+            requireSoundPuzzle(reader.command, puzzle);
         }
     }
 }

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/puzzle_file.h"
+#include "cli/puzzle_file.h"
 #include "game/game.h"
 #include "files/io_unit.h"
 #include "pixels.h"

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "puzzle/grid.h"
 
 namespace solve_command {

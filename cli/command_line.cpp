@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/joined_text.h"
-#include "app/shown_name.h"
+#include "cli/joined_text.h"
+#include "cli/shown_name.h"
 #include "puzzle/checked.h"
 #include "puzzle/grid.h"
 

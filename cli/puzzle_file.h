@@ -26,11 +26,16 @@ std::optional<binp_unit::Grid> readPuzzle(std::string_view bytes, std::string& p
 // The puzzle of file ("-" = standard input), read with the bound of command_input.h;
 // nothing with problem set as there or as above.
 std::optional<binp_unit::Grid> readPuzzleInput(const std::string& file, std::string& problem);
+
 // Every puzzle that bytes hold: a puzzle file's one, or each of the puzzles of a text
 // that holds them one or more blank lines apart (as generate prints them; a part made of
 // '#' lines alone is skipped). Nothing when there is none or one is not a puzzle, with
 // problem set as readPuzzle sets it, after "puzzle K: " when the text holds several.
 std::optional<std::vector<binp_unit::Grid>> readPuzzles(std::string_view bytes, std::string& problem);
+
+// The puzzles of file ("-" = standard input), read with the bound of command_input.h;
+// nothing with problem set as there or as above.
+std::optional<std::vector<binp_unit::Grid>> readPuzzlesInput(const std::string& file, std::string& problem);
 
 // The whole puzzle file of puzzle: its size, chain head 0, every filled cell a given,
 // every other cell empty.

@@ -3,7 +3,7 @@
 // a puzzle file. Without a seed the run takes a fresh one.
 #pragma once
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 namespace generate_command {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/joined_text.h"
-#include "app/shown_name.h"
+#include "cli/joined_text.h"
+#include "cli/shown_name.h"
 #include "platform/stdio_files.h"
 
 namespace command_input {

@@ -6,14 +6,14 @@
 #include <variant>
 #include <vector>
 
-#include "app/coach_command.h"
-#include "app/command_line.h"
-#include "app/command_output.h"
-#include "app/generate_command.h"
-#include "app/help_text.h"
-#include "app/joined_text.h"
-#include "app/solve_command.h"
-#include "app/window_start.h"
+#include "cli/coach_command.h"
+#include "cli/command_line.h"
+#include "cli/command_output.h"
+#include "cli/generate_command.h"
+#include "cli/help_text.h"
+#include "cli/joined_text.h"
+#include "cli/solve_command.h"
+#include "cli/window_start.h"
 
 namespace {
 

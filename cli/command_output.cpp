@@ -1,6 +1,6 @@
 #include "command_output.h"
 
-#include "app/joined_text.h"
+#include "cli/joined_text.h"
 #include "platform/stdio_files.h"
 
 namespace command_output {

@@ -1,7 +1,7 @@
 #include "help_text.h"
 
-#include "app/build_facts.h"
-#include "app/joined_text.h"
+#include "cli/build_facts.h"
+#include "cli/joined_text.h"
 
 namespace help_text {
 

@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/startup.h"
+#include "window_program/startup.h"
 #include "game/game.h"
 #include "puzzle/binp_unit.h"
 #include "window/board_view.h"

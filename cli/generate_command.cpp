@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_output.h"
-#include "app/joined_text.h"
-#include "app/puzzle_batch.h"
-#include "app/puzzle_file.h"
-#include "app/shown_name.h"
+#include "cli/command_output.h"
+#include "cli/joined_text.h"
+#include "cli/puzzle_batch.h"
+#include "cli/puzzle_file.h"
+#include "cli/shown_name.h"
 #include "platform/processors.h"
 #include "platform/stdio_files.h"
 #include "puzzle/fresh_seed.h"

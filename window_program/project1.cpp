@@ -2,7 +2,7 @@
 // application object, the one window, and the event loop until the window closes.
 // Closing asks nothing and saves nothing. A puzzle file named on the command line is
 // opened as "open" opens it.
-#include "app/startup.h"
+#include "window_program/startup.h"
 
 int main(int argc, char* argv[])
 {

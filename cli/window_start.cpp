@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/build_facts.h"
-#include "app/command_output.h"
-#include "app/joined_text.h"
-#include "app/shown_name.h"
+#include "cli/build_facts.h"
+#include "cli/command_output.h"
+#include "cli/joined_text.h"
+#include "cli/shown_name.h"
 #include "platform/running_program.h"
 
 namespace window_start {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
-#include "app/window_arguments.h"
+#include "window_program/startup.h"
+#include "window_program/window_arguments.h"
 #include "game/game.h"
 #include "puzzle/binp_unit.h"
 #include "window/form1.h"

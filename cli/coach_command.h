@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "game/coach.h"
 #include "game/game.h"
 #include "puzzle/grid.h"

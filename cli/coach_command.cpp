@@ -7,10 +7,10 @@
 #include <optional>
 #include <span>
 
-#include "app/command_input.h"
-#include "app/command_output.h"
-#include "app/joined_text.h"
-#include "app/puzzle_file.h"
+#include "cli/command_input.h"
+#include "cli/command_output.h"
+#include "cli/joined_text.h"
+#include "cli/puzzle_file.h"
 #include "game/check_report.h"
 #include "game/coach_texts.h"
 #include "game/entry_mode.h"

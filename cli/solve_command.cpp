@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "app/command_input.h"
-#include "app/command_output.h"
-#include "app/joined_text.h"
-#include "app/puzzle_file.h"
-#include "app/shown_name.h"
+#include "cli/command_input.h"
+#include "cli/command_output.h"
+#include "cli/joined_text.h"
+#include "cli/puzzle_file.h"
+#include "cli/shown_name.h"
 #include "game/check_report.h"
 #include "puzzle/level.h"
 #include "puzzle/puzzle_text.h"

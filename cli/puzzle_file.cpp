@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "app/command_input.h"
-#include "app/joined_text.h"
+#include "cli/command_input.h"
+#include "cli/joined_text.h"
 #include "files/file_image.h"
 #include "puzzle/puzzle_text.h"
 
@@ -122,6 +122,12 @@ std::optional<binp_unit::Grid> readPuzzleInput(const std::string& file, std::str
 {
     const std::optional<std::string> bytes = command_input::readInput(file, problem);
     return bytes ? readPuzzle(*bytes, problem) : std::nullopt;
+}
+
+std::optional<std::vector<binp_unit::Grid>> readPuzzlesInput(const std::string& file, std::string& problem)
+{
+    const std::optional<std::string> bytes = command_input::readInput(file, problem);
+    return bytes ? readPuzzles(*bytes, problem) : std::nullopt;
 }
 
 std::vector<std::uint8_t> puzzleFileBytes(const binp_unit::Grid& puzzle)

@@ -2,7 +2,7 @@
 // them; the scaling switch before the application object, which reads it once. The
 // window program reads its arguments only after the application object has taken
 // Qt's own options out of them.
-#include "app/startup.h"
+#include "window_program/startup.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "app/window_arguments.h"
+#include "window_program/window_arguments.h"
 #include "assets/picture_paths.h"
 #include "platform/application.h"
 #include "window/form1.h"
