@@ -15,6 +15,7 @@
 #include "board.h"
 #include "deduction.h"
 #include "grid.h"
+#include "line_halves.h"
 
 namespace binp_unit {
 
@@ -46,7 +47,7 @@ constexpr BoardLineSet linesOfCell(int x, int y)
 
 // The line completions of one size that a run of closures has asked for. One generated
 // puzzle runs thousands of closures over the same few hundred line states, so each
-// state pays for its pass over the table once. Answers are exactly deduceLine's.
+// state pays for its completion once. Answers are exactly deduceLine's.
 class LineCompletionMemo {
 public:
     // Throws RangeError unless size is one of the six board sizes.
@@ -64,6 +65,7 @@ private:
     int size_;
     std::uint16_t fullmask_;
     std::span<const std::uint16_t> table_;
+    const LineHalves& halves_;
     std::vector<Entry> entries_;
 };
 
