@@ -1,10 +1,10 @@
 // The tables by halves, and the completion read from them. Every index below stays in
 // its table by construction (a half's word is masked to its 7 bits, a state is below
-// 3^7, a half's number below 42), so the look-ups go unchecked: a check per look-up
-// would cost what the tables save.
+// 3^7, a set of halves is read a byte at a time), so the look-ups go unchecked: a
+// check per look-up would cost a good part of what the tables save.
 #include "line_halves.h"
 
-#include <bit>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -48,24 +48,29 @@ LineHalves buildLineHalves(int size)
             halves.push_back(word);
         }
     }
+    const unsigned halfMask = halfWords - 1;
+    std::array<std::uint64_t, halvesCapacity> lowsOf{};   // by high half: its valid low halves
+    std::array<std::uint64_t, halvesCapacity> highsOf{};  // by low half: its valid high halves
+    for (const std::uint16_t line : validLinesOfSize(size)) {
+        const int low = numberOf.at(line & halfMask);
+        const int high = numberOf.at(line >> table.half);
+        lowsOf.at(static_cast<std::size_t>(high)) |= std::uint64_t{1} << low;
+        highsOf.at(static_cast<std::size_t>(low)) |= std::uint64_t{1} << high;
+    }
     for (unsigned known = 0; known < halfWords; ++known) {
         for (unsigned value = known;; value = (value - 1) & known) {
-            std::uint64_t& admitted = table.admitted.at(table.weight.at(known) + table.weight.at(value));
+            LineHalves::HalfState& state = table.states.at(table.weight.at(known) + table.weight.at(value));
             for (std::size_t k = 0; k < halves.size(); ++k) {
                 if ((halves.at(k) & known) == value) {
-                    admitted |= std::uint64_t{1} << k;
+                    state.admitted |= std::uint64_t{1} << k;
+                    state.lowsBeside |= lowsOf.at(k);
+                    state.highsBeside |= highsOf.at(k);
                 }
             }
             if (value == 0) {
                 break;
             }
         }
-    }
-    const unsigned halfMask = halfWords - 1;
-    for (const std::uint16_t line : validLinesOfSize(size)) {
-        const int low = numberOf.at(line & halfMask);
-        const int high = numberOf.at(line >> table.half);
-        table.lowsOf.at(static_cast<std::size_t>(high)) |= std::uint64_t{1} << low;
     }
     for (std::size_t byte = 0; byte < table.sums.size(); ++byte) {
         for (unsigned set = 0; set < 256; ++set) {
@@ -110,25 +115,18 @@ TLineCompletion completeByHalves(const LineHalves& halves, std::uint16_t value, 
     const int half = halves.half;
     const unsigned halfMask = (1u << half) - 1;
     const unsigned filled = value & known;
-    const std::uint64_t lows =
-        halves.admitted[halves.weight[known & halfMask] + halves.weight[filled & halfMask]];
-    const std::uint64_t highs =
-        halves.admitted[halves.weight[known >> half & halfMask] + halves.weight[filled >> half & halfMask]];
-    std::uint64_t lowsTaken = 0;
-    std::uint64_t highsTaken = 0;
-    for (std::uint64_t rest = highs; rest != 0; rest &= rest - 1) {
-        const int high = std::countr_zero(rest);
-        const std::uint64_t withHigh = halves.lowsOf[static_cast<std::size_t>(high)] & lows;
-        lowsTaken |= withHigh;
-        highsTaken |= std::uint64_t{withHigh != 0} << high;
-    }
+    const LineHalves::HalfState& low = halves.states[halves.weight[known & halfMask] + halves.weight[filled & halfMask]];
+    const LineHalves::HalfState& high =
+        halves.states[halves.weight[known >> half & halfMask] + halves.weight[filled >> half & halfMask]];
+    const std::uint64_t lowsTaken = low.admitted & high.lowsBeside;
+    const std::uint64_t highsTaken = high.admitted & low.highsBeside;
     if (highsTaken == 0) {
         return lineCompletionOf(0, 0, known, halves.fullmask);
     }
-    const LineHalves::Sum low = sumOf(halves, lowsTaken);
-    const LineHalves::Sum high = sumOf(halves, highsTaken);
-    const auto someOne = static_cast<std::uint16_t>(low.any | high.any << half);
-    const auto every = static_cast<unsigned>((low.every & halfMask) | (high.every & halfMask) << half);
+    const LineHalves::Sum lowSum = sumOf(halves, lowsTaken);
+    const LineHalves::Sum highSum = sumOf(halves, highsTaken);
+    const auto someOne = static_cast<std::uint16_t>(lowSum.any | highSum.any << half);
+    const auto every = static_cast<unsigned>((lowSum.every & halfMask) | (highSum.every & halfMask) << half);
     return lineCompletionOf(someOne, static_cast<std::uint16_t>(~every), known, halves.fullmask);
 }
 

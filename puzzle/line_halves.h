@@ -7,7 +7,8 @@
 // 64-bit word. The filled cells of one half admit a set of halves; the valid lines are,
 // for each high half, the set of low halves that complete it. The lines agreeing with
 // a line state are the pairs of admitted halves that the valid lines hold, and what
-// they share cell by cell is the OR and the AND of the halves that take part.
+// they share cell by cell is the OR and the AND of the halves that take part, read
+// from tables built for every state of a half's cells.
 // Pure: one value per size, built on first use and only read after that.
 #pragma once
 
@@ -28,8 +29,17 @@ struct LineHalves {
     // plus 3^i more for a 1 (bit i of the value word), so that state = weight[known] +
     // weight[value & known].
     std::array<std::uint16_t, 128> weight{};
-    std::array<std::uint64_t, halfStatesCapacity> admitted{};  // by state: the halves that agree
-    std::array<std::uint64_t, halvesCapacity> lowsOf{};        // by high half: its valid low halves
+    // What the state of a half's cells admits, and with what: the halves that agree
+    // with it, and the low halves (for the state of the high half) or the high halves
+    // (for that of the low half) that make a valid line with one of them. The halves
+    // that take part in a line state are then each half's admitted ones that the
+    // other half's state has beside it: two ANDs, without a loop.
+    struct HalfState {
+        std::uint64_t admitted = 0;
+        std::uint64_t lowsBeside = 0;
+        std::uint64_t highsBeside = 0;
+    };
+    std::array<HalfState, halfStatesCapacity> states{};
     // The OR and the AND of the halves in a set, eight halves to a look-up: by the
     // set's byte k, the halves 8k to 8k + 7.
     struct Sum {
