@@ -300,7 +300,7 @@ std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed)
         return rare;
     }
     std::mt19937_64 random(seed);
-    LineCompletionMemo memo(size);
+    LineCompletionMemo memo(size, NewStates::byHalves);
     for (int attempt = 0; attempt < attemptsFor(level); ++attempt) {
         const Grid solution = drawSolution(size, random, memo);
         const std::optional<Grid> puzzle = Carving(solution, level, random, memo).carve();

@@ -96,11 +96,11 @@ int checkedGameSize(int size)
 
 }  // namespace
 
-LineCompletionMemo::LineCompletionMemo(int size)
+LineCompletionMemo::LineCompletionMemo(int size, NewStates newStates)
     : size_(size),
       fullmask_(narrow<std::uint16_t>((1u << size) - 1)),
       table_(validLinesOfSize(checkedGameSize(size))),
-      halves_(lineHalvesOfSize(size)),
+      halves_(newStates == NewStates::byHalves ? &lineHalvesOfSize(size) : nullptr),
       entries_(std::size_t{1} << memoBits)
 {
 }
@@ -119,9 +119,13 @@ TLineCompletion LineCompletionMemo::complete(TLine line)
         return pair[0].completion;
     }
     pair[1] = pair[0];
-    pair[0] = {key, line.known == fullmask_
-                        ? TLineCompletion{.agreed = std::binary_search(table_.begin(), table_.end(), line.value)}
-                        : completeByHalves(halves_, line.value, line.known)};
+    if (line.known == fullmask_) {
+        pair[0] = {key, {.agreed = std::binary_search(table_.begin(), table_.end(), line.value)}};
+    } else if (halves_ != nullptr) {
+        pair[0] = {key, completeByHalves(*halves_, line.value, line.known)};
+    } else {
+        pair[0] = {key, deduceLine(line.value, line.known, fullmask_, table_)};
+    }
     return pair[0].completion;
 }
 

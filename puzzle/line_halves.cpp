@@ -5,6 +5,7 @@
 #include "line_halves.h"
 
 #include <array>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -57,19 +58,50 @@ LineHalves buildLineHalves(int size)
         lowsOf.at(static_cast<std::size_t>(high)) |= std::uint64_t{1} << low;
         highsOf.at(static_cast<std::size_t>(low)) |= std::uint64_t{1} << high;
     }
-    for (unsigned known = 0; known < halfWords; ++known) {
-        for (unsigned value = known;; value = (value - 1) & known) {
-            LineHalves::HalfState& state = table.states.at(table.weight.at(known) + table.weight.at(value));
-            for (std::size_t k = 0; k < halves.size(); ++k) {
-                if ((halves.at(k) & known) == value) {
-                    state.admitted |= std::uint64_t{1} << k;
-                    state.lowsBeside |= lowsOf.at(k);
-                    state.highsBeside |= highsOf.at(k);
-                }
-            }
-            if (value == 0) {
-                break;
-            }
+    // The halves with a 0, and with a 1, at each cell.
+    std::array<std::uint64_t, 7> withZero{};
+    std::array<std::uint64_t, 7> withOne{};
+    for (std::size_t k = 0; k < halves.size(); ++k) {
+        for (int i = 0; i < table.half; ++i) {
+            ((halves.at(k) >> i & 1) != 0 ? withOne : withZero).at(static_cast<std::size_t>(i)) |= std::uint64_t{1}
+                                                                                                       << k;
+        }
+    }
+    // What each byte of a set of halves has beside it, a set at a time from the set
+    // without its lowest half.
+    struct Beside {
+        std::uint64_t lows = 0;
+        std::uint64_t highs = 0;
+    };
+    std::vector<std::array<Beside, 256>> besideOfByte(table.sums.size());
+    for (std::size_t byte = 0; byte < besideOfByte.size(); ++byte) {
+        for (unsigned set = 1; set < 256; ++set) {
+            const Beside& rest = besideOfByte.at(byte).at(set & (set - 1));
+            const std::size_t k = byte * 8 + static_cast<std::size_t>(std::countr_zero(set));
+            const bool isHalf = k < halves.size();
+            besideOfByte.at(byte).at(set) = {.lows = rest.lows | (isHalf ? lowsOf.at(k) : 0),
+                                             .highs = rest.highs | (isHalf ? highsOf.at(k) : 0)};
+        }
+    }
+    // A state from the one without its highest filled cell: digit 1 there is a filled
+    // 0, digit 2 a filled 1.
+    const std::size_t stateCount = static_cast<std::size_t>(table.weight.at(halfMask)) * 2 + 1;
+    table.states.at(0).admitted = (std::uint64_t{1} << halves.size()) - 1;
+    for (std::size_t state = 1, power = 1, cell = 0; state < stateCount; ++state) {
+        if (state == power * 3) {
+            power *= 3;
+            ++cell;
+        }
+        const std::size_t digit = state / power;
+        table.states.at(state).admitted =
+            table.states.at(state - digit * power).admitted & (digit == 1 ? withZero : withOne).at(cell);
+    }
+    for (std::size_t state = 0; state < stateCount; ++state) {
+        LineHalves::HalfState& next = table.states.at(state);
+        for (std::size_t byte = 0; byte < besideOfByte.size(); ++byte) {
+            const Beside& beside = besideOfByte.at(byte).at(next.admitted >> (byte * 8) & 0xFF);
+            next.lowsBeside |= beside.lows;
+            next.highsBeside |= beside.highs;
         }
     }
     for (std::size_t byte = 0; byte < table.sums.size(); ++byte) {
