@@ -29,6 +29,23 @@ struct TLineCompletion {
     friend constexpr bool operator==(const TLineCompletion&, const TLineCompletion&) = default;
 };
 
+// The completion of a line from what its agreeing valid lines hold: someOne, the cells
+// where some has a 1; someZero, the cells where some has a 0, with every bit outside
+// fullmask set too; both 0 when none agrees.
+constexpr TLineCompletion lineCompletionOf(std::uint16_t someOne, std::uint16_t someZero, std::uint16_t known,
+                                           std::uint16_t fullmask)
+{
+    const auto open = static_cast<std::uint16_t>(fullmask ^ known);
+    // A filled cell must not read as one where no agreeing entry has a 1.
+    const auto some = static_cast<std::uint16_t>(someOne | known);
+    const auto every = static_cast<std::uint16_t>(~someZero & open);
+    return {
+        .values = static_cast<std::uint16_t>(every & some),
+        .mask = static_cast<std::uint16_t>(((fullmask ^ some) | every) & open),
+        .agreed = (someOne | someZero) != 0,
+    };
+}
+
 // value and known within fullmask, value inside known. An open cell is deduced 0 when no
 // agreeing entry has a 1 there and 1 when every agreeing entry has. A complete line gives
 // mask 0; when no entry agrees, mask is every open cell and values 0. The entries may

@@ -15,7 +15,9 @@
 // extreme), the seed chooses among puzzles found once by a longer search instead.
 #include "generator.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <random>
 #include <vector>
 
@@ -149,27 +151,66 @@ private:
         std::erase(givens_, cell);
     }
 
-    // Whether the puzzle, within the level, stays so without the given at cell.
-    bool needless(Cell cell)
-    {
-        LineGrid without = puzzle_;
-        emptyCell(without, cell.x, cell.y);
-        if (level_ == Level::extreme) {
-            return countSolutions(gridOf(without), 2).count == 1;
-        }
-        if (fillsBoard(closeUnderStrategies(without, strategies_, allLines, memo_, {cell.x, cell.y}).closure)) {
-            return true;
-        }
-        return level_ == Level::hard && closeWithTrials(without, solution_, memo_);
-    }
-
+    // Takes away, in their order, the cells that are needless at their turn: those the
+    // puzzle, within the level, can do without once the cells before them are gone.
     void takeAwayNeedless(std::vector<Cell> cells)
     {
+        if (level_ == Level::extreme) {
+            for (const Cell& cell : cells) {
+                LineGrid without = puzzle_;
+                emptyCell(without, cell.x, cell.y);
+                if (countSolutions(gridOf(without), 2).count == 1) {
+                    takeAway(cell);
+                }
+            }
+            return;
+        }
+        LineGrid without = puzzle_;
         for (const Cell& cell : cells) {
-            if (needless(cell)) {
+            emptyCell(without, cell.x, cell.y);
+        }
+        closeUnderStrategies(without, strategies_, allLines, memo_);
+        takeAwayNeedless(std::span<const Cell>(cells), without);
+    }
+
+    // The same over the closure of the puzzle without cells. A cell is needless when
+    // the strategies fill it from the other givens; halving the cells shares the
+    // closure of the half kept among all the cells of the other half, where a
+    // closure per cell would repeat most of the work each time. A cell filled without
+    // the whole half stays filled whichever of the cells before it are taken away.
+    void takeAwayNeedless(std::span<const Cell> cells, const LineGrid& without)
+    {
+        if (std::ranges::all_of(cells, [&without](const Cell& cell) { return isFilled(without, cell); })) {
+            for (const Cell& cell : cells) {
                 takeAway(cell);
             }
+            return;
         }
+        if (cells.size() == 1) {
+            LineGrid trials = without;
+            if (level_ == Level::hard && closeWithTrials(trials, solution_, memo_)) {
+                takeAway(cells.front());
+            }
+            return;
+        }
+        const std::span<const Cell> first = cells.first(cells.size() / 2);
+        const std::span<const Cell> second = cells.subspan(first.size());
+        takeAwayNeedless(first, closedWithGivens(without, second));
+        takeAwayNeedless(second, closedWithGivens(without, first));
+    }
+
+    // lines, closed, with those of cells that are still givens, closed again.
+    LineGrid closedWithGivens(LineGrid lines, std::span<const Cell> cells)
+    {
+        BoardLineSet pending = 0;
+        for (const Cell& cell : cells) {
+            if (isFilled(puzzle_, cell) && !isFilled(lines, cell)) {
+                fillCell(lines, cell.x, cell.y, digit(cell));
+                pending |= linesOfCell(cell.x, cell.y);
+            }
+        }
+        closeUnderStrategies(lines, strategies_, pending, memo_);
+        return lines;
     }
 
     // Trades a drawn given for an open cell that the puzzle without it needs, then
@@ -259,7 +300,7 @@ std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed)
         return rare;
     }
     std::mt19937_64 random(seed);
-    LineCompletionMemo memo(size);
+    LineCompletionMemo memo(size, NewStates::byHalves);
     for (int attempt = 0; attempt < attemptsFor(level); ++attempt) {
         const Grid solution = drawSolution(size, random, memo);
         const std::optional<Grid> puzzle = Carving(solution, level, random, memo).carve();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "deduction.h"
+#include "line_halves.h"
 #include "valid_lines.h"
 
 namespace binp_unit {
@@ -47,15 +48,18 @@ void fillLine(const Orientation& side, int index, std::uint16_t mask, std::uint1
     }
 }
 
-bool hasEqualCompleteLine(const TLines& lines, int index, int size, std::uint16_t fullmask)
+// Without a branch per line: which lines are complete is as good as random to the
+// processor. Lines beyond the board's size are empty, never complete.
+bool hasEqualCompleteLine(const TLines& lines, int index, std::uint16_t fullmask)
 {
-    const TLine& line = lines[index];
-    for (int k = 1; k <= size; ++k) {
-        if (k != index && lines[k].known == fullmask && lines[k].value == line.value) {
-            return true;
-        }
+    const std::uint16_t value = lines[index].value;
+    bool equal = false;
+    int k = TLines::first;
+    for (const TLine& other : lines) {
+        equal |= (k != index) & (other.known == fullmask) & (other.value == value);
+        ++k;
     }
-    return false;
+    return equal;
 }
 
 // Line completion on one line; false when the line breaks a rule.
@@ -77,7 +81,7 @@ bool closeLine(LineGrid& grid, const Orientation& side, int index, LineCompletio
     } else if (!memo.complete(line).agreed) {
         return false;
     }
-    return !hasEqualCompleteLine(side.lines, index, grid.size, grid.fullmask);
+    return !hasEqualCompleteLine(side.lines, index, grid.fullmask);
 }
 
 constexpr int memoBits = 14;  // 8192 entries: the line states of a few puzzles
@@ -92,10 +96,11 @@ int checkedGameSize(int size)
 
 }  // namespace
 
-LineCompletionMemo::LineCompletionMemo(int size)
+LineCompletionMemo::LineCompletionMemo(int size, NewStates newStates)
     : size_(size),
       fullmask_(narrow<std::uint16_t>((1u << size) - 1)),
       table_(validLinesOfSize(checkedGameSize(size))),
+      halves_(newStates == NewStates::byHalves ? &lineHalvesOfSize(size) : nullptr),
       entries_(std::size_t{1} << memoBits)
 {
 }
@@ -114,9 +119,13 @@ TLineCompletion LineCompletionMemo::complete(TLine line)
         return pair[0].completion;
     }
     pair[1] = pair[0];
-    pair[0] = {key, line.known == fullmask_
-                        ? TLineCompletion{.agreed = std::binary_search(table_.begin(), table_.end(), line.value)}
-                        : deduceLine(line.value, line.known, fullmask_, table_)};
+    if (line.known == fullmask_) {
+        pair[0] = {key, {.agreed = std::binary_search(table_.begin(), table_.end(), line.value)}};
+    } else if (halves_ != nullptr) {
+        pair[0] = {key, completeByHalves(*halves_, line.value, line.known)};
+    } else {
+        pair[0] = {key, deduceLine(line.value, line.known, fullmask_, table_)};
+    }
     return pair[0].completion;
 }
 
@@ -197,11 +206,11 @@ StrategyRun closeUnderStrategies(LineGrid& lines, Strategies strategies, BoardLi
                 return run;
             }
         }
-        bool complete = true;
-        for (int k = 1; k <= lines.size && complete; ++k) {
-            complete = lines.rows[k].known == lines.fullmask;
+        std::uint16_t open = 0;
+        for (int k = 1; k <= lines.size; ++k) {
+            open |= static_cast<std::uint16_t>(lines.rows[k].known ^ lines.fullmask);
         }
-        if (complete) {
+        if (open == 0) {
             run.closure = Closure::complete;
             return run;
         }

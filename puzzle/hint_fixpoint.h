@@ -18,6 +18,8 @@
 
 namespace binp_unit {
 
+struct LineHalves;
+
 // A board as the strategies see it: the rows and the columns as line words, in step.
 struct LineGrid {
     int size = 0;
@@ -44,13 +46,19 @@ constexpr BoardLineSet linesOfCell(int x, int y)
     return BoardLineSet{1} << (y - 1) | BoardLineSet{1} << (maxGameSize + x - 1);
 }
 
+// How a memo completes a line state it has not seen: by a pass over the valid lines, or
+// from the tables by halves (line_halves.h), whose building once per size costs about
+// what a few hundred passes do. A level or a hint fixpoint meets a few hundred new
+// states; a generated puzzle some thousands.
+enum class NewStates : std::uint8_t { byPass, byHalves };
+
 // The line completions of one size that a run of closures has asked for. One generated
 // puzzle runs thousands of closures over the same few hundred line states, so each
-// state pays for its pass over the table once. Answers are exactly deduceLine's.
+// state pays for its completion once. Answers are exactly deduceLine's.
 class LineCompletionMemo {
 public:
     // Throws RangeError unless size is one of the six board sizes.
-    explicit LineCompletionMemo(int size);
+    explicit LineCompletionMemo(int size, NewStates newStates = NewStates::byPass);
 
     int size() const { return size_; }
     // deduceLine of the line's words over the size's valid lines.
@@ -64,6 +72,7 @@ private:
     int size_;
     std::uint16_t fullmask_;
     std::span<const std::uint16_t> table_;
+    const LineHalves* halves_;  // none: by the pass
     std::vector<Entry> entries_;
 };
 

@@ -25,15 +25,7 @@ TLineCompletion deduceLine(std::uint16_t value, std::uint16_t known, std::uint16
         someOne |= entry & select;
         someZero |= static_cast<std::uint16_t>(~entry) & select;
     }
-    const auto open = static_cast<std::uint16_t>(fullmask ^ known);
-    // A filled cell must not read as one where no agreeing entry has a 1.
-    const auto some = static_cast<std::uint16_t>(someOne | known);
-    const auto every = static_cast<std::uint16_t>(~someZero & open);
-    return {
-        .values = static_cast<std::uint16_t>(every & some),
-        .mask = static_cast<std::uint16_t>(((fullmask ^ some) | every) & open),
-        .agreed = (someOne | someZero) != 0,
-    };
+    return lineCompletionOf(someOne, someZero, known, fullmask);
 }
 
 bool lineDeduction(const TBoard& b, TOrientation orientation, int line, TDeduction& result)

@@ -1,8 +1,9 @@
 // Twin-line deduction: no two complete lines of one orientation may be equal, so a line
 // with two open cells that agrees with a complete line takes the opposite digits there.
 //
-// Only a line with exactly N - 2 filled cells can be a partner; which lines those are is
-// worked out once per call, and each complete line visits only those. With the line
+// Only a line with exactly N - 2 filled cells can be a partner; which lines those are,
+// and which are complete, is worked out once per call without a branch per line, and
+// each complete line visits only the partners. With the line
 // words inside fullmask, N - 2 filled cells are exactly two set bits in the open cells,
 // told apart without counting: on a plain x86-64 build a bit count is a library call,
 // and a request that finds nothing would pay it for every line twice.
@@ -29,24 +30,27 @@ TDeduction deduceTwin(std::span<const TLine> lines, std::uint16_t fullmask)
         throw RangeError(std::to_string(lines.size()) + " lines, more than a board has");
     }
     const auto size = static_cast<int>(lines.size());
-    std::uint16_t twoOpen = 0;  // bit j - 1: line j has exactly two open cells
+    std::uint16_t twoOpen = 0;   // bit j - 1: line j has exactly two open cells
+    std::uint16_t complete = 0;  // bit i - 1: line i has none
     for (int j = 1; j <= size; ++j) {
-        if (hasTwoBits(static_cast<std::uint16_t>(lines[j - 1].known ^ fullmask))) {
-            twoOpen |= static_cast<std::uint16_t>(1u << (j - 1));
-        }
+        const auto open = static_cast<std::uint16_t>(lines[j - 1].known ^ fullmask);
+        const auto bit = static_cast<std::uint16_t>(1u << (j - 1));
+        twoOpen |= static_cast<std::uint16_t>(hasTwoBits(open) * bit);
+        complete |= static_cast<std::uint16_t>((open == 0) * bit);
     }
-    for (int i = 1; i <= size; ++i) {
-        const TLine& complete = lines[i - 1];
-        if (complete.known != fullmask) {
-            continue;
-        }
+    if (twoOpen == 0) {
+        return {};
+    }
+    for (auto completes = complete; completes != 0; completes &= static_cast<std::uint16_t>(completes - 1)) {
+        const int i = std::countr_zero(completes) + 1;
+        const TLine& line = lines[i - 1];
         // The partners in ascending order. Having open cells, none is line i itself.
         for (auto partners = twoOpen; partners != 0; partners &= static_cast<std::uint16_t>(partners - 1)) {
             const int j = std::countr_zero(partners) + 1;
             const TLine& partner = lines[j - 1];
-            if (((partner.value ^ complete.value) & partner.known) == 0) {
+            if (((partner.value ^ line.value) & partner.known) == 0) {
                 return {
-                    .values = static_cast<std::uint16_t>(complete.value ^ fullmask),
+                    .values = static_cast<std::uint16_t>(line.value ^ fullmask),
                     .mask = static_cast<std::uint16_t>(partner.known ^ fullmask),
                     .line1 = narrow<std::uint8_t>(i),
                     .line2 = narrow<std::uint8_t>(j),

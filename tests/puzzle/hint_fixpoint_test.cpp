@@ -51,24 +51,28 @@ TEST(HintFixpoint, FillsWhatTheStrategiesFillAndStopsAtABrokenRule)
 }
 
 // The memo keeps a few thousand states and pushes old ones out; whatever it keeps or
-// drops, every answer must be the pass over the table's.
+// drops, and however it completes a new state, every answer must be the pass over the
+// table's.
 TEST(LineCompletionMemo, AnswersAsThePassOverTheTableDoes)
 {
     for (const int size : {4, 10, 14}) {
-        SCOPED_TRACE(size);
-        LineCompletionMemo memo(size);
-        const auto fullmask = static_cast<std::uint16_t>((1u << size) - 1);
-        std::mt19937_64 random(static_cast<std::uint64_t>(size));
-        std::vector<TLine> lines;
-        for (int k = 0; k < 20000; ++k) {
-            const auto known = static_cast<std::uint16_t>(random() & fullmask);
-            lines.push_back({static_cast<std::uint16_t>(random() & known), known});
-        }
-        lines.push_back({0, fullmask});
-        for (int pass = 0; pass < 2; ++pass) {
-            for (const TLine& line : lines) {
-                ASSERT_EQ(memo.complete(line), deduceLine(line.value, line.known, fullmask, validLinesOfSize(size)))
-                    << "value " << line.value << ", known " << line.known;
+        for (const NewStates newStates : {NewStates::byPass, NewStates::byHalves}) {
+            SCOPED_TRACE(std::to_string(size) + (newStates == NewStates::byHalves ? " by halves" : " by the pass"));
+            LineCompletionMemo memo(size, newStates);
+            const auto fullmask = static_cast<std::uint16_t>((1u << size) - 1);
+            std::mt19937_64 random(static_cast<std::uint64_t>(size));
+            std::vector<TLine> lines;
+            for (int k = 0; k < 20000; ++k) {
+                const auto known = static_cast<std::uint16_t>(random() & fullmask);
+                lines.push_back({static_cast<std::uint16_t>(random() & known), known});
+            }
+            lines.push_back({0, fullmask});
+            for (int pass = 0; pass < 2; ++pass) {
+                for (const TLine& line : lines) {
+                    ASSERT_EQ(memo.complete(line),
+                              deduceLine(line.value, line.known, fullmask, validLinesOfSize(size)))
+                        << "value " << line.value << ", known " << line.known;
+                }
             }
         }
     }
