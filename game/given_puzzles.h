@@ -1,5 +1,6 @@
-// Whole puzzles put on the board as givens at once, and the board copied as one: a puzzle pasted as text, and a new
-// one from the generator. Both run in entry mode only; in play mode they change nothing.
+// Whole puzzles put on the board as givens at once: a puzzle pasted as text, and a new
+// one from the generator. Both run in entry mode only; in play mode they change
+// nothing. The board copied as text is read back by the paste.
 #pragma once
 
 #include <cstdint>
