@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <string>
 
-#include "game.h"
 #include "puzzle/binp_unit.h"
 
 namespace game {
@@ -48,28 +47,28 @@ std::string cellSpeech(int row, int column, const binp_unit::TCell& cell, bool r
            (ringed ? ", ringed" : "");
 }
 
-std::string lineSpeech(bool row, int line, int zeros, int ones, int half)
+std::string lineSpeech(binp_unit::TOrientation orientation, int line, int zeros, int ones, int half)
 {
-    return std::string(row ? "row " : "column ") + std::to_string(line) + ": " + counted(zeros, "zero", "zeros") +
+    return std::string(orientation == binp_unit::orRow ? "row " : "column ") + std::to_string(line) + ": " + counted(zeros, "zero", "zeros") +
            ", " + counted(ones, "one", "ones") + " of " + countWord(half);
 }
 
-std::string cellSpeechAt(const Game& g, int x, int y)
+std::string cellSpeechAt(const BoardCells& cells, std::uint8_t head, int x, int y)
 {
-    return cellSpeech(y, x, g.board[x][y], g.lastmove != 0 && g.lastmove == binp_unit::packPosition(x, y));
+    return cellSpeech(y, x, cells[x][y], head != 0 && head == binp_unit::packPosition(x, y));
 }
 
-std::string lineSpeechAt(const Game& g, bool row, int line)
+std::string lineSpeechAt(const BoardCells& cells, int size, binp_unit::TOrientation orientation, int line)
 {
     int zeros = 0;
     int ones = 0;
-    for (int i = 1; i <= g.gamesize; ++i) {
-        const binp_unit::TCell& cell = row ? g.board[i][line] : g.board[line][i];
+    for (int i = 1; i <= size; ++i) {
+        const binp_unit::TCell& cell = orientation == binp_unit::orRow ? cells[i][line] : cells[line][i];
         if (cell.kind != binp_unit::ckEmpty) {
             (cell.digit == 0 ? zeros : ones) += 1;
         }
     }
-    return lineSpeech(row, line, zeros, ones, g.gamesize / 2);
+    return lineSpeech(orientation, line, zeros, ones, size / 2);
 }
 
 }  // namespace game

@@ -6,15 +6,18 @@
 //   "row 3: four zeros, two ones of seven"   "column 1: no zeros, one one of two"
 //
 // Counts are words, as they are spoken; "ringed" marks the head of the move chain.
-// The pure functions take plain values; the procedures read the board.
+// Every function takes plain values: the window reads out the cells it shows.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "game.h"
 #include "puzzle/board.h"
 
 namespace game {
+
+// Cells as a board holds them, cells[x][y]: column x, row y.
+using BoardCells = CheckedArray<binp_unit::TBoardColumn, 1, binp_unit::maxGameSize>;
 
 // count from 0 to 14 as a word: "no", "one", ..., "fourteen"; any other throws
 // RangeError.
@@ -23,14 +26,14 @@ std::string countWord(int count);
 // The cell at row, column (each from 1) holding cell, ringed when it heads the chain.
 std::string cellSpeech(int row, int column, const binp_unit::TCell& cell, bool ringed);
 
-// A row (or a column when row is false) numbered line that holds zeros and ones out
-// of half of each a full line holds.
-std::string lineSpeech(bool row, int line, int zeros, int ones, int half);
+// The row or column numbered line that holds zeros and ones out of half of each a
+// full line holds.
+std::string lineSpeech(binp_unit::TOrientation orientation, int line, int zeros, int ones, int half);
 
-// cellSpeech for cell (x, y) of the board, 1 to gamesize each.
-std::string cellSpeechAt(const Game& g, int x, int y);
+// cellSpeech for cell (x, y) of cells, ringed when head (packed, 0 = no chain) is it.
+std::string cellSpeechAt(const BoardCells& cells, std::uint8_t head, int x, int y);
 
-// lineSpeech for row y (or column x when row is false) of the board at gamesize.
-std::string lineSpeechAt(const Game& g, bool row, int line);
+// lineSpeech for the row or column numbered line of cells on a board of size.
+std::string lineSpeechAt(const BoardCells& cells, int size, binp_unit::TOrientation orientation, int line);
 
 }  // namespace game

@@ -76,11 +76,11 @@ TChanges saveRefused()
     return changes;
 }
 
-TChanges saveEnded(Game& g, TFileStatus status, const std::string& name)
+TChanges saveEnded(Game& g, TFileStatus status, const std::optional<std::string>& name)
 {
     TChanges changes;
     changes.message = saveText(status);
-    g.puzzlename = name;
+    g.puzzlename = name.value_or(g.puzzlename);
     changes.caption = std::string(captionPrefix) + g.puzzlename;
     return changes;
 }

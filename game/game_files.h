@@ -24,8 +24,9 @@ std::optional<std::vector<std::uint8_t>> savedGame(const Game& g);
 TChanges saveRefused();
 
 // A save that got past the entry-mode refusal ended with status 0, 1 or 2: its text,
-// and the caption with name, which becomes the game's puzzlename.
-TChanges saveEnded(Game& g, io_unit::TFileStatus status, const std::string& name);
+// and the caption with name, which becomes the game's puzzlename; without a name (a
+// save cancelled before a file was chosen) the puzzlename stays.
+TChanges saveEnded(Game& g, io_unit::TFileStatus status, const std::optional<std::string>& name);
 
 // An open that read no bytes: status 1 (cancelled) or 2 (unreadable); its text and the
 // caption with name, which becomes the game's puzzlename. The game stays as it was

@@ -35,6 +35,11 @@ std::optional<int> squareSide(int cells)
 
 }  // namespace
 
+std::string boardText(const Game& g)
+{
+    return binp_unit::puzzleText(binp_unit::filledCellsOfBoard(g));
+}
+
 std::string refusalWord(const binp_unit::TextProblem& problem)
 {
     using Kind = binp_unit::TextProblem::Kind;

@@ -1,5 +1,6 @@
 // Whole puzzles put on the board as givens at once: a puzzle pasted as text, and a new
-// one from the generator. Both run in entry mode only; in play mode they change nothing.
+// one from the generator. Both run in entry mode only; in play mode they change
+// nothing. The board copied as text is read back by the paste.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,10 @@ namespace game {
 // on the board and reads "clipboard holds no puzzle"; the check panel says
 // "no puzzle" over refusalWord's word for why.
 TChanges pasteGivens(Game& g, std::string_view text);
+
+// Every filled cell of the board, given, the player's or a hint's, as puzzle text
+// (puzzle/puzzle_text.h): what "copy" puts on the clipboard for pasteGivens to read.
+std::string boardText(const Game& g);
 
 // Why a text is no puzzle, in a word that fits under the panel's verdict: "empty",
 // the character that is no cell ("'x'", "byte 0x07"), the board's shape when it has

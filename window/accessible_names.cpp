@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board_cursor.h"
+#include "board_view.h"
 #include "form1.h"
 #include "game/board_speech.h"
 #include "help_pages.h"
@@ -26,19 +27,19 @@ void nameUncaptionedControls(TForm1& form, platform::Picture& logo)
 void describeBoardCells(TForm1& form)
 {
     platform::CellTable& cells = form.gamebox->cells;
-    cells.size = [] { return int{Form1->game.gamesize}; };
-    cells.name = [](int row, int column) { return game::cellSpeechAt(Form1->game, column + 1, row + 1); };
+    cells.size = [] { return int{shownsize}; };
+    cells.name = [](int row, int column) { return game::cellSpeechAt(shownboard, shownHead(), column + 1, row + 1); };
     cells.focused = []() -> std::optional<int> {
         return cursorcell != 0 ? std::optional(cursorCellIndex()) : std::nullopt;
     };
     cells.description = [focused = cells.focused](int row, int column) {
-        return focused() == row * Form1->game.gamesize + column ? cursorLinesSpeech() : std::string();
+        return focused() == row * shownsize + column ? cursorLinesSpeech() : std::string();
     };
 }
 
 void nameBoard()
 {
-    const std::string size = std::to_string(Form1->game.gamesize);
+    const std::string size = std::to_string(shownsize);
     Form1->gamebox->setAccessibleName(QString::fromStdString("board, " + size + " by " + size));
 }
 

@@ -10,9 +10,9 @@
 #include "game_operation.h"
 #include "game/board_speech.h"
 #include "game/cell_keys.h"
-#include "game/game.h"
 #include "platform/accessible_table.h"
 #include "puzzle/binp_unit.h"
+#include "unit1.h"
 
 namespace Unit1 {
 
@@ -26,7 +26,8 @@ std::string cellAnnounced;
 
 std::string cursorCellSpeech()
 {
-    return game::cellSpeechAt(Form1->game, binp_unit::packedColumn(cursorcell), binp_unit::packedRow(cursorcell));
+    return game::cellSpeechAt(shownboard, shownHead(), binp_unit::packedColumn(cursorcell),
+                              binp_unit::packedRow(cursorcell));
 }
 
 void placeCursor(std::uint8_t to)
@@ -78,15 +79,15 @@ std::uint8_t cursorTarget(std::uint8_t from, CursorMove move, int size)
 void moveCursor(CursorMove move)
 {
     if (cursorcell == 0) {
-        placeCursor(Form1->game.lastmove != 0 ? Form1->game.lastmove : binp_unit::packPosition(1, 1));
+        placeCursor(shownHead() != 0 ? shownHead() : binp_unit::packPosition(1, 1));
     } else {
-        placeCursor(cursorTarget(cursorcell, move, Form1->game.gamesize));
+        placeCursor(cursorTarget(cursorcell, move, shownsize));
     }
 }
 
 void cursorToPress(int x, int y)
 {
-    if (cursorcell != 0 && x >= 1 && x <= Form1->game.gamesize && y >= 1 && y <= Form1->game.gamesize) {
+    if (cursorcell != 0 && x >= 1 && x <= shownsize && y >= 1 && y <= shownsize) {
         placeCursor(binp_unit::packPosition(x, y));
     }
 }
@@ -121,17 +122,18 @@ void announceCursorCellChange()
 
 int cursorCellIndex()
 {
-    return (binp_unit::packedRow(cursorcell) - 1) * Form1->game.gamesize + binp_unit::packedColumn(cursorcell) - 1;
+    return (binp_unit::packedRow(cursorcell) - 1) * shownsize + binp_unit::packedColumn(cursorcell) - 1;
 }
 
 std::string cursorLinesSpeech()
 {
     std::string speech;
     if (enteredRow) {
-        speech = game::lineSpeechAt(Form1->game, true, binp_unit::packedRow(cursorcell));
+        speech = game::lineSpeechAt(shownboard, shownsize, binp_unit::orRow, binp_unit::packedRow(cursorcell));
     }
     if (enteredColumn) {
-        speech += (speech.empty() ? "" : "; ") + game::lineSpeechAt(Form1->game, false, binp_unit::packedColumn(cursorcell));
+        speech += (speech.empty() ? "" : "; ") +
+                  game::lineSpeechAt(shownboard, shownsize, binp_unit::orColumn, binp_unit::packedColumn(cursorcell));
     }
     return speech;
 }

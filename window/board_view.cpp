@@ -171,6 +171,11 @@ void setRing(std::uint8_t pos)
     }
 }
 
+std::uint8_t shownHead()
+{
+    return ringshown ? ringcell : 0;
+}
+
 void drawAllCells()
 {
     for (int y = 1; y <= shownsize; ++y) {
@@ -191,6 +196,7 @@ void showChanges(const game::TChanges& changes)
         showSize();
     }
     if (changes.controls) {
+        shownmode = *changes.controls;
         form.sizebox->setEnabled(*changes.controls == game::mdEntry);
         form.hintBtn->setEnabled(*changes.controls == game::mdPlay);
     }

@@ -39,6 +39,11 @@ void drawRing();
 // pos is the head of the chain that the operation reported.
 void setRing(std::uint8_t pos);
 
+// The head of the chain as the board shows it: the ring's cell while the ring stands
+// there, else 0. After every operation it is the game's head: an operation that draws
+// the head's cell rings it again, and one that cuts the chain draws it without the ring.
+std::uint8_t shownHead();
+
 // Every cell of shownsize, rows top to bottom, columns left to right.
 void drawAllCells();
 

@@ -6,8 +6,6 @@
 #include "game_operation.h"
 #include "game/given_puzzles.h"
 #include "platform/clipboard.h"
-#include "puzzle/grid.h"
-#include "puzzle/puzzle_text.h"
 
 namespace Unit1 {
 
@@ -18,7 +16,7 @@ constexpr std::uint16_t vkV = 'V';
 
 void copyBoard()
 {
-    platform::clipboard().setText(binp_unit::puzzleText(binp_unit::filledCellsOfBoard(Form1->game)));
+    platform::clipboard().setText(askGame(game::boardText));
 }
 
 }  // namespace

@@ -23,21 +23,21 @@ namespace {
 const std::string overwriteQuestion = "file exists. Overwrite?";
 
 // How a save ended and the puzzle's name it leaves: the dialog, then the question
-// before an existing file is replaced. A save cancelled keeps the name there was.
+// before an existing file is replaced. A save cancelled names none and keeps the name
+// there was.
 struct TSaveOutcome {
     io_unit::TFileStatus status = io_unit::fsCancelled;
-    std::string name;
+    std::optional<std::string> name;
 };
 
 TSaveOutcome saveToChosenFile(platform::FileDialog& dialog, const std::vector<std::uint8_t>& bytes)
 {
-    const std::string& kept = Form1->game.puzzlename;
     if (!dialog.execute()) {
-        return {io_unit::fsCancelled, kept};
+        return {io_unit::fsCancelled, std::nullopt};
     }
     const std::string savepath = io_unit::savePathFor(dialog.fileName());
     if (io_unit::fileExists(savepath) && !platform::desktop().confirmOkCancel(overwriteQuestion)) {
-        return {io_unit::fsCancelled, kept};
+        return {io_unit::fsCancelled, std::nullopt};
     }
     // Written or not, the caption follows the name chosen.
     return {io_unit::savePuzzle(savepath, bytes), io_unit::puzzleNameOf(savepath)};
@@ -47,7 +47,7 @@ TSaveOutcome saveToChosenFile(platform::FileDialog& dialog, const std::vector<st
 
 void TForm1::saveBtnMouseUp(QObject*, platform::MouseButton, platform::ShiftState, int, int)
 {
-    const std::optional<std::vector<std::uint8_t>> bytes = game::savedGame(game);
+    const std::optional<std::vector<std::uint8_t>> bytes = askGame(game::savedGame);
     if (!bytes) {
         showChanges(game::saveRefused());
         return;

@@ -53,7 +53,8 @@ public:
     platform::Label* levellabel;
     platform::SpeedButton* coachBtn;
 
-    // The one game the program plays; only runOperation (game_operation.h) changes it.
+    // The one game the program plays; only game_operation.h reaches it: runOperation
+    // changes it, askGame reads it.
     game::Game game;
 
     void FormCreate(QObject* Sender);

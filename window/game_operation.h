@@ -1,7 +1,10 @@
-// The one way the window changes its game: an operation of the game layer runs on a
+// The one way the window reaches its game. An operation of the game layer runs on a
 // copy, and the copy replaces the window's game only when the operation returns. An
 // error thrown part-way (a RangeError, caught at the top and shown in the error box)
-// leaves the game exactly as it was before the operation, and nothing is shown.
+// leaves the game exactly as it was before the operation, and nothing is shown. A
+// question to the game (the bytes of a save, the board as text) reads it and changes
+// nothing; what is drawn, read out or printed comes from the window's record instead
+// (unit1.h).
 #pragma once
 
 #include <utility>
@@ -23,6 +26,13 @@ void runOperation(Operation&& operation, Args&&... args)
     game::completeChanges(trial, changes);
     Form1->game = std::move(trial);
     showChanges(changes);
+}
+
+// query(game, args...) on Form1's game, which it may only read.
+template <typename Query, typename... Args>
+auto askGame(Query&& query, Args&&... args)
+{
+    return std::forward<Query>(query)(std::as_const(Form1->game), std::forward<Args>(args)...);
 }
 
 }  // namespace Unit1

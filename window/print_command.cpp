@@ -1,5 +1,5 @@
-// The board goes to the printer as plain cells (digit and given or not), so the print
-// module draws it without the game; the game's state changes in no way.
+// The board goes to the printer as plain cells (digit and given or not), as the window
+// shows it, so the print module draws it without the game; the game changes in no way.
 #include "print_command.h"
 
 #include "game/game.h"
@@ -8,6 +8,7 @@
 #include "platform/printing.h"
 #include "puzzle/board.h"
 #include "window/form1.h"
+#include "window/unit1.h"
 
 namespace Unit1 {
 
@@ -16,17 +17,17 @@ namespace {
 platform::PrintedBoard boardAsItStands()
 {
     platform::PrintedBoard printed;
-    printed.size = Form1->game.gamesize;
-    for (int y = 1; y <= Form1->game.gamesize; ++y) {
-        for (int x = 1; x <= Form1->game.gamesize; ++x) {
-            const binp_unit::TCell& cell = Form1->game.board[x][y];
+    printed.size = shownsize;
+    for (int y = 1; y <= shownsize; ++y) {
+        for (int x = 1; x <= shownsize; ++x) {
+            const binp_unit::TCell& cell = shownboard[x][y];
             const bool filled = cell.kind != binp_unit::ckEmpty;
             printed.cells.push_back({static_cast<std::int8_t>(filled ? cell.digit : -1),
-                                     cell.kind == binp_unit::ckGiven || Form1->game.mode == game::mdEntry});
+                                     cell.kind == binp_unit::ckGiven || shownmode == game::mdEntry});
         }
     }
     printed.title = game::printTitle(Form1->caption());
-    if (Form1->game.mode == game::mdPlay) {
+    if (shownmode == game::mdPlay) {
         printed.playersCellsOption = game::printPlayersCellsOption;
         printed.optionsTabTitle = game::printOptionsTabTitle;
     }

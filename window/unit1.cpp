@@ -10,6 +10,7 @@ std::uint8_t cursorcell = 0;
 std::vector<std::uint8_t> markedcells;
 CheckedArray<binp_unit::TBoardColumn, 1, binp_unit::maxGameSize> shownboard;
 std::uint8_t shownsize = 10;
+game::TMode shownmode = game::mdEntry;
 
 void startUp()
 {
@@ -19,6 +20,7 @@ void startUp()
     markedcells.clear();
     shownboard = {};
     shownsize = 10;
+    shownmode = game::mdEntry;
 }
 
 }  // namespace Unit1

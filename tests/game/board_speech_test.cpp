@@ -27,9 +27,9 @@ TEST(BoardSpeech, ACellIsNamedByItsRowItsColumnAndWhatItHolds)
 
 TEST(BoardSpeech, ALineCountsItsDigitsInWordsOutOfTheHalf)
 {
-    EXPECT_EQ(game::lineSpeech(true, 3, 4, 2, 7), "row 3: four zeros, two ones of seven");
-    EXPECT_EQ(game::lineSpeech(false, 12, 0, 1, 2), "column 12: no zeros, one one of two");
-    EXPECT_EQ(game::lineSpeech(true, 1, 1, 0, 5), "row 1: one zero, no ones of five");
+    EXPECT_EQ(game::lineSpeech(binp_unit::orRow, 3, 4, 2, 7), "row 3: four zeros, two ones of seven");
+    EXPECT_EQ(game::lineSpeech(binp_unit::orColumn, 12, 0, 1, 2), "column 12: no zeros, one one of two");
+    EXPECT_EQ(game::lineSpeech(binp_unit::orRow, 1, 1, 0, 5), "row 1: one zero, no ones of five");
 }
 
 TEST(BoardSpeech, CountWordsReachFourteenAndNoFurther)
@@ -40,17 +40,17 @@ TEST(BoardSpeech, CountWordsReachFourteenAndNoFurther)
     EXPECT_THROW(game::countWord(-1), RangeError);
 }
 
-// The procedures read the board: every kind of cell counts by its digit, and the
-// head of the chain is ringed.
+// A board's cells read out: every kind of cell counts by its digit, and the head of
+// the chain is ringed.
 TEST_F(GameTest, TheBoardIsReadAsItStands)
 {
     lay({"1o__", "_I__", "____", "____"}, true);
     run("press 3 1");
-    EXPECT_EQ(game::lineSpeechAt(g, true, 1), "row 1: two zeros, one one of two");
-    EXPECT_EQ(game::lineSpeechAt(g, false, 2), "column 2: one zero, one one of two");
-    EXPECT_EQ(game::cellSpeechAt(g, 3, 1), "row 1, column 3: 0, yours, ringed");
-    EXPECT_EQ(game::cellSpeechAt(g, 2, 1), "row 1, column 2: 0, yours");
-    EXPECT_EQ(game::cellSpeechAt(g, 1, 2), "row 2, column 1: empty");
+    EXPECT_EQ(game::lineSpeechAt(g.board, g.gamesize, binp_unit::orRow, 1), "row 1: two zeros, one one of two");
+    EXPECT_EQ(game::lineSpeechAt(g.board, g.gamesize, binp_unit::orColumn, 2), "column 2: one zero, one one of two");
+    EXPECT_EQ(game::cellSpeechAt(g.board, g.lastmove, 3, 1), "row 1, column 3: 0, yours, ringed");
+    EXPECT_EQ(game::cellSpeechAt(g.board, g.lastmove, 2, 1), "row 1, column 2: 0, yours");
+    EXPECT_EQ(game::cellSpeechAt(g.board, g.lastmove, 1, 2), "row 2, column 1: empty");
 }
 
 TEST_F(GameTest, AKeyOutsideTheBoardIsRefusedBeforeAnythingChanges)

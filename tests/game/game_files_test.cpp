@@ -121,6 +121,17 @@ TEST_F(GameFiles, EveryStatusHasItsText)
     }
 }
 
+// A save cancelled before a file was chosen names none: the puzzle keeps its name. One
+// that chose a file takes that file's name, written or not.
+TEST_F(GameFiles, ASaveNamesThePuzzleAfterTheFileItChose)
+{
+    game::saveEnded(g, io_unit::fsDone, "first");
+    EXPECT_EQ(game::saveEnded(g, io_unit::fsCancelled, std::nullopt).caption, "Tavrel: first");
+    EXPECT_EQ(g.puzzlename, "first");
+    EXPECT_EQ(game::saveEnded(g, io_unit::fsNoAccess, "second").caption, "Tavrel: second");
+    EXPECT_EQ(g.puzzlename, "second");
+}
+
 TEST_F(GameFiles, ReplacedGivensAreEnteredAndCheckedInEntryMode)
 {
     layOutGameInPlay();

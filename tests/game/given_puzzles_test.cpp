@@ -78,6 +78,16 @@ TEST_F(GameTest, APastedPuzzleBecomesTheGivensOfItsSizeInEntryModeAlone)
     }
 }
 
+TEST_F(GameTest, TheBoardIsCopiedWithEveryFilledCellAndPastedBackAsGivens)
+{
+    lay({"1o__", "_I__", "__0_", "____"}, true);
+    const std::string copied = game::boardText(g);
+    EXPECT_EQ(copied, "10..\n.1..\n..0.\n....\n");
+    run("new");
+    game::pasteGivens(g, copied);
+    EXPECT_EQ(givensText(g), copied);
+}
+
 TEST_F(GameTest, RandomPutsTheGeneratedPuzzleOfTheSeedOnTheBoard)
 {
     lay({"1_________", "__________", "__________", "__________", "__________", "__________", "__________",
