@@ -179,7 +179,8 @@ private:
         const int choice = below(5);
         if (choice >= 3) {
             const io_unit::TFileStatus status = choice == 3 ? io_unit::fsCancelled : io_unit::fsNoAccess;
-            screen_.show(game::saveEnded(g, status, ""));
+            // A cancelled dialog chose no file, so the puzzle keeps its name, as in the window.
+            screen_.show(game::saveEnded(g, status, choice == 3 ? std::nullopt : std::optional<std::string>("")));
             return choice == 3 ? "save cancelled" : "save fails";
         }
         files_[names[choice]] = *bytes;
