@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/joined_text.h"
 #include "cli_fixture.h"
 #include "puzzle/level.h"
 #include "puzzle/puzzle_text.h"
@@ -142,7 +143,8 @@ TEST_F(Book, GivesBackEveryGeneratedPuzzleAndThenEverySolutionAsText)
     EXPECT_TRUE(pages[0].starts_with("Binary puzzles\nFill each empty cell with 0 or 1:")) << pages[0];
     EXPECT_TRUE(pages[2].starts_with("Solutions\n")) << pages[2];
     for (std::size_t page = 0; page < 3; ++page) {
-        EXPECT_TRUE(pages[page].ends_with("\n" + std::to_string(page + 1) + "\n")) << pages[page];
+        const std::string number = std::to_string(page + 1);
+        EXPECT_TRUE(pages[page].ends_with(joined_text::joined({"\n", number, "\n"}))) << pages[page];
     }
 }
 
