@@ -44,16 +44,17 @@ struct Option {
 struct SplitWords {
     std::vector<Option> options;  // in the order given
     std::vector<std::string_view> operands;
-    bool help = false;
 };
 
 // Every option of words must be one of known, each taking a value, or one of flags,
-// which take none.
-std::variant<SplitWords, UsageError> splitWords(std::string_view command, Words words,
-                                                std::initializer_list<std::string_view> known,
-                                                std::initializer_list<std::string_view> flags = {})
+// which take none. The words split, or what they ask for already: the first usage
+// error, else the usage text when --help is among them.
+std::variant<SplitWords, Request> splitWords(std::string_view command, Words words,
+                                             std::initializer_list<std::string_view> known,
+                                             std::initializer_list<std::string_view> flags = {})
 {
     SplitWords split;
+    bool help = false;
     for (std::size_t at = 0; at < words.size(); ++at) {
         const std::string_view word = words[at];
         if (word == endOfOptions) {
@@ -65,7 +66,7 @@ std::variant<SplitWords, UsageError> splitWords(std::string_view command, Words 
             continue;
         }
         if (isHelp(word)) {
-            split.help = true;
+            help = true;
             continue;
         }
         const auto equals = word.find('=');
@@ -87,6 +88,9 @@ std::variant<SplitWords, UsageError> splitWords(std::string_view command, Words 
         } else {
             return UsageError{joined({command, ": ", name, " needs a value"})};
         }
+    }
+    if (help) {
+        return ShowHelp{};
     }
     return split;
 }
@@ -136,13 +140,10 @@ Request parseSolve(Words words)
 {
     constexpr std::string_view command = "solve";
     auto split = splitWords(command, words, {"--limit"}, {"--explain"});
-    if (auto* error = std::get_if<UsageError>(&split)) {
-        return std::move(*error);
+    if (auto* answered = std::get_if<Request>(&split)) {
+        return std::move(*answered);
     }
     const SplitWords& given = std::get<SplitWords>(split);
-    if (given.help) {
-        return ShowHelp{};
-    }
     Solve solve;
     for (const Option& option : given.options) {
         if (option.name == "--explain") {
@@ -210,13 +211,10 @@ std::optional<UsageError> takeGenerateOption(std::string_view command, Generate&
 Request parseGenerate(Words words)
 {
     auto split = splitWords("generate", words, {"--size", "--level", "--count", "--seed", "--out"}, {"--force"});
-    if (auto* error = std::get_if<UsageError>(&split)) {
-        return std::move(*error);
+    if (auto* answered = std::get_if<Request>(&split)) {
+        return std::move(*answered);
     }
     const SplitWords& given = std::get<SplitWords>(split);
-    if (given.help) {
-        return ShowHelp{};
-    }
     if (!given.operands.empty()) {
         return UsageError{joined({"generate: unexpected word ", quoted(given.operands.front())})};
     }
@@ -265,13 +263,10 @@ Request windowRequest(Words words, bool optionsEnded)
 Request parseCoach(Words words)
 {
     auto split = splitWords("coach", words, {});
-    if (auto* error = std::get_if<UsageError>(&split)) {
-        return std::move(*error);
+    if (auto* answered = std::get_if<Request>(&split)) {
+        return std::move(*answered);
     }
     const SplitWords& given = std::get<SplitWords>(split);
-    if (given.help) {
-        return ShowHelp{};
-    }
     if (given.operands.empty()) {
         return UsageError{"coach: FILE is needed (- for standard input)"};
     }
@@ -319,13 +314,10 @@ Request parseBook(Words words)
     constexpr std::string_view command = "book";
     auto split = splitWords(command, words,
                             {"--size", "--level", "--count", "--seed", "--out", "--paper", "--per-page", "--title"});
-    if (auto* error = std::get_if<UsageError>(&split)) {
-        return std::move(*error);
+    if (auto* answered = std::get_if<Request>(&split)) {
+        return std::move(*answered);
     }
     const SplitWords& given = std::get<SplitWords>(split);
-    if (given.help) {
-        return ShowHelp{};
-    }
     Book book;
     Generate generate;
     bool generatorOption = false;
