@@ -234,6 +234,33 @@ TEST_F(WindowStart, RefusesAnEmptyFileNameItselfBeforeAnyWindow)
     EXPECT_EQ(finished.err, "tavrel: the window opens a FILE, and an empty word names none (see tavrel --help)\n");
 }
 
+// Without a display Qt would abort the window program with a core dump; tavrel says so
+// in one line itself, and the commands of the command line still need none.
+TEST_F(WindowStart, SaysThereIsNoDisplayInOneLineInsteadOfStartingTheWindow)
+{
+    const std::string front = placeFront("build/tavrel");
+    placeHelper("build/tavrel-window", "beside");
+    const std::vector<std::string> noDisplay = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM"};
+    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{{}, {"BIN_game"}}) {
+        SCOPED_TRACE(::testing::PrintToString(words));
+        std::vector<std::string> arguments = noDisplay;
+        arguments.push_back(front);
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        const Finished finished = runProgram("env", arguments);
+        expectUsageFailure(finished);
+        EXPECT_EQ(finished.err,
+                  "tavrel: no display to open the window on; the command line works without one: tavrel --help\n");
+    }
+    const std::vector<std::string> empty = {"-u", "QT_QPA_PLATFORM", "DISPLAY=", "WAYLAND_DISPLAY=", front};
+    expectUsageFailure(runProgram("env", empty));
+    std::vector<std::string> solve = noDisplay;
+    solve.insert(solve.end(), {front, "solve"});
+    EXPECT_EQ(runProgram("env", solve, "0...\n....\n....\n....\n").exitStatus, 0);
+    const std::vector<std::string> wayland = {"-u", "DISPLAY", "-u", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY=wayland-0",
+                                             front};
+    EXPECT_EQ(runProgram("env", wayland).out, "beside\n");
+}
+
 TEST_F(WindowStart, FindsTheInstalledWindowProgramInLibexec)
 {
     const std::string front = placeFront("bin/tavrel");
