@@ -95,6 +95,16 @@ std::variant<SplitWords, Request> splitWords(std::string_view command, Words wor
     return split;
 }
 
+// The words an option chooses from (a level, a paper) are taken in any case, as a
+// user writes them ("Hard", "A4"); the program's own spelling is lower case.
+std::string lowerCase(std::string_view word)
+{
+    std::string lower(word);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char letter) { return letter >= 'A' && letter <= 'Z' ? char(letter - 'A' + 'a') : letter; });
+    return lower;
+}
+
 // A whole number as the options take it, or what keeps the text from being one.
 struct WholeNumber {
     std::optional<std::uint64_t> number;
@@ -169,7 +179,7 @@ Request parseSolve(Words words)
 std::optional<UsageError> takeGenerateOption(std::string_view command, Generate& generate, const Option& option)
 {
     if (option.name == "--level") {
-        const auto level = binp_unit::levelFromName(option.value);
+        const auto level = binp_unit::levelFromName(lowerCase(option.value));
         if (!level) {
             return badValue(command, option, "easy, medium, hard or extreme");
         }
@@ -291,10 +301,11 @@ std::optional<UsageError> takeBookOption(Book& book, const Option& option)
     } else if (option.name == "--title") {
         book.title = std::string(option.value);
     } else if (option.name == "--paper") {
-        if (option.value != "a4" && option.value != "letter") {
+        const std::string paper = lowerCase(option.value);
+        if (paper != "a4" && paper != "letter") {
             return badValue(command, option, "a4 or letter");
         }
-        book.paper = option.value == "a4" ? Paper::a4 : Paper::letter;
+        book.paper = paper == "a4" ? Paper::a4 : Paper::letter;
     } else {
         const std::string range = joined({"a whole number from 1 to ", std::to_string(maxPuzzlesPerPage)});
         const WholeNumber given = wholeNumber(option.value);

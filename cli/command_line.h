@@ -6,6 +6,7 @@
 //   coach FILE
 //   book --out FILE.pdf (--size N [--level L] [--count K] [--seed S] | FILE...)
 //        [--paper a4|letter] [--per-page P] [--title TEXT]
+// A level and a paper are words in any case (--level Hard, --paper A4).
 // An option's value follows it as the next word or after '=' (--limit=5); --explain
 // and --force take none. In a command, --help asks for the usage text too; the last
 // of a repeated option counts; "--" ends the options, every word after it being a FILE.

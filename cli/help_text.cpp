@@ -12,7 +12,8 @@ std::string usageText()
        tavrel generate --size N [--level L] [--count K] [--seed S]
                        [--out FILE [--force]]
        tavrel coach FILE
-       tavrel book --out FILE.pdf [--paper P] [--per-page P] [--title T]
+       tavrel book --out FILE.pdf [--paper a4|letter] [--per-page P]
+                   [--title T]
                    (--size N [--level L] [--count K] [--seed S] | FILE...)
        tavrel --help | --version
 
@@ -42,8 +43,9 @@ Commands:
              solutions or make it harder. Each puzzle is printed as soon as it
              and those before it are made; an interrupt keeps them.
     --size N     the board size: 4, 6, 8, 10, 12 or 14
-    --level L    easy, medium (unless given), hard or extreme; every level
-                 comes at every size but extreme at 4 x 4, where none exists
+    --level L    easy, medium (unless given), hard or extreme, in any case;
+                 every level comes at every size but extreme at 4 x 4, where
+                 none exists
     --count K    how many puzzles (1 unless given), made on every processor
                  the process may run on
     --seed S     a whole number; the same S gives the same puzzles
@@ -66,7 +68,8 @@ Commands:
              many, blank lines apart), each with exactly one solution; up to
              100000 puzzles.
     --out FILE.pdf   the PDF to write (needed)
-    --paper P        a4 (unless given) or letter
+    --paper a4|letter
+                     the paper: a4 (unless given) or letter, in any case
     --per-page P     puzzles a page, 1 to 30 (unless given, as the size suits)
     --title T        the first page's title ("Binary puzzles" unless given)
 

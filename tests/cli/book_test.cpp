@@ -230,7 +230,7 @@ TEST_F(Book, LaysOutPuzzleFilesAndTextsInTheirOrderWithTheirLevels)
     const std::vector<std::string> easy = generatedTexts({"--size", "4", "--level", "easy", "--count", "2", "--seed", "9"});
     const std::string texts = writeFile("two.txt", "# two easy ones\n\n" + easy[0] + "\n  \n" + easy[1]);
     const std::string pdf = pathOf("mixed.pdf");
-    const Finished book = tavrel({"book", texts, pathOf("BIN_hard"), "--paper", "letter", "--per-page", "2",
+    const Finished book = tavrel({"book", texts, pathOf("BIN_hard"), "--paper", "Letter", "--per-page", "2",
                                   "--title", "Class 4b", "--out", pdf});
     ASSERT_EQ(book.exitStatus, 0) << book.err;
 

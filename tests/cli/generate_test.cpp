@@ -127,6 +127,8 @@ TEST(Generate, MakesPuzzlesOfTheLevelAskedAndMediumUnlessAsked)
         {{"--level", "easy"}, Level::easy},
         {{"--level", "medium"}, Level::medium},
         {{"--level", "hard"}, Level::hard},
+        {{"--level", "Hard"}, Level::hard},  // a level is a word in any case
+        {{"--level=EASY"}, Level::easy},
     };
     for (const LevelCase& each : cases) {
         SCOPED_TRACE(binp_unit::levelName(each.level));
