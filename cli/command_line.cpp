@@ -289,7 +289,7 @@ Request parseCoach(Words words)
 // The options of book that the generator has no part in.
 bool isBookOption(std::string_view name)
 {
-    return name == "--out" || name == "--title" || name == "--paper" || name == "--per-page";
+    return name == "--out" || name == "--force" || name == "--title" || name == "--paper" || name == "--per-page";
 }
 
 // Applies one option that isBookOption names, or says what is wrong with its value.
@@ -298,6 +298,8 @@ std::optional<UsageError> takeBookOption(Book& book, const Option& option)
     constexpr std::string_view command = "book";
     if (option.name == "--out") {
         book.out = std::string(option.value);
+    } else if (option.name == "--force") {
+        book.force = true;
     } else if (option.name == "--title") {
         book.title = std::string(option.value);
     } else if (option.name == "--paper") {
@@ -324,7 +326,8 @@ Request parseBook(Words words)
 {
     constexpr std::string_view command = "book";
     auto split = splitWords(command, words,
-                            {"--size", "--level", "--count", "--seed", "--out", "--paper", "--per-page", "--title"});
+                            {"--size", "--level", "--count", "--seed", "--out", "--paper", "--per-page", "--title"},
+                            {"--force"});
     if (auto* answered = std::get_if<Request>(&split)) {
         return std::move(*answered);
     }

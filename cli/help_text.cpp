@@ -12,8 +12,8 @@ std::string usageText()
        tavrel generate --size N [--level L] [--count K] [--seed S]
                        [--out FILE [--force]]
        tavrel coach FILE
-       tavrel book --out FILE.pdf [--paper a4|letter] [--per-page P]
-                   [--title T]
+       tavrel book --out FILE.pdf [--force] [--paper a4|letter]
+                   [--per-page P] [--title T]
                    (--size N [--level L] [--count K] [--seed S] | FILE...)
        tavrel --help | --version
 
@@ -49,10 +49,10 @@ Commands:
     --count K    how many puzzles (1 unless given), made on every processor
                  the process may run on
     --seed S     a whole number; the same S gives the same puzzles
-    --out FILE   write the one puzzle to FILE as a puzzle file instead;
-                 a file that exists is replaced only if it is a puzzle file
-                 (it begins with BIN_) or empty; a link is followed, and a
-                 device or FIFO is written into, never replaced
+    --out FILE   write the one puzzle to FILE as a puzzle file instead (- for
+                 standard output); a file that exists is replaced only if it
+                 is a puzzle file (it begins with BIN_) or empty; a link is
+                 followed, and a device or FIFO is written into, never replaced
     --force      with --out: replace FILE whatever it holds
   coach      say in one line what the coach says of FILE, a saved game or a
              puzzle as text (- for standard input): "step: row R column C = D:
@@ -67,7 +67,10 @@ Commands:
              --seed S), or those of puzzle files and texts (a text may hold
              many, blank lines apart), each with exactly one solution; up to
              100000 puzzles.
-    --out FILE.pdf   the PDF to write (needed)
+    --out FILE.pdf   the PDF to write (needed; - for standard output), by the
+                     rules of generate's --out with a PDF (it begins with %PDF-)
+                     for a puzzle file; never one of the book's own FILEs
+    --force          replace FILE.pdf whatever it holds
     --paper a4|letter
                      the paper: a4 (unless given) or letter, in any case
     --per-page P     puzzles a page, 1 to 30 (unless given, as the size suits)

@@ -2,6 +2,7 @@
 // unknown options, numbers, "--", names in messages, where those programs are looked
 // for, and that tavrel itself links no Qt and no cairo.
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -168,6 +169,14 @@ TEST(Front, LeavesCairoToTheBookAndPrintSupportToThePrintingModule)
 
 class WindowStart : public CliTest {
 protected:
+    // tavrel starts no window where no display is named; the test runs name one, which
+    // the stand-ins below never open.
+    void SetUp() override
+    {
+        CliTest::SetUp();
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
+
     // A copy of tavrel at the folder's relative path front.
     std::string placeFront(const std::string& front) const
     {
