@@ -6,7 +6,10 @@
 // read field by field; any other line with tabs is read as before, tabs as spaces.
 #include "puzzle_text.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "utf8_character.h"
 
 namespace binp_unit {
 
@@ -52,7 +55,9 @@ std::optional<std::string> cellsOf(std::string_view line, int lineNumber, bool c
             break;
         }
         if (!isCell(c)) {
-            problem = {Problem::notACell, lineNumber, c, 0, 0};
+            // The whole character, so that the message can name it as it stands.
+            const std::size_t length = std::max<std::size_t>(1, printableCharacterLength(line.substr(i)));
+            problem = {Problem::notACell, lineNumber, std::string(line.substr(i, length)), 0, 0};
             return std::nullopt;
         }
         cells += c;
@@ -134,7 +139,7 @@ int commonLength(const std::vector<std::string>& lines)
 std::optional<Grid> gridOfLines(const std::vector<std::string>& lines, TextProblem& problem)
 {
     if (lines.empty()) {
-        problem = {Problem::noCells, 0, 0, 0, 0};
+        problem = {Problem::noCells, 0, {}, 0, 0};
         return std::nullopt;
     }
     std::string cells;
@@ -143,20 +148,20 @@ std::optional<Grid> gridOfLines(const std::vector<std::string>& lines, TextProbl
     if (lines.size() == 1) {
         const std::optional<int> side = sideOfSquare(lines[0].size());
         if (!side) {
-            problem = {Problem::oneLineNoBoard, 0, 0, static_cast<int>(lines[0].size()), 1};
+            problem = {Problem::oneLineNoBoard, 0, {}, static_cast<int>(lines[0].size()), 1};
             return std::nullopt;
         }
         size = *side;
         cells = lines[0];
     } else {
         if (lines.size() > maxGameSize || !isGameSize(rowCount)) {
-            problem = {Problem::rowCount, 0, 0, commonLength(lines), rowCount};
+            problem = {Problem::rowCount, 0, {}, commonLength(lines), rowCount};
             return std::nullopt;
         }
         size = rowCount;
         for (std::size_t y = 0; y < lines.size(); ++y) {
             if (lines[y].size() != lines.size()) {
-                problem = {Problem::rowLength, static_cast<int>(y + 1), 0, static_cast<int>(lines[y].size()), rowCount};
+                problem = {Problem::rowLength, static_cast<int>(y + 1), {}, static_cast<int>(lines[y].size()), rowCount};
                 return std::nullopt;
             }
             cells += lines[y];
@@ -175,14 +180,28 @@ std::optional<Grid> gridOfLines(const std::vector<std::string>& lines, TextProbl
 
 }  // namespace
 
-std::string characterName(char c)
+std::string characterName(std::string_view character)
 {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte > ' ' && byte < 127) {
-        return std::string("'") + c + "'";
+    std::string name = "'";
+    if (character.size() > 1 && printableCharacterLength(character) == character.size()) {
+        name += character;
+        return name + "'";
     }
     constexpr char hex[] = "0123456789ABCDEF";
-    return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 15];
+    for (const char c : character) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\'' || c == '\\') {
+            name += '\\';
+            name += c;
+        } else if (byte >= ' ' && byte < 127) {
+            name += c;
+        } else {
+            name += "\\x";
+            name += hex[byte >> 4];
+            name += hex[byte & 15];
+        }
+    }
+    return name + "'";
 }
 
 std::optional<Grid> readPuzzleText(std::string_view text, TextProblem& problem)

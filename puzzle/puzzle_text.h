@@ -26,7 +26,7 @@ struct TextProblem {
     };
     Kind kind = Kind::noCells;
     int line = 0;  // notACell: the text's line, from 1; rowLength: the row of cells, from 1
-    char character = 0;
+    std::string character;  // notACell: the character's bytes, all of a UTF-8 character
     int cells = 0;
     int rows = 0;
     friend bool operator==(const TextProblem&, const TextProblem&) = default;
@@ -39,10 +39,12 @@ std::optional<Grid> parsePuzzleText(std::string_view text, std::string* error = 
 // The same, with problem set to what is wrong when there is no grid.
 std::optional<Grid> readPuzzleText(std::string_view text, TextProblem& problem);
 
-// A character as the texts name it: 'x' when it is printable ASCII, else byte 0xHH.
-std::string characterName(char c);
+// A character as the texts name it, between single quotes: as it stands when it is
+// printable ('x', 'é'), with a backslash in front of a quote or a backslash, and every
+// byte of anything else as \xHH, as a file name is escaped ('\x01', '\xC2').
+std::string characterName(std::string_view character);
 
-// "no cells", "'x' in line 2 is not a cell", "15 cells in one line: not a board of
+// "no cells", "'x' in line 2 is not a cell" ('é' too), "15 cells in one line: not a board of
 // side 4, 6, 8, 10, 12 or 14", "5 rows: ...", "row 3 has 5 cells, not 4".
 std::string textProblemWords(const TextProblem& problem);
 
