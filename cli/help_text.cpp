@@ -65,7 +65,7 @@ Commands:
              at the back: new ones, with generate's options, each printed with
              the seed S that makes it again (generate --size N --level L
              --seed S), or those of puzzle files and texts (a text may hold
-             many, blank lines apart), each with exactly one solution; up to
+             many, blank or # lines apart), each with exactly one solution; up to
              100000 puzzles.
     --out FILE.pdf   the PDF to write (needed; - for standard output), by the
                      rules of generate's --out with a PDF (it begins with %PDF-)
@@ -80,7 +80,9 @@ A puzzle as text is N lines of N characters: 0, 1 and . for an empty cell
 (_ and - are read as empty too). Spaces, blank lines and lines starting with #
 are skipped; one line of N x N characters is read as the same board, row by
 row. A line of tab-separated fields, each 0, 1 or empty, is a row (a table
-copied from a web page). Every command reads at most 1 MiB of a file or of
+copied from a web page). Boards a blank or # line apart are puzzles of their
+own (two runs of generate joined by cat): a book takes them all, solve and
+coach say "2 puzzles, where one is read". Every command reads at most 1 MiB of a file or of
 standard input, and calls longer input "too large".
 
 "--" ends the options: every word after it is a FILE.

@@ -112,6 +112,21 @@ std::optional<std::vector<std::string>> cellLines(std::string_view text, TextPro
     return lines;
 }
 
+// Whether the line parts two boards: it holds no cell, being blank or a '#' line. A
+// line of blanks parts them even with tabs, which alone would be a table's empty row.
+bool partsBoards(std::string_view line)
+{
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
+        return true;
+    }
+    if (tableRow(line)) {
+        return false;
+    }
+    TextProblem ignored;
+    const std::optional<std::string> cells = cellsOf(line, 0, true, ignored);
+    return cells && cells->empty();
+}
+
 // The side of a square of cellCount cells, if it is one of the six sizes.
 std::optional<int> sideOfSquare(std::size_t cellCount)
 {
@@ -178,6 +193,12 @@ std::optional<Grid> gridOfLines(const std::vector<std::string>& lines, TextProbl
     return grid;
 }
 
+std::optional<Grid> boardOfText(std::string_view text, TextProblem& problem)
+{
+    const auto lines = cellLines(text, problem);
+    return lines ? gridOfLines(*lines, problem) : std::nullopt;
+}
+
 }  // namespace
 
 std::string characterName(std::string_view character)
@@ -204,10 +225,52 @@ std::string characterName(std::string_view character)
     return name + "'";
 }
 
+std::vector<std::string_view> puzzleTextParts(std::string_view text)
+{
+    std::vector<std::string_view> parts;
+    bool inPart = false;
+    std::size_t partStart = 0;
+    std::size_t partEnd = 0;
+    for (std::size_t lineStart = 0; lineStart <= text.size();) {
+        const std::size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
+        if (partsBoards(text.substr(lineStart, lineEnd - lineStart))) {
+            if (inPart) {
+                parts.push_back(text.substr(partStart, partEnd - partStart));
+            }
+            inPart = false;
+        } else {
+            partStart = inPart ? partStart : lineStart;
+            partEnd = lineEnd;
+            inPart = true;
+        }
+        lineStart = lineEnd + 1;
+    }
+    if (inPart) {
+        parts.push_back(text.substr(partStart, partEnd - partStart));
+    }
+    return parts;
+}
+
+// A text of several boards (two runs of generate joined) reads as no board, since rows
+// of two boards make none; it is said as such, rather than as rows of the wrong length.
 std::optional<Grid> readPuzzleText(std::string_view text, TextProblem& problem)
 {
-    const auto lines = cellLines(text, problem);
-    return lines ? gridOfLines(*lines, problem) : std::nullopt;
+    std::optional<Grid> grid = boardOfText(text, problem);
+    if (grid || problem.kind == Problem::notACell || problem.kind == Problem::noCells) {
+        return grid;
+    }
+    const std::vector<std::string_view> parts = puzzleTextParts(text);
+    if (parts.size() < 2) {
+        return grid;
+    }
+    for (const std::string_view part : parts) {
+        TextProblem ignored;
+        if (!boardOfText(part, ignored)) {
+            return grid;
+        }
+    }
+    problem = {Problem::severalBoards, 0, {}, 0, static_cast<int>(parts.size())};
+    return std::nullopt;
 }
 
 std::optional<Grid> parsePuzzleText(std::string_view text, std::string* error)
@@ -234,6 +297,8 @@ std::string textProblemWords(const TextProblem& problem)
     case Problem::rowLength:
         return "row " + std::to_string(problem.line) + " has " + std::to_string(problem.cells) + " cells, not " +
                std::to_string(problem.rows);
+    case Problem::severalBoards:
+        return std::to_string(problem.rows) + " puzzles, where one is read";
     }
     return "no cells";
 }

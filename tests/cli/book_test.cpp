@@ -246,6 +246,26 @@ TEST_F(Book, LaysOutPuzzleFilesAndTextsInTheirOrderWithTheirLevels)
     }
 }
 
+// "cat monday.txt tuesday.txt": the second run's "# seed" line follows the first run's
+// last row without a blank line, and once made one board of the two.
+TEST_F(Book, TakesTwoRunsOfGenerateJoinedByCatAsTheirPuzzles)
+{
+    const std::vector<std::string> monday = generatedTexts({"--size", "6", "--count", "2", "--seed", "1"});
+    const std::vector<std::string> tuesday = generatedTexts({"--size", "6", "--seed", "2"});
+    const std::string joined = writeFile("week.txt", tavrel({"generate", "--size", "6", "--count", "2", "--seed", "1"}).out +
+                                                         tavrel({"generate", "--size", "6", "--seed", "2"}).out);
+    const std::string pdf = pathOf("week.pdf");
+    const Finished book = tavrel({"book", joined, "--per-page", "3", "--out", pdf});
+    ASSERT_EQ(book.exitStatus, 0) << book.err;
+    const std::vector<std::string> rows = boardRows(pdfText(pdf), 6);
+    std::vector<std::string> puzzles = monday;
+    puzzles.push_back(tuesday.front());
+    const std::vector<std::string> expected = rowsOfPuzzles(puzzles);
+    ASSERT_GE(rows.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+              expected);
+}
+
 TEST_F(Book, RefusesBadInputInOneLineAndLeavesNoFile)
 {
     const std::string noSolution = writeFile("none.txt", "111.\n....\n....\n....\n");

@@ -74,6 +74,9 @@ TEST(PuzzleText, TextThatIsNoPuzzleSaysWhy)
         {"1\t\t0\n....\n.1..\n...0\n", "row 1 has 3 cells, not 4"},
         {"1\t\t\t0\t\n....\n.1..\n...0\n", "row 1 has 5 cells, not 4"},
         {"1\t\tx\t0\n....\n.1..\n...0\n", "'x' in line 1 is not a cell"},
+        {"1..0\n....\n.1..\n...0\n\n....\n....\n....\n....\n", "2 puzzles, where one is read"},
+        // Two runs of generate joined by cat were read as one board of 6 cells a row.
+        {"# seed 1\n1..0\n....\n.1..\n...0\n# seed 2\n....\n....\n....\n....\n", "2 puzzles, where one is read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
