@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "key_question.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/input.h"
@@ -56,6 +57,8 @@ public:
     // The one game the program plays; only game_operation.h reaches it: runOperation
     // changes it, askGame reads it.
     game::Game game;
+    // What the keys of "new", "clear" and "org" asked before taking cells away.
+    KeyQuestion keyQuestion;
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);
