@@ -213,7 +213,8 @@ TEST_F(Book, DrawsATitleInAnyScriptInAnInstalledFontThatHasItsCharacters)
 {
     const std::string title = "\u6570\u72ec \u30d1\u30ba\u30eb \U0001F600 Binary";
     for (const char* character : {"6570", "30d1", "1f600"}) {
-        const Finished found = runProgram("fc-list", {std::string(":charset=") + character, "family"});
+        const Finished found =
+            runProgram("env", {"-u", "FONTCONFIG_FILE", "fc-list", std::string(":charset=") + character, "family"});
         ASSERT_FALSE(found.out.empty()) << "no installed font has U+" << character << "; see debian-packages.txt";
     }
     const std::string plain = pathOf("plain.pdf");
