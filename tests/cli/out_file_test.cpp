@@ -63,6 +63,13 @@ TEST_F(OutFile, ABookReplacesOnlyAPdfOrAnEmptyFileUnlessForced)
         }
         fs::remove(path);
     }
+    // A link is followed to what it names, which is judged as any file is.
+    const std::string notes = writeFile("notes.txt", "shopping: milk\n");
+    fs::create_symlink(notes, pathOf("link.pdf"));
+    const Finished throughLink = book(pathOf("link.pdf"));
+    expectUsageFailure(throughLink);
+    EXPECT_EQ(contentOfFile(notes), "shopping: milk\n");
+    EXPECT_TRUE(fs::is_symlink(pathOf("link.pdf")));
 }
 
 // "tavrel book mon.txt --out mon.txt" once turned the puzzles into their own book.
