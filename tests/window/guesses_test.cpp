@@ -283,3 +283,17 @@ TEST_F(Guesses, TheCountsFollowEveryChangeAndSayTheSameForTheSameCounts)
     EXPECT_NE(rowCounts(2), rowCounts(1));      // "0 1"
     EXPECT_NE(rowCounts(2), rowCounts(3));
 }
+
+// The widest of the new texts, on the largest board, fit the message line.
+TEST_F(Guesses, TheWidestNewMessagesFitTheMessageLine)
+{
+    const platform::BitmapFace& face = platform::BitmapFace::of(platform::faceOf(form().msglabel->font()));
+    for (const char* text : {"mistake in row 14 column 14, after the mark: back to the mark takes it away",
+                             "forward: 196 cells are back, up to row 14 column 14 = 1",
+                             "the mark stands at the start of the chain already", "mark 196 set at row 14 column 14",
+                             "back to the mark: 196 cells taken back", "the mark at row 14 column 14 is taken away",
+                             "marks are set in play mode: press play"}) {
+        SCOPED_TRACE(text);
+        EXPECT_LE(face.width(QString(text)), form().msglabel->width());
+    }
+}
