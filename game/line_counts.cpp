@@ -1,3 +1,4 @@
+// A line's counts read from the cells alone, so that they agree with what is drawn.
 #include "line_counts.h"
 
 namespace game {

@@ -1,3 +1,5 @@
+// The marks' signs and the line counts, drawn from the window's record: the sign into
+// the board's image with its cell, the counts on the window's surface when it paints.
 #include "guess_view.h"
 
 #include <algorithm>
