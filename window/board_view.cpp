@@ -14,6 +14,7 @@
 #include "colors.h"
 #include "form1.h"
 #include "board_size.h"
+#include "guess_view.h"
 #include "puzzle/binp_unit.h"
 
 namespace Unit1 {
@@ -96,6 +97,8 @@ void showMarks(const game::TChanges& changes)
     const bool ringStood = ringshown;
     std::vector<std::uint8_t> redrawn = std::exchange(markedcells, changes.marks);
     redrawn.insert(redrawn.end(), markedcells.begin(), markedcells.end());
+    const std::vector<std::uint8_t> signs = showGuessMarks(changes);
+    redrawn.insert(redrawn.end(), signs.begin(), signs.end());
     for (const std::uint8_t position : redrawn) {
         drawCell(binp_unit::packedColumn(position), binp_unit::packedRow(position));
     }
@@ -127,6 +130,9 @@ void drawCell(int x, int y)
     if (c.kind != binp_unit::ckEmpty) {
         canvas.font.color = digitColour(c.kind);
         canvas.textOut(r.left + digitLeft, r.top + digitTop, digitText(c.digit));
+    }
+    if (showsGuessMark(x, y)) {
+        drawGuessMark(canvas, r);
     }
     if (isMarked(x, y)) {
         drawMark(canvas, r);
@@ -219,6 +225,7 @@ void showChanges(const game::TChanges& changes)
     if (changes.checkPanel) {
         showCheckPanel(*changes.checkPanel);
     }
+    showLineCounts(changes);
     announceCursorCellChange();
 }
 

@@ -80,6 +80,12 @@ constexpr KeyCommand keyCommands[] = {
     {'C', shift, [](TForm1& f) { f.coachBtn->click(); }},
     {'P', ctrl, [](TForm1&) { printCommand(false); }},
     {'P', ctrl | shift, [](TForm1&) { printCommand(true); }},
+    // Trying a guess: forward as in every editor, the marks, the line counts.
+    {'Y', ctrl, [](TForm1& f) { f.forwardBtn->click(); }},
+    {'Z', ctrl | shift, [](TForm1& f) { f.forwardBtn->click(); }},
+    {'M', plain, [](TForm1& f) { f.markBtn->click(); }},
+    {'M', shift, [](TForm1& f) { f.tomarkBtn->click(); }},
+    {'K', plain, [](TForm1& f) { f.countsBtn->click(); }},
 };
 
 // True when the key with its modifiers is in the table, which then has run it.

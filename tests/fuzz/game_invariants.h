@@ -113,7 +113,19 @@ inline bool isProgramText(const std::string& text)
                                         "mistake before the chain; org starts the board again",
                                         "the givens have no solution", "no step: more than one solution remains",
                                         "the coach helps in play mode: press play", "coach took # wrong cell away",
-                                        "coach took # wrong cells away"};
+                                        "coach took # wrong cells away",
+                                        "forward: row # column # = # is back",
+                                        "forward: # cells are back, up to row # column # = #", "nothing to redo",
+                                        "mark set at row # column #", "mark # set at row # column #",
+                                        "mark set at the start of the chain", "mark # set at the start of the chain",
+                                        "the mark stands at row # column # already",
+                                        "the mark stands at the start of the chain already",
+                                        "back to the mark: # cell taken back", "back to the mark: # cells taken back",
+                                        "the mark at row # column # is taken away",
+                                        "the mark at the start of the chain is taken away", "no mark to go back to",
+                                        "marks are set in play mode: press play",
+                                        "mistake in row # column #, after the mark: back to the mark takes it away",
+                                        "line counts shown", "line counts hidden"};
         const std::string next = " <SPACE> for next hint, <ECS> to cancel hint";
         for (const std::string line : {"row", "column"}) {
             for (const char* rule : {"000 detected", "111 detected", "too many zeros", "too many ones",
