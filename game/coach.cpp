@@ -96,6 +96,12 @@ TChanges showAdvice(Game& g, const TAdvice& advice)
         placeHintCell(g, changes, step.cell.x, step.cell.y, static_cast<std::uint8_t>(step.digit));
         changes.message = stepMessage(step);
         changes.marks = stepMarks(step, g.gamesize);
+        // The step that fills the last cell solves the game, and says so as a move does.
+        TChanges solved;
+        checkAfterChange(g, solved);
+        if (solved.message) {
+            changes.message = *changes.message + ". " + *solved.message;
+        }
         break;
     }
     case TKind::noStep:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "key_question.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/input.h"
@@ -63,6 +64,8 @@ public:
     // The one game the program plays; only game_operation.h reaches it: runOperation
     // changes it, askGame reads it.
     game::Game game;
+    // What the keys of "new", "clear" and "org" asked before taking cells away.
+    KeyQuestion keyQuestion;
 
     // What the window shows of the player's guesses, as the latest operation reported
     // it: the cells that carry a mark's sign, and whether the line counts are drawn.

@@ -139,6 +139,7 @@ TForm1::TForm1()
     onCreate = std::bind_front(&TForm1::FormCreate, this);
     onPaint = std::bind_front(&TForm1::FormPaint, this);
     onKeyDown = std::bind_front(&TForm1::FormKeyDown, this);
+    onMousePress = [this](QObject*) { keyQuestion.forget(); };
     gamebox->onMouseDown = std::bind_front(&TForm1::gameboxMouseDown, this);
     gamebox->onPaint = std::bind_front(&TForm1::gameboxPaint, this);
     openBtn->onMouseUp = std::bind_front(&TForm1::openBtnMouseUp, this);

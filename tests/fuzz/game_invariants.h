@@ -142,6 +142,12 @@ inline bool isProgramText(const std::string& text)
             all.push_back("pair" + step + "next to two #s side by side in " + line + " #");
             all.push_back("gap" + step + "between two #s in " + line + " #");
             all.push_back("full" + step + line + " # has all its #s");
+            // The last cell, which a pair, a gap or a full line always gives, solves the game.
+            for (const std::string& last : {"pair" + step + "next to two #s side by side in " + line + " #",
+                                           "gap" + step + "between two #s in " + line + " #",
+                                           "full" + step + line + " # has all its #s"}) {
+                all.push_back(last + ". Game Solved. Hints: #");
+            }
             all.push_back("one left" + step + line + " # lacks one #, and a # here would force #");
             all.push_back("completion" + step + "every valid way to fill " + line + " # has it");
             all.push_back("twin" + step + "else " + line + " # would equal " + line + " #");
