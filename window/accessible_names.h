@@ -17,11 +17,11 @@ void nameUncaptionedControls(TForm1& form, platform::Picture& logo);
 
 // The board a table of shownsize x shownsize cells, each named as game::cellSpeechAt
 // says of the cells shown, the keyboard cursor's cell the focused one and described
-// by what the lines hold that the cursor last entered (board_cursor.h). Runs as soon
+// by what the lines hold that the cursor last entered (board_view.h). Runs as soon
 // as the board exists, before assistive technology can first ask for it.
 void describeBoardCells(TForm1& form);
 
 // Names the board "board, N by N" for the size shown.
-void nameBoard();
+void nameBoard(TForm1& form);
 
 }  // namespace Unit1

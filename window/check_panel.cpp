@@ -31,10 +31,10 @@ void createCheckPanel(TForm1& form)
     form.levellabel = panelLabel(form, levelTop);
 }
 
-void showCheckPanel(const game::TCheckPanelText& text)
+void showCheckPanel(TForm1& form, const game::TCheckPanelText& text)
 {
-    Form1->checklabel->setCaption(text.verdict);
-    Form1->levellabel->setCaption(text.level);
+    form.checklabel->setCaption(text.verdict);
+    form.levellabel->setCaption(text.level);
 }
 
 }  // namespace Unit1

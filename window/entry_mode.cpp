@@ -1,7 +1,7 @@
 // The press on the board that both modes share, and "clear": the pixel names a cell,
 // which the keyboard cursor goes to while it is shown, and the game decides what the
 // press does.
-#include "board_cursor.h"
+#include "board_size.h"
 #include "board_view.h"
 #include "form1.h"
 #include "game_operation.h"
@@ -13,7 +13,7 @@ void TForm1::gameboxMouseDown(QObject*, platform::MouseButton, platform::ShiftSt
 {
     const int x = X / cellPitch + 1;
     const int y = Y / cellPitch + 1;
-    cursorToPress(x, y);
+    view.cursorToPress(x, y);
     runOperation(game::boardPress, x, y);
 }
 

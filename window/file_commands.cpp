@@ -49,7 +49,7 @@ void TForm1::saveBtnMouseUp(QObject*, platform::MouseButton, platform::ShiftStat
 {
     const std::optional<std::vector<std::uint8_t>> bytes = askGame(game::savedGame);
     if (!bytes) {
-        showChanges(game::saveRefused());
+        view.show(game, game::saveRefused());
         return;
     }
     const TSaveOutcome outcome = saveToChosenFile(SaveDialog1, *bytes);

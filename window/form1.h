@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board_view.h"
 #include "game/game.h"
 #include "key_question.h"
 #include "platform/desktop.h"
@@ -67,10 +68,8 @@ public:
     // What the keys of "new", "clear" and "org" asked before taking cells away.
     KeyQuestion keyQuestion;
 
-    // What the window shows of the player's guesses, as the latest operation reported
-    // it: the cells that carry a mark's sign, and whether the line counts are drawn.
-    std::vector<std::uint8_t> shownGuessMarks;
-    bool shownLineCounts = false;
+    // Everything the board shows, and the drawing that follows the game (board_view.h).
+    BoardView view{*this};
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);

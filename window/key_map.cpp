@@ -6,16 +6,18 @@
 // The form sees every key before any control and consumes it, so no key reaches a
 // control as a key: the size list moves, and a button runs, only through this table.
 #include <cstdint>
+#include <optional>
 
-#include "board_cursor.h"
 #include "board_view.h"
 #include "clipboard_commands.h"
 #include "form1.h"
 #include "print_command.h"
 #include "game_operation.h"
+#include "game/cell_keys.h"
 #include "game/entry_mode.h"
 #include "game/hint_command.h"
 #include "game/play_mode.h"
+#include "puzzle/binp_unit.h"
 
 namespace Unit1 {
 
@@ -46,17 +48,27 @@ void stepList(platform::ListBox& list, int step)
     list.onClick(&list);
 }
 
+// The digit key (0 or 1) or, for nullopt, the emptying key on the cursor's cell,
+// through game::cellKey; nothing while the cursor is not shown.
+void cursorCellKey(TForm1& form, std::optional<std::uint8_t> digit)
+{
+    const std::uint8_t cell = form.view.cursorcell;
+    if (cell != 0) {
+        runOperation(game::cellKey, binp_unit::packedColumn(cell), binp_unit::packedRow(cell), digit);
+    }
+}
+
 constexpr KeyCommand keyCommands[] = {
-    {platform::vkLeft, plain, [](TForm1&) { moveCursor(CursorMove::left); }},
-    {platform::vkRight, plain, [](TForm1&) { moveCursor(CursorMove::right); }},
-    {platform::vkUp, plain, [](TForm1&) { moveCursor(CursorMove::up); }},
-    {platform::vkDown, plain, [](TForm1&) { moveCursor(CursorMove::down); }},
-    {platform::vkHome, plain, [](TForm1&) { moveCursor(CursorMove::rowStart); }},
-    {platform::vkEnd, plain, [](TForm1&) { moveCursor(CursorMove::rowEnd); }},
-    {'0', plain, [](TForm1&) { cursorCellKey(0); }},
-    {'1', plain, [](TForm1&) { cursorCellKey(1); }},
-    {platform::vkDelete, plain, [](TForm1&) { cursorCellKey(std::nullopt); }},
-    {platform::vkPeriod, plain, [](TForm1&) { cursorCellKey(std::nullopt); }},
+    {platform::vkLeft, plain, [](TForm1& f) { f.view.moveCursor(CursorMove::left); }},
+    {platform::vkRight, plain, [](TForm1& f) { f.view.moveCursor(CursorMove::right); }},
+    {platform::vkUp, plain, [](TForm1& f) { f.view.moveCursor(CursorMove::up); }},
+    {platform::vkDown, plain, [](TForm1& f) { f.view.moveCursor(CursorMove::down); }},
+    {platform::vkHome, plain, [](TForm1& f) { f.view.moveCursor(CursorMove::rowStart); }},
+    {platform::vkEnd, plain, [](TForm1& f) { f.view.moveCursor(CursorMove::rowEnd); }},
+    {'0', plain, [](TForm1& f) { cursorCellKey(f, 0); }},
+    {'1', plain, [](TForm1& f) { cursorCellKey(f, 1); }},
+    {platform::vkDelete, plain, [](TForm1& f) { cursorCellKey(f, std::nullopt); }},
+    {platform::vkPeriod, plain, [](TForm1& f) { cursorCellKey(f, std::nullopt); }},
     {'O', ctrl,
      [](TForm1& f) { f.openBtnMouseUp(f.openBtn, platform::MouseButton::left, platform::ssNone, 0, 0); }},
     {'S', ctrl,

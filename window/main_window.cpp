@@ -189,13 +189,13 @@ void TForm1::FormPaint(QObject*)
     surface.font = platform::fontOf(faces::numbers, colors::black);
     const int left = gamebox->x();
     const int top = gamebox->y();
-    for (int n = 1; n <= shownsize; ++n) {
+    for (int n = 1; n <= view.shownsize; ++n) {
         const std::string number = std::to_string(n);
         const int width = surface.textWidth(number);
         surface.textOut(left - width - 10, top + cellPitch * n - 25, number);
         surface.textOut(left + cellPitch * n - width - 15, top - 20, number);
     }
-    drawLineCounts();
+    view.drawLineCounts();
 }
 
 void TForm1::sizeboxClick(QObject*)

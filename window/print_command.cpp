@@ -8,7 +8,7 @@
 #include "platform/printing.h"
 #include "puzzle/board.h"
 #include "window/form1.h"
-#include "window/unit1.h"
+#include "window/board_view.h"
 
 namespace Unit1 {
 
@@ -16,19 +16,20 @@ namespace {
 
 platform::PrintedBoard boardAsItStands()
 {
+    const BoardView& view = Form1->view;
     platform::PrintedBoard printed;
-    printed.size = shownsize;
-    for (int y = 1; y <= shownsize; ++y) {
-        for (int x = 1; x <= shownsize; ++x) {
-            const binp_unit::TCell& cell = shownboard[x][y];
+    printed.size = view.shownsize;
+    for (int y = 1; y <= view.shownsize; ++y) {
+        for (int x = 1; x <= view.shownsize; ++x) {
+            const binp_unit::TCell& cell = view.shownboard[x][y];
             const bool filled = cell.kind != binp_unit::ckEmpty;
             printed.cells.push_back({static_cast<std::int8_t>(filled ? cell.digit : -1),
-                                     cell.kind == binp_unit::ckGiven || shownmode == game::mdEntry});
+                                     cell.kind == binp_unit::ckGiven || view.shownmode == game::mdEntry});
         }
     }
     printed.title = game::printTitle(Form1->caption());
     printed.documentName = game::printDocumentName(printed.title);
-    if (shownmode == game::mdPlay) {
+    if (view.shownmode == game::mdPlay) {
         printed.playersCellsOption = game::printPlayersCellsOption;
         printed.optionsTabTitle = game::printOptionsTabTitle;
     }

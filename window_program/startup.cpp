@@ -25,7 +25,6 @@ namespace {
 int start(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow, bool takesArguments)
 {
     platform::switchOffDisplayScaling();
-    Unit1::startUp();
 
     platform::Application application(argc, argv);
     std::optional<WindowArguments> arguments = WindowArguments{};

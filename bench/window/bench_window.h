@@ -63,7 +63,6 @@ inline void pressCell(Unit1::TForm1& form, int x, int y)
 // The window module at start-up, and the window shown in entry mode at 14 x 14.
 inline std::unique_ptr<Unit1::TForm1> entryWindowOfFourteen()
 {
-    Unit1::startUp();
     auto form = std::make_unique<Unit1::TForm1>();
     form->show();
     Unit1::runOperation(game::chooseSize, 14);
@@ -85,11 +84,7 @@ inline std::unique_ptr<Unit1::TForm1> playWindowOfFourteen(const std::array<std:
             }
         }
     }
-    Unit1::runOperation([](game::Game& g) {
-        game::TChanges changes;
-        game::reportAllCells(changes, g);
-        return changes;
-    });
+    Unit1::runOperation([](game::Game&) { return game::TChanges{}; });
     QApplication::processEvents();
     click(*form->playBtn);
     if (Unit1::Form1->game.mode != game::mdPlay) {

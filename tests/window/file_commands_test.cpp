@@ -209,7 +209,7 @@ protected:
                 Unit1::Form1->game.columns,
                 Unit1::Form1->game.mode,
                 Unit1::Form1->game.lastmove,
-                Unit1::ringcell,
+                Unit1::Form1->view.ringcell,
                 f.sizebox->itemIndex(),
                 f.sizebox->isEnabled(),
                 f.hintBtn->isEnabled(),
@@ -402,7 +402,7 @@ TEST_F(FileButtons, ALoadedGameGoesOnFromWhereItWasSaved)
     openFile("BIN_base", gameInPlayFile());
     ASSERT_EQ(message(), "game loaded");
     EXPECT_EQ(Unit1::Form1->game.lastmove, gameInPlayHead);
-    EXPECT_EQ(Unit1::ringcell, gameInPlayHead);
+    EXPECT_EQ(Unit1::Form1->view.ringcell, gameInPlayHead);
     const char* const rowPictures[] = {"1____0", "00____", "______", "___1__", "____10", "__1___"};
     const char* const columnPictures[] = {"10____", "_0____", "_____1", "___1__", "____1_", "0___0_"};
     for (int i = 1; i <= 6; ++i) {
@@ -537,7 +537,6 @@ TEST_F(FileButtons, AGameSavedBeforeTheWindowClosesGoesOnInANewWindow)
     mouseUp(window->saveBtn, Qt::LeftButton);
     ASSERT_EQ(window->msglabel->caption(), "puzzle saved");
     window.reset();
-    Unit1::startUp();
     window = std::make_unique<Unit1::TForm1>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

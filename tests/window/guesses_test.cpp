@@ -202,7 +202,7 @@ TEST_F(Guesses, NestedMarksShowASignEachOnAHintCellUnderTheCursorToo)
     pressKey(Qt::Key_Up);
     pressKey(Qt::Key_Right);
     pressKey(Qt::Key_Right);
-    ASSERT_EQ(Unit1::cursorcell, at(3, 1));
+    ASSERT_EQ(Unit1::Form1->view.cursorcell, at(3, 1));
     const QImage cell = cellImage(3, 1);
     EXPECT_EQ(signPixels(3, 1), 21);
     EXPECT_EQ(cell.pixelColor(0, 0), qt(colors::blue));

@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "board_play.h"
-#include "window/board_cursor.h"
+#include "window/board_view.h"
 
 namespace {
-
-using Unit1::cursorcell;
 
 // What a person sees of the game: board, chain, mode, texts, buttons, lists and the
 // desktop's dialogs and pages.
@@ -97,7 +95,7 @@ protected:
         for (int i = 1; i < y; ++i) {
             pressKey(Qt::Key_Down);
         }
-        ASSERT_EQ(cursorcell, at(x, y));
+        ASSERT_EQ(Unit1::Form1->view.cursorcell, at(x, y));
     }
 
     // The two-pixel frame just inside the grid lines of cell (x, y), in board pixels.
@@ -134,7 +132,7 @@ TEST_F(Keyboard, TheCursorMovesOneCellAStepStopsAtTheEdgesAndHomeAndEndReachTheR
         for (const Qt::Key key : c.keys) {
             pressKey(key);
         }
-        EXPECT_EQ(cursorcell, at(c.cell.first, c.cell.second));
+        EXPECT_EQ(Unit1::Form1->view.cursorcell, at(c.cell.first, c.cell.second));
     }
 }
 
@@ -144,9 +142,9 @@ TEST_F(Keyboard, TheFirstArrowShowsTheCursorOnTheHeadOfTheChain)
     pressCell(3, 2);
     pressCell(2, 4);
     pressKey(Qt::Key_Up);
-    EXPECT_EQ(cursorcell, at(2, 4));
+    EXPECT_EQ(Unit1::Form1->view.cursorcell, at(2, 4));
     pressKey(Qt::Key_Up);
-    EXPECT_EQ(cursorcell, at(2, 3));
+    EXPECT_EQ(Unit1::Form1->view.cursorcell, at(2, 3));
 }
 
 // A mouse user never sees it: nothing but the arrow keys and Home and End shows it,
@@ -161,7 +159,7 @@ TEST_F(Keyboard, NoCursorBeforeTheFirstCursorKey)
     for (const Qt::Key key : {Qt::Key_0, Qt::Key_1, Qt::Key_Delete, Qt::Key_Period, Qt::Key_PageDown}) {
         pressKey(key);
     }
-    EXPECT_EQ(cursorcell, 0);
+    EXPECT_EQ(Unit1::Form1->view.cursorcell, 0);
     EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "____", "____", "____"}));
     EXPECT_EQ(boardImage(), before);
 }
@@ -176,7 +174,7 @@ TEST_F(Keyboard, TheCursorIsABlueFrameThatCoversNothingElse)
     ASSERT_EQ(Unit1::Form1->game.lastmove, at(3, 1));
     const QImage without = boardImage();
     pressKey(Qt::Key_Down);
-    ASSERT_EQ(cursorcell, at(3, 1));
+    ASSERT_EQ(Unit1::Form1->view.cursorcell, at(3, 1));
     const QImage with = boardImage();
     int framePixels = 0;
     for (int Y = 0; Y < with.height(); ++Y) {
@@ -221,11 +219,11 @@ TEST_F(Keyboard, AMousePressTakesTheShownCursorToItsCell)
     chooseSize(4);
     pressKey(Qt::Key_Down);
     pressCell(3, 2);
-    EXPECT_EQ(cursorcell, at(3, 2));
+    EXPECT_EQ(Unit1::Form1->view.cursorcell, at(3, 2));
     EXPECT_EQ(countColour(boardImage(), interior(1, 1), qt(Unit1::colors::blue)), 0);
     EXPECT_GT(countColour(boardImage(), interior(3, 2), qt(Unit1::colors::blue)), 0);
     pressBoard(4 * Unit1::cellPitch, 20);
-    EXPECT_EQ(cursorcell, at(3, 2));
+    EXPECT_EQ(Unit1::Form1->view.cursorcell, at(3, 2));
 }
 
 TEST_F(Keyboard, ANewSizePutsTheCursorBackOnTheTopLeftCell)
@@ -234,10 +232,10 @@ TEST_F(Keyboard, ANewSizePutsTheCursorBackOnTheTopLeftCell)
     cursorTo(7, 6);
     chooseSize(4);
     processEvents();
-    EXPECT_EQ(cursorcell, at(1, 1));
+    EXPECT_EQ(Unit1::Form1->view.cursorcell, at(1, 1));
     EXPECT_GT(countColour(boardImage(), interior(1, 1), qt(Unit1::colors::blue)), 0);
     pressKey(Qt::Key_End);
-    EXPECT_EQ(cursorcell, at(4, 1));
+    EXPECT_EQ(Unit1::Form1->view.cursorcell, at(4, 1));
 }
 
 // Each key against the presses by mouse that reach the same digit, on the same board.

@@ -113,7 +113,7 @@ TEST_F(WindowTest, StartsInEntryModeOnAnEmptyTenByTenBoard)
     EXPECT_EQ(message(), "");
     EXPECT_EQ(Unit1::Form1->game.mode, game::mdEntry);
     EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
-    EXPECT_EQ(Unit1::ringcell, 0);
+    EXPECT_EQ(Unit1::Form1->view.ringcell, 0);
     EXPECT_EQ(Unit1::Form1->game.gamesize, 10);
     EXPECT_EQ(Unit1::Form1->game.fullmask, 1023);
     EXPECT_EQ(Unit1::Form1->game.validlines.size(), 84);
@@ -262,9 +262,9 @@ TEST_F(WindowTest, ASizeChoiceClearsTheBoardOfTheNewSizeAndTouchesNothingElse)
 
 TEST_F(WindowTest, ASelectionFromTheProgramRunsNoSizeChoice)
 {
-    Unit1::shownsize = Unit1::Form1->game.gamesize = 6;
+    Unit1::Form1->view.shownsize = Unit1::Form1->game.gamesize = 6;
     Unit1::Form1->game.board[2][2] = {binp_unit::ckGiven, 0};
-    Unit1::showSize();
+    Unit1::Form1->view.showSize();
     processEvents();
     EXPECT_EQ(form().sizebox->itemIndex(), 1);
     EXPECT_EQ(Unit1::Form1->game.board[2][2].kind, binp_unit::ckGiven);
@@ -300,13 +300,13 @@ TEST_F(WindowTest, HelpAndLogoOpenTheirPagesOnTheWebHost)
 // the error box shows it, and the window paints again once the size is sound.
 TEST_F(WindowTest, AnErrorInAHandlerIsShownInAnErrorBoxAndTheProgramGoesOn)
 {
-    Unit1::shownsize = 15;
+    Unit1::Form1->view.shownsize = 15;
     form().invalidate();
     processEvents();
     ASSERT_EQ(desktop.errors.size(), 1u);
     EXPECT_NE(desktop.errors.front().find("15"), std::string::npos);
 
-    Unit1::shownsize = 10;
+    Unit1::Form1->view.shownsize = 10;
     form().invalidate();
     processEvents();
     EXPECT_EQ(desktop.errors.size(), 1u);

@@ -46,7 +46,6 @@ void FakeDesktop::openUrl(const std::string& url)
 
 void WindowTest::SetUp()
 {
-    Unit1::startUp();
     platform::setDesktop(&desktop);
     platform::setClipboard(&clipboard);
     form_ = std::make_unique<Unit1::TForm1>();
@@ -138,9 +137,5 @@ void WindowTest::processEvents()
 
 void WindowTest::showBoard()
 {
-    Unit1::runOperation([](game::Game& g) {
-        game::TChanges changes;
-        game::reportAllCells(changes, g);
-        return changes;
-    });
+    Unit1::runOperation([](game::Game&) { return game::TChanges{}; });
 }

@@ -65,7 +65,7 @@ std::optional<SeenOnScreen> startWindowProgram(std::vector<std::string> argument
             const Unit1::TForm1& form = *Unit1::Form1;
             if (!form.msglabel->caption().empty()) {
                 seen = SeenOnScreen{form.msglabel->caption(), form.caption(), static_cast<int>(Unit1::Form1->game.mode),
-                                    Unit1::Form1->game.gamesize, Unit1::Form1->game.lastmove, Unit1::ringcell};
+                                    Unit1::Form1->game.gamesize, Unit1::Form1->game.lastmove, Unit1::Form1->view.ringcell};
                 QApplication::exit(0);
             }
         });

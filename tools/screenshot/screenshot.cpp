@@ -101,10 +101,7 @@ void fillSomeCells()
     board[6][2] = {binp_unit::ckHint, 0, 0, 1};
     Unit1::runOperation([](game::Game& g) {
         g.lastmove = binp_unit::packPosition(3, 3);
-        game::TChanges changes;
-        game::reportAllCells(changes, g);
-        changes.ring = g.lastmove;
-        return changes;
+        return game::TChanges{};
     });
 }
 
