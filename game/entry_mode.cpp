@@ -36,7 +36,6 @@ void entryPress(Game& g, TChanges& changes, int x, int y)
     if (!stepGiven(g.board[x][y])) {
         return;
     }
-    reportCell(changes, x, y);
     binp_unit::updateLineMasks(g, x, y);
     checkAfterChange(g, changes);
     changes.givensChanged = true;
@@ -75,7 +74,6 @@ TChanges clearCommand(Game& g)
         return changes;
     }
     binp_unit::clearBoard(g);
-    reportAllCells(changes, g);
     changes.message = "";
     changes.givensChanged = true;
     return changes;
@@ -115,7 +113,6 @@ TChanges replaceGivens(Game& g, const binp_unit::Grid& grid)
             }
         }
     }
-    reportAllCells(changes, g);
     changes.message = "";
     changes.caption = std::string(captionPrefix);
     checkAfterChange(g, changes);

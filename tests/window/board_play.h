@@ -58,9 +58,8 @@ protected:
     static void placeHint(int x, int y, std::uint8_t digit)
     {
         Unit1::runOperation([=](game::Game& g) {
-            game::TChanges changes;
-            game::placeHintCell(g, changes, x, y, digit);
-            return changes;
+            game::placeHintCell(g, x, y, digit);
+            return game::TChanges{};
         });
     }
 

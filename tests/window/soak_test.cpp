@@ -304,6 +304,20 @@ private:
         }
         std::ranges::sort(marked);
         EXPECT_EQ(signedCells(), marked);
+        // The view draws only the cells that differ: its record holds the game's cells,
+        // and whatever it left undrawn, a full repaint of the board would bring to light.
+        const game::Game& g = Unit1::Form1->game;
+        for (int y = 1; y <= g.gamesize; ++y) {
+            for (int x = 1; x <= g.gamesize; ++x) {
+                binp_unit::TCell cell = g.board[x][y];
+                cell.link = 0;
+                EXPECT_TRUE(Unit1::Form1->view.shownboard[x][y] == cell) << "the view shows another cell at " << x << ", " << y;
+            }
+        }
+        const QImage drawn = boardImage();
+        form().gamebox->invalidate();
+        processEvents();
+        EXPECT_TRUE(boardImage() == drawn) << "a full repaint shows cells the view did not draw";
         EXPECT_TRUE(desktop.errors.empty()) << desktop.errors.front();
     }
 
