@@ -9,11 +9,13 @@
 #include <vector>
 #include <string>
 
+#include "accessible_names.h"
 #include "board_cursor.h"
 #include "check_panel.h"
 #include "colors.h"
 #include "form1.h"
 #include "board_size.h"
+#include "game/board_speech.h"
 #include "puzzle/binp_unit.h"
 
 namespace Unit1 {
@@ -185,6 +187,14 @@ void drawAllCells()
     }
 }
 
+void showHeard(platform::Label& label, const std::string& text)
+{
+    if (text != label.caption()) {
+        Form1->news.hear(game::spokenText(text));
+    }
+    label.setCaption(text);
+}
+
 void showChanges(const game::TChanges& changes)
 {
     TForm1& form = *Form1;
@@ -192,10 +202,16 @@ void showChanges(const game::TChanges& changes)
         shownboard[binp_unit::packedColumn(shown.position)][binp_unit::packedRow(shown.position)] = shown.cell;
     }
     if (changes.sizeApplied) {
-        shownsize = changes.size;
+        if (changes.size != shownsize) {
+            shownsize = changes.size;
+            form.news.hear(boardName());
+        }
         showSize();
     }
     if (changes.controls) {
+        if (*changes.controls != shownmode) {
+            form.news.hear(*changes.controls == game::mdPlay ? "play mode" : "entry mode");
+        }
         shownmode = *changes.controls;
         form.sizebox->setEnabled(*changes.controls == game::mdEntry);
         form.hintBtn->setEnabled(*changes.controls == game::mdPlay);
@@ -211,7 +227,7 @@ void showChanges(const game::TChanges& changes)
         setRing(*changes.ring);
     }
     if (changes.message) {
-        form.msglabel->setCaption(*changes.message);
+        showHeard(*form.msglabel, *changes.message);
     }
     if (changes.caption) {
         form.setCaption(*changes.caption);
@@ -219,7 +235,7 @@ void showChanges(const game::TChanges& changes)
     if (changes.checkPanel) {
         showCheckPanel(*changes.checkPanel);
     }
-    announceCursorCellChange();
+    form.news.tellSoon();
 }
 
 // The ring a command left standing stands again: the platform repaints the board

@@ -2,6 +2,7 @@
 // column leaves room for, so that no text of the panel can reach past the window.
 #include "check_panel.h"
 
+#include "board_view.h"
 #include "colors.h"
 #include "form1.h"
 #include "window_faces.h"
@@ -33,8 +34,8 @@ void createCheckPanel(TForm1& form)
 
 void showCheckPanel(const game::TCheckPanelText& text)
 {
-    Form1->checklabel->setCaption(text.verdict);
-    Form1->levellabel->setCaption(text.level);
+    showHeard(*Form1->checklabel, text.verdict);
+    showHeard(*Form1->levellabel, text.level);
 }
 
 }  // namespace Unit1

@@ -17,6 +17,7 @@
 #include "platform/paint_box.h"
 #include "platform/picture.h"
 #include "platform/speed_button.h"
+#include "spoken_news.h"
 #include "unit1.h"
 
 namespace Unit1 {
@@ -56,6 +57,9 @@ public:
     // The one game the program plays; only game_operation.h reaches it: runOperation
     // changes it, askGame reads it.
     game::Game game;
+
+    // What a screen reader is told after each event.
+    SpokenNews news{*this};
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);

@@ -60,6 +60,7 @@ void TForm1::randomBtnClick(QObject*)
 void TForm1::levelboxClick(QObject*)
 {
     levelbox->clearFocus();
+    news.hear("level " + std::string(binp_unit::levelName(chosenLevel())));
 }
 
 }  // namespace Unit1
