@@ -17,10 +17,14 @@ Notice::Notice(QWidget* parent) : QWidget(parent), notification_(new QWidget(thi
     notification_->hide();
 }
 
+// The status bar bears the news as its name too: a screen reader's status-line command
+// reads the bar by its name, passing over a child too small to see.
 void Notice::tell(const std::string& text)
 {
+    const QString news = QString::fromStdString(text);
     notification_->hide();
-    notification_->setAccessibleName(QString::fromStdString(text));
+    setAccessibleName(news);
+    notification_->setAccessibleName(news);
     notification_->show();
 }
 

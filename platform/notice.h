@@ -2,7 +2,8 @@
 // input; to a screen reader it is a status bar that holds one notification, the
 // latest news, shown anew with every piece of news, which a screen reader says as it
 // appears (Orca does, with its default settings, and keeps it among its messages).
-// The status bar answers a screen reader's command that reads the status line.
+// The status bar, named by the news too, answers a screen reader's command that reads
+// the status line.
 #pragma once
 
 #include <QWidget>

@@ -187,14 +187,6 @@ void drawAllCells()
     }
 }
 
-void showHeard(platform::Label& label, const std::string& text)
-{
-    if (text != label.caption()) {
-        Form1->news.hear(game::spokenText(text));
-    }
-    label.setCaption(text);
-}
-
 void showChanges(const game::TChanges& changes)
 {
     TForm1& form = *Form1;
@@ -227,7 +219,9 @@ void showChanges(const game::TChanges& changes)
         setRing(*changes.ring);
     }
     if (changes.message) {
-        showHeard(*form.msglabel, *changes.message);
+        // Said again when it stands already: the answer to a command given again.
+        form.news.hear(game::spokenText(*changes.message));
+        form.msglabel->setCaption(*changes.message);
     }
     if (changes.caption) {
         form.setCaption(*changes.caption);

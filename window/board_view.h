@@ -12,12 +12,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "board_size.h"
 #include "game/changes.h"
 #include "platform/canvas.h"
-#include "platform/label.h"
 
 namespace Unit1 {
 
@@ -56,8 +54,5 @@ void drawAllCells();
 // message line and the check panel, and a change of what the cursor's cell holds are
 // told to assistive technology (spoken_news.h).
 void showChanges(const game::TChanges& changes);
-
-// label shows text; a text other than the one it showed is heard too.
-void showHeard(platform::Label& label, const std::string& text);
 
 }  // namespace Unit1

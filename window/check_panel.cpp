@@ -2,9 +2,11 @@
 // column leaves room for, so that no text of the panel can reach past the window.
 #include "check_panel.h"
 
-#include "board_view.h"
+#include <string>
+
 #include "colors.h"
 #include "form1.h"
+#include "game/board_speech.h"
 #include "window_faces.h"
 
 namespace Unit1 {
@@ -22,6 +24,15 @@ platform::Label* panelLabel(TForm1& form, int top)
     platform::applyFont(*label, platform::fontOf(faces::text, colors::windowText));
     label->setGeometry(panelLeft, top, panelWidth, label->sizeHint().height());
     return label;
+}
+
+// label shows text; a text other than the one it showed is heard too.
+void showHeard(platform::Label& label, const std::string& text)
+{
+    if (text != label.caption()) {
+        Form1->news.hear(game::spokenText(text));
+    }
+    label.setCaption(text);
 }
 
 }  // namespace

@@ -80,8 +80,7 @@ class OrcaSession:
         self.env = env
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi-bus")
         self._wait_until(self._x_answers, 30, "the X server")
-        self._spawn(["openbox", "--sm-disable"], "openbox")
-        self._wait_until(self._x_has_window_manager, 30, "the window manager")
+        self._start_window_manager()
         # Started here rather than by Orca, so that Orca finds it ready and the session
         # ends it.
         os.makedirs(os.path.join(self.logs, "speechd"))
@@ -95,6 +94,21 @@ class OrcaSession:
         self._wait_until(lambda: self._log_holds("SPEECH OUTPUT"), 30, "Orca's first words")
         time.sleep(1.0)
         self.read_new()
+
+    def _start_window_manager(self):
+        # Now and then openbox cannot open a display that has just begun to answer,
+        # and gives up at once; it is started again.
+        for attempt in range(5):
+            openbox = self._spawn(["openbox", "--sm-disable"], "openbox-%d" % attempt)
+            deadline = time.monotonic() + 15
+            while time.monotonic() < deadline and openbox.poll() is None:
+                if self._x_has_window_manager():
+                    return
+                time.sleep(0.1)
+            if openbox.poll() is None:
+                break
+            time.sleep(0.5)
+        raise SessionError("openbox did not start on %s" % self.env["DISPLAY"])
 
     def _configure_speech(self, env):
         config = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
@@ -193,11 +207,12 @@ class OrcaSession:
         raise SessionError("waited in vain for " + what)
 
     def key(self, name, expect=None, seconds=10, quiet=0.4):
-        """Presses the key name (xdotool's names) and returns what was said after it:
+        """Presses the key name (xdotool's names; several, apart by spaces, one right
+        after the other) and returns what was said after it:
         until something matching expect (a regular expression) was said, and then
         until Orca has been quiet for quiet seconds."""
         self.read_new()
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=self.env, check=True,
+        subprocess.run(["xdotool", "key", "--clearmodifiers"] + name.split(), env=self.env, check=True,
                        stdin=subprocess.DEVNULL)
         return self.listen(expect, seconds, quiet)
 

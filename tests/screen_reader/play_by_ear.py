@@ -7,7 +7,8 @@ player who hears only what Orca says: a 6 x 6 puzzle from "random", read cell by
 cell with the cursor keys, solved (by TAVREL's own solver, as a player would think it
 through), a mistake made and found by the coach, a hint asked for and put away, the
 coach's step taken back, the original puzzle restored with "org", and every cell
-filled to "Game Solved". Each step checks what was said: every changed cell and
+filled to "Game Solved"; the screen reader's title and status-line commands on the way.
+Each step checks what was said: every changed cell and
 every new message heard once, one cell per arrow key, no colon or semicolon in the
 texts of the cells and lines, nothing said twice in a row.
 """
@@ -15,6 +16,7 @@ texts of the cells and lines, nothing said twice in a row.
 import re
 import subprocess
 import sys
+import time
 
 from orca_session import OrcaSession, SessionError
 
@@ -82,6 +84,19 @@ class Player:
         return said
 
 
+def breaks_no_rule_at_once(givens, cell, digit):
+    """Whether digit in cell, beside the givens, leaves its row and column without three
+    equal digits side by side and without more than half of one digit."""
+    board = dict(givens)
+    board[cell] = str(digit)
+    row, column = cell
+    for line in ([board[(row, c)] for c in range(1, SIZE + 1)], [board[(r, column)] for r in range(1, SIZE + 1)]):
+        text = "".join(d or "." for d in line)
+        if "000" in text or "111" in text or text.count(str(digit)) > SIZE // 2:
+            return False
+    return True
+
+
 def solve(tavrel, givens):
     text = "\n".join("".join(givens.get((r, c), "") or "." for c in range(1, SIZE + 1))
                      for r in range(1, SIZE + 1)) + "\n"
@@ -103,6 +118,12 @@ def play(session, tavrel):
     said = player.press("r", r"1 solution")
     check(any("medium" in u for u in said), "the level of the new puzzle", said)
 
+    # The screen reader's own commands: the title, and (pressed twice) the status
+    # line, which holds the latest news.
+    player.press("Insert+KP_Enter", r"^Tavrel: $")
+    time.sleep(1)  # else Orca takes the next press for the second of a pair
+    player.press("Insert+KP_Enter Insert+KP_Enter", r"1 solution\. medium statusbar")
+
     # On the board: the board named once, then the cell and its lines.
     said = player.press("Down", r"^row 1, column 1, ")
     player.row = player.column = 1
@@ -122,8 +143,9 @@ def play(session, tavrel):
 
     check(any("play mode" in u for u in player.press("p", r"play mode")), "play mode", [])
 
-    # A mistake, found by the coach and taken back.
-    wrong = next(cell for cell in sorted(givens) if givens[cell] == "")
+    # A mistake that breaks no rule yet, found by the coach and taken back.
+    wrong = next(cell for cell in sorted(givens)
+                 if givens[cell] == "" and breaks_no_rule_at_once(givens, cell, 1 - int(solution[cell])))
     player.go(*wrong)
     player.type_digit(1 - int(solution[wrong]))
     player.press("c", r"mistake in row %d column %d" % wrong)

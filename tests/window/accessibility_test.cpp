@@ -414,6 +414,7 @@ TEST_F(News, EachEventsNewsIsToldOnceInOneNotification)
     pressKey(Qt::Key_L);
     EXPECT_EQ(told(), (std::vector<std::string>{"level hard"}));
     EXPECT_EQ(nameOf(describe(notice().notification())), "level hard");
+    EXPECT_EQ(nameOf(describe(&notice())), "level hard");
 }
 
 TEST_F(News, AMessageIsHeardWithItsKeyNamesAsWords)
@@ -429,6 +430,15 @@ TEST_F(News, AMessageIsHeardWithItsKeyNamesAsWords)
     ASSERT_EQ(heard.size(), 1U);
     EXPECT_EQ(heard[0].find('<'), std::string::npos);
     EXPECT_NE(heard[0].find("space for next hint, escape to cancel hint"), std::string::npos);
+}
+
+// The message line keeps its text when a command gives the same answer again; the
+// ear hears the answer again, as the command was given again.
+TEST_F(News, AnAnswerGivenAgainIsHeardAgain)
+{
+    pressKey(Qt::Key_S, Qt::ControlModifier);
+    pressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(told(), (std::vector<std::string>{"select PLAY for game saving", "select PLAY for game saving"}));
 }
 
 // While the cursor is shown, a key says its cell again even when nothing moved or
