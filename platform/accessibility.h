@@ -4,8 +4,7 @@
 //
 //   form          a window (a frame), named by its caption and described by its
 //                 accessible description, which a screen reader says when the
-//                 window is entered and, while nothing in it has the focus,
-//                 whenever it changes
+//                 window is entered
 //   notice        a status bar holding a notification named by the news
 //                 (platform/notice.h)
 //   speed button  a button named by its caption; a grouped one is checkable and

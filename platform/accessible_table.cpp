@@ -217,9 +217,9 @@ private:
     mutable std::map<int, QAccessible::Id> cells_;
 };
 
-void announceCell(PaintBox& box, int index, QAccessible::Event type)
+void announceFocus(PaintBox& box, int index)
 {
-    QAccessibleEvent event(&box, type);
+    QAccessibleEvent event(&box, QAccessible::Focus);
     event.setChild(index);
     QAccessible::updateAccessibility(&event);
 }
@@ -231,22 +231,12 @@ QAccessibleInterface* describeTable(PaintBox* box)
     return new AccessibleTable(box);
 }
 
-void announceCellFocus(PaintBox& box, int index)
-{
-    announceCell(box, index, QAccessible::Focus);
-}
-
-void announceCellChange(PaintBox& box, int index)
-{
-    announceCell(box, index, QAccessible::NameChanged);
-}
-
 void renewCellFocus(PaintBox& box, int index)
 {
     if (auto* table = dynamic_cast<AccessibleTable*>(QAccessible::queryAccessibleInterface(&box))) {
         table->forgetCell(index);
     }
-    announceCellFocus(box, index);
+    announceFocus(box, index);
 }
 
 void announceTableReset(PaintBox& box)

@@ -21,13 +21,9 @@ class PaintBox;
 // The table that describes box, whose cells.size must be set.
 QAccessibleInterface* describeTable(PaintBox* box);
 
-// Tells assistive technology that the cell at index (row * size + column) of box has
-// become the focused one, or that the name of that cell has changed.
-void announceCellFocus(PaintBox& box, int index);
-void announceCellChange(PaintBox& box, int index);
-
-// The cell at index becomes a new object for assistive technology (one that holds it
-// still finds it invalid), and the focused one: a screen reader says it as it now is.
+// The cell at index (row * size + column) of box becomes a new object for assistive
+// technology (one that holds the old one finds it gone), and the focused one: a screen
+// reader says it as it now is.
 void renewCellFocus(PaintBox& box, int index);
 
 // Tells assistive technology that the table's size may have changed: every cell it

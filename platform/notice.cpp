@@ -28,9 +28,4 @@ void Notice::tell(const std::string& text)
     notification_->show();
 }
 
-std::string Notice::text() const
-{
-    return notification_->accessibleName().toStdString();
-}
-
 }  // namespace platform

@@ -20,7 +20,6 @@ public:
 
     // text becomes the news, shown anew even when it is the news shown already.
     void tell(const std::string& text);
-    std::string text() const;
 
     // The notification inside, as assistive technology finds it.
     QWidget* notification() const { return notification_; }

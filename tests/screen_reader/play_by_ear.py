@@ -154,12 +154,13 @@ def play(session, tavrel):
 
     # A hint, put away; the coach's step, taken back.
     player.press("Return", r"^Hint found ")
-    player.press("Escape", r"^row %d, column %d, " % wrong)
+    # Each of these keys says the cursor's cell, after whatever news it brings.
+    player.press("Escape", r"row %d, column %d, " % wrong)
     player.press("c", r"row \d+ column \d+ = [01]")
-    player.press("BackSpace", r"^row %d, column %d, " % wrong)
+    player.press("BackSpace", r"row %d, column %d, " % wrong)
 
     # The original puzzle again, then every empty cell filled.
-    player.press("o", r"^row %d, column %d, empty" % wrong)
+    player.press("o", r"row %d, column %d, empty" % wrong)
     last = None
     for row in range(1, SIZE + 1):
         columns = range(1, SIZE + 1) if row % 2 else range(SIZE, 0, -1)
