@@ -72,8 +72,6 @@ class OrcaSession:
             env.pop(variable, None)
         env["QT_ACCESSIBILITY"] = "1"
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        env["NO_AT_BRIDGE"] = "0"
-        env["GTK_MODULES"] = ""
         self._configure_speech(env)
         env["DISPLAY"] = self._start_x_server(env)
         self._start_session_bus(env)
