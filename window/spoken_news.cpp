@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <QString>
+#include <algorithm>
 #include <utility>
 
 #include "board_cursor.h"
@@ -36,7 +37,7 @@ void SpokenNews::introduce(const std::string& introduction)
 
 void SpokenNews::hear(const std::string& text)
 {
-    if (!text.empty()) {
+    if (!text.empty() && std::find(heard_.begin(), heard_.end(), text) == heard_.end()) {
         heard_.push_back(text);
         tellSoon();
     }

@@ -33,7 +33,8 @@ public:
     // What the window says of itself when entered, from now on; nothing heard so far
     // is said.
     void introduce(const std::string& introduction);
-    // text is shown anew; an empty text says nothing.
+    // text is news of this event; an empty text, or one heard already in the same
+    // event, says nothing more.
     void hear(const std::string& text);
     // The keyboard cursor went to another cell.
     void cursorMoved();

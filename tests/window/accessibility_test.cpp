@@ -432,6 +432,20 @@ TEST_F(News, AMessageIsHeardWithItsKeyNamesAsWords)
     EXPECT_NE(heard[0].find("space for next hint, escape to cancel hint"), std::string::npos);
 }
 
+// Two puzzles from "random" may well have the same verdict and level: each is heard
+// with them, once.
+TEST_F(News, EveryPuzzleFromRandomIsHeardWithItsVerdictAndLevel)
+{
+    chooseSize(6);
+    told();
+    for (int press = 0; press < 2; ++press) {
+        click(form().randomBtn);
+        const std::string news = form().checklabel->caption() + ". " + form().levellabel->caption();
+        EXPECT_EQ(told(), (std::vector<std::string>{news}));
+    }
+    EXPECT_EQ(form().checklabel->caption(), "1 solution");
+}
+
 // The message line keeps its text when a command gives the same answer again; the
 // ear hears the answer again, as the command was given again.
 TEST_F(News, AnAnswerGivenAgainIsHeardAgain)
