@@ -17,7 +17,10 @@ import sys
 import time
 
 # Orca writes its log block-buffered; opened line-buffered, every utterance can be
-# read as soon as it is said.
+# read as soon as it is said. And Orca refuses to start while any other Orca of the
+# same user runs, in whatever session (another test, the user's own screen reader);
+# this one has a session of its own, so that check is left out, and no other Orca is
+# touched.
 ORCA_LAUNCHER = r"""
 import builtins, sys
 plain_open = builtins.open
@@ -27,7 +30,10 @@ def line_buffered_open(file, mode="r", buffering=-1, *args, **kwargs):
     return plain_open(file, mode, buffering, *args, **kwargs)
 builtins.open = line_buffered_open
 sys.argv = ["/usr/bin/orca", "--debug-file=" + sys.argv[1]]
-exec(compile(plain_open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"))
+launcher = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
+exec(compile(plain_open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"), launcher)
+launcher["otherOrcas"] = lambda: []
+sys.exit(launcher["main"]())
 """
 
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{.*)?$", re.M)
