@@ -36,15 +36,20 @@ void describeBoardCells(TForm1& form)
     cells.focused = []() -> std::optional<int> {
         return cursorcell != 0 ? std::optional(cursorCellIndex()) : std::nullopt;
     };
-    cells.description = [focused = cells.focused](int row, int column) {
-        return focused() == row * shownsize + column ? cursorLinesSpeech() : std::string();
+    cells.description = [&form, focused = cells.focused](int row, int column) {
+        return focused() == row * shownsize + column ? form.news.cellDescription() : std::string();
     };
+}
+
+std::string boardName()
+{
+    const std::string size = std::to_string(shownsize);
+    return "board, " + size + " by " + size;
 }
 
 void nameBoard()
 {
-    const std::string size = std::to_string(shownsize);
-    Form1->gamebox->setAccessibleName(QString::fromStdString("board, " + size + " by " + size));
+    Form1->gamebox->setAccessibleName(QString::fromStdString(boardName()));
 }
 
 }  // namespace Unit1

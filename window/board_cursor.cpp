@@ -3,14 +3,12 @@
 #include "board_cursor.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "board_view.h"
 #include "form1.h"
 #include "game_operation.h"
 #include "game/board_speech.h"
 #include "game/cell_keys.h"
-#include "platform/accessible_table.h"
 #include "puzzle/binp_unit.h"
 #include "unit1.h"
 
@@ -21,15 +19,6 @@ namespace {
 // The lines that the last move of the cursor entered; both after a move from nowhere.
 bool enteredRow = false;
 bool enteredColumn = false;
-// What assistive technology was last told the cursor's cell holds.
-std::string cellAnnounced;
-
-std::string cursorCellSpeech()
-{
-    return game::cellSpeechAt(shownboard, shownHead(), binp_unit::packedColumn(cursorcell),
-                              binp_unit::packedRow(cursorcell));
-}
-
 void placeCursor(std::uint8_t to)
 {
     const std::uint8_t from = cursorcell;
@@ -43,8 +32,7 @@ void placeCursor(std::uint8_t to)
         drawCursorFrame(binp_unit::packedColumn(from), binp_unit::packedRow(from), false);
     }
     drawCursorFrame(binp_unit::packedColumn(to), binp_unit::packedRow(to), true);
-    cellAnnounced = cursorCellSpeech();
-    platform::announceCellFocus(*Form1->gamebox, cursorCellIndex());
+    Form1->news.cursorMoved();
 }
 
 }  // namespace
@@ -108,16 +96,10 @@ void cursorCellKey(std::optional<std::uint8_t> digit)
     }
 }
 
-void announceCursorCellChange()
+std::string cursorCellSpeech()
 {
-    if (cursorcell == 0) {
-        return;
-    }
-    std::string speech = cursorCellSpeech();
-    if (speech != cellAnnounced) {
-        cellAnnounced = std::move(speech);
-        platform::announceCellChange(*Form1->gamebox, cursorCellIndex());
-    }
+    return game::cellSpeechAt(shownboard, shownHead(), binp_unit::packedColumn(cursorcell),
+                              binp_unit::packedRow(cursorcell));
 }
 
 int cursorCellIndex()
@@ -132,7 +114,7 @@ std::string cursorLinesSpeech()
         speech = game::lineSpeechAt(shownboard, shownsize, binp_unit::orRow, binp_unit::packedRow(cursorcell));
     }
     if (enteredColumn) {
-        speech += (speech.empty() ? "" : "; ") +
+        speech += (speech.empty() ? "" : ". ") +
                   game::lineSpeechAt(shownboard, shownsize, binp_unit::orColumn, binp_unit::packedColumn(cursorcell));
     }
     return speech;

@@ -6,7 +6,7 @@
 // or on the top-left cell with an empty chain; from then on it stays shown: the cursor
 // keys move it and stop at the edges, a press of the mouse on a cell takes it there,
 // and a new board size puts it back on the top-left cell. Each of these moves is
-// announced to assistive technology as the board's focused cell.
+// told to assistive technology as the board's focused cell (spoken_news.h).
 #pragma once
 
 #include <cstdint>
@@ -36,16 +36,16 @@ void cursorToTopLeft();
 // through game::cellKey; nothing while the cursor is not shown.
 void cursorCellKey(std::optional<std::uint8_t> digit);
 
-// Tells assistive technology that the cursor's cell holds something else than it did
-// when last announced, if it does; nothing while the cursor is not shown.
-void announceCursorCellChange();
+// What a screen reader says of the cursor's cell (game::cellSpeechAt); the cursor
+// must be shown.
+std::string cursorCellSpeech();
 
 // The cursor's cell as the board's accessible table counts its cells, row by row from
 // 0; the cursor must be shown.
 int cursorCellIndex();
 
 // What a screen reader says after the name of the cursor's cell: what the row, the
-// column or both hold that the cursor's last move entered, "; " between them.
+// column or both hold that the cursor's last move entered, ". " between them.
 std::string cursorLinesSpeech();
 
 }  // namespace Unit1

@@ -9,12 +9,14 @@
 #include <vector>
 #include <string>
 
+#include "accessible_names.h"
 #include "board_cursor.h"
 #include "check_panel.h"
 #include "colors.h"
 #include "form1.h"
 #include "board_size.h"
 #include "guess_view.h"
+#include "game/board_speech.h"
 #include "puzzle/binp_unit.h"
 
 namespace Unit1 {
@@ -198,10 +200,16 @@ void showChanges(const game::TChanges& changes)
         shownboard[binp_unit::packedColumn(shown.position)][binp_unit::packedRow(shown.position)] = shown.cell;
     }
     if (changes.sizeApplied) {
-        shownsize = changes.size;
+        if (changes.size != shownsize) {
+            shownsize = changes.size;
+            form.news.hear(boardName());
+        }
         showSize();
     }
     if (changes.controls) {
+        if (*changes.controls != shownmode) {
+            form.news.hear(*changes.controls == game::mdPlay ? "play mode" : "entry mode");
+        }
         shownmode = *changes.controls;
         form.sizebox->setEnabled(*changes.controls == game::mdEntry);
         form.hintBtn->setEnabled(*changes.controls == game::mdPlay);
@@ -217,6 +225,8 @@ void showChanges(const game::TChanges& changes)
         setRing(*changes.ring);
     }
     if (changes.message) {
+        // Said again when it stands already: the answer to a command given again.
+        form.news.hear(game::spokenText(*changes.message));
         form.msglabel->setCaption(*changes.message);
     }
     if (changes.caption) {
@@ -226,7 +236,7 @@ void showChanges(const game::TChanges& changes)
         showCheckPanel(*changes.checkPanel);
     }
     showLineCounts(changes);
-    announceCursorCellChange();
+    form.news.tellSoon();
 }
 
 // The ring a command left standing stands again: the platform repaints the board

@@ -51,8 +51,9 @@ void drawAllCells();
 // Shows what an operation of the game changed: the board's size, the controls of the
 // mode, the button put down, the marks (those of the operation before wiped), the
 // cells, the ring, the message line and the caption, and the check panel's text
-// (game::completeChanges settles it). A change of what the cursor's cell holds is
-// announced to assistive technology.
+// (game::completeChanges settles it). A new mode, a new size, every new text of the
+// message line and the check panel, and a change of what the cursor's cell holds are
+// told to assistive technology (spoken_news.h).
 void showChanges(const game::TChanges& changes);
 
 }  // namespace Unit1

@@ -2,8 +2,11 @@
 // column leaves room for, so that no text of the panel can reach past the window.
 #include "check_panel.h"
 
+#include <string>
+
 #include "colors.h"
 #include "form1.h"
+#include "game/board_speech.h"
 #include "window_faces.h"
 
 namespace Unit1 {
@@ -23,6 +26,15 @@ platform::Label* panelLabel(TForm1& form, int top)
     return label;
 }
 
+// label shows text; a text other than the one it showed is heard too.
+void showHeard(platform::Label& label, const std::string& text)
+{
+    if (text != label.caption()) {
+        Form1->news.hear(game::spokenText(text));
+    }
+    label.setCaption(text);
+}
+
 }  // namespace
 
 void createCheckPanel(TForm1& form)
@@ -33,8 +45,8 @@ void createCheckPanel(TForm1& form)
 
 void showCheckPanel(const game::TCheckPanelText& text)
 {
-    Form1->checklabel->setCaption(text.verdict);
-    Form1->levellabel->setCaption(text.level);
+    showHeard(*Form1->checklabel, text.verdict);
+    showHeard(*Form1->levellabel, text.level);
 }
 
 }  // namespace Unit1

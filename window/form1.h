@@ -21,6 +21,7 @@
 #include "platform/paint_box.h"
 #include "platform/picture.h"
 #include "platform/speed_button.h"
+#include "spoken_news.h"
 #include "unit1.h"
 
 namespace Unit1 {
@@ -71,6 +72,9 @@ public:
     // it: the cells that carry a mark's sign, and whether the line counts are drawn.
     std::vector<std::uint8_t> shownGuessMarks;
     bool shownLineCounts = false;
+
+    // What a screen reader is told after each event.
+    SpokenNews news{*this};
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);
