@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "puzzle/binp_unit.h"
 
@@ -43,14 +45,29 @@ std::string countWord(int count)
 
 std::string cellSpeech(int row, int column, const binp_unit::TCell& cell, bool ringed)
 {
-    return "row " + std::to_string(row) + ", column " + std::to_string(column) + ": " + holding(cell) +
+    return "row " + std::to_string(row) + ", column " + std::to_string(column) + ", " + holding(cell) +
            (ringed ? ", ringed" : "");
 }
 
 std::string lineSpeech(binp_unit::TOrientation orientation, int line, int zeros, int ones, int half)
 {
-    return std::string(orientation == binp_unit::orRow ? "row " : "column ") + std::to_string(line) + ": " + counted(zeros, "zero", "zeros") +
+    return std::string(orientation == binp_unit::orRow ? "row " : "column ") + std::to_string(line) + ", " + counted(zeros, "zero", "zeros") +
            ", " + counted(ones, "one", "ones") + " of " + countWord(half);
+}
+
+std::string spokenText(const std::string& shown)
+{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> keyWords{{
+        {"<SPACE>", "space"},
+        {"<ECS>", "escape"},
+    }};
+    std::string spoken = shown;
+    for (const auto& [key, word] : keyWords) {
+        for (std::size_t at = spoken.find(key); at != std::string::npos; at = spoken.find(key, at + word.size())) {
+            spoken.replace(at, key.size(), word);
+        }
+    }
+    return spoken;
 }
 
 std::string cellSpeechAt(const BoardCells& cells, std::uint8_t head, int x, int y)

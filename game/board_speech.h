@@ -1,11 +1,13 @@
 // What a screen reader says of the board: a cell by its row, its column and what it
 // holds, and a line by how many of each digit it holds out of the half it may hold.
 //
-//   "row 3, column 5: 1, given"     "row 3, column 5: empty"
-//   "row 2, column 1: 0, yours"     "row 2, column 1: 1, hint, ringed"
-//   "row 3: four zeros, two ones of seven"   "column 1: no zeros, one one of two"
+//   "row 3, column 5, 1, given"     "row 3, column 5, empty"
+//   "row 2, column 1, 0, yours"     "row 2, column 1, 1, hint, ringed"
+//   "row 3, four zeros, two ones of seven"   "column 1, no zeros, one one of two"
 //
 // Counts are words, as they are spoken; "ringed" marks the head of the move chain.
+// Commas alone part the words: a screen reader at its usual punctuation level says
+// colons and semicolons aloud, as words.
 // Every function takes plain values: the window reads out the cells it shows.
 #pragma once
 
@@ -27,6 +29,11 @@ std::string cellSpeech(int row, int column, const binp_unit::TCell& cell, bool r
 // The row or column numbered line that holds zeros and ones out of half of each a
 // full line holds.
 std::string lineSpeech(binp_unit::TOrientation orientation, int line, int zeros, int ones, int half);
+
+// A text of the message line or the check panel as it is to be heard: the key names
+// in angle brackets, "<SPACE>" and "<ECS>", as the words "space" and "escape", and
+// everything else as shown.
+std::string spokenText(const std::string& shown);
 
 // cellSpeech for cell (x, y) of cells, ringed when head (packed, 0 = no chain) is it.
 std::string cellSpeechAt(const BoardCells& cells, std::uint8_t head, int x, int y);

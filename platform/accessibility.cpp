@@ -6,7 +6,9 @@
 #include <QAccessibleWidget>
 
 #include "accessible_table.h"
+#include "form.h"
 #include "label.h"
+#include "notice.h"
 #include "paint_box.h"
 #include "picture.h"
 #include "speed_button.h"
@@ -56,6 +58,16 @@ QAccessibleInterface* describe(const QString&, QObject* object)
     }
     if (auto* picture = qobject_cast<Picture*>(object)) {
         return new QAccessibleWidget(picture, picture->accessibleRole());
+    }
+    if (auto* notice = qobject_cast<Notice*>(object)) {
+        return new QAccessibleWidget(notice, QAccessible::StatusBar);
+    }
+    if (auto* widget = qobject_cast<QWidget*>(object);
+        widget != nullptr && qobject_cast<Notice*>(widget->parentWidget()) != nullptr) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
+    if (auto* form = qobject_cast<Form*>(object)) {
+        return new QAccessibleWidget(form, QAccessible::Window);
     }
     if (auto* box = qobject_cast<PaintBox*>(object)) {
         if (box->cells.size) {

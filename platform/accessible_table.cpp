@@ -110,7 +110,7 @@ private:
 // Nothing on the board is selected: the focused cell is where the keys act.
 class AccessibleTable final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit AccessibleTable(PaintBox* box) : QAccessibleWidget(box, QAccessible::Table) {}
+    explicit AccessibleTable(PaintBox* box) : QAccessibleWidget(box, QAccessible::Grouping) {}
     ~AccessibleTable() override { forgetCells(); }
     AccessibleTable(const AccessibleTable&) = delete;
     AccessibleTable& operator=(const AccessibleTable&) = delete;
@@ -195,6 +195,14 @@ public:
 
     void modelChange(QAccessibleTableModelChangeEvent*) override { forgetCells(); }
 
+    void forgetCell(int index)
+    {
+        if (const auto known = cells_.find(index); known != cells_.end()) {
+            QAccessible::deleteAccessibleInterface(known->second);
+            cells_.erase(known);
+        }
+    }
+
 private:
     PaintBox& box() const { return *static_cast<PaintBox*>(widget()); }
 
@@ -209,9 +217,9 @@ private:
     mutable std::map<int, QAccessible::Id> cells_;
 };
 
-void announceCell(PaintBox& box, int index, QAccessible::Event type)
+void announceFocus(PaintBox& box, int index)
 {
-    QAccessibleEvent event(&box, type);
+    QAccessibleEvent event(&box, QAccessible::Focus);
     event.setChild(index);
     QAccessible::updateAccessibility(&event);
 }
@@ -223,14 +231,12 @@ QAccessibleInterface* describeTable(PaintBox* box)
     return new AccessibleTable(box);
 }
 
-void announceCellFocus(PaintBox& box, int index)
+void renewCellFocus(PaintBox& box, int index)
 {
-    announceCell(box, index, QAccessible::Focus);
-}
-
-void announceCellChange(PaintBox& box, int index)
-{
-    announceCell(box, index, QAccessible::NameChanged);
+    if (auto* table = dynamic_cast<AccessibleTable*>(QAccessible::queryAccessibleInterface(&box))) {
+        table->forgetCell(index);
+    }
+    announceFocus(box, index);
 }
 
 void announceTableReset(PaintBox& box)

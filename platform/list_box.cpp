@@ -114,4 +114,14 @@ void ListBox::setItemIndex(int index)
     setCurrentRow(index);
 }
 
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (hasFocus()) {
+        QListWidget::currentChanged(current, previous);
+    } else {
+        // The list view's own handler tells of the focus, then runs this one.
+        QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
+    }
+}
+
 }  // namespace platform

@@ -25,6 +25,12 @@ public:
     void setItemIndex(int index);
 
     NotifyEvent onClick;
+
+protected:
+    // A list without the keyboard focus moves its current entry without telling
+    // assistive technology that the entry is focused: a screen reader would follow
+    // that focus away from where the keys act.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };
 
 }  // namespace platform

@@ -38,14 +38,19 @@ void describeBoardCells(TForm1& form)
         return view.cursorcell != 0 ? std::optional(view.cursorCellIndex()) : std::nullopt;
     };
     cells.description = [&view, focused = cells.focused](int row, int column) {
-        return focused() == row * view.shownsize + column ? view.cursorLinesSpeech() : std::string();
+        return focused() == row * view.shownsize + column ? view.news.cellDescription() : std::string();
     };
+}
+
+std::string boardName(const TForm1& form)
+{
+    const std::string size = std::to_string(form.view.shownsize);
+    return "board, " + size + " by " + size;
 }
 
 void nameBoard(TForm1& form)
 {
-    const std::string size = std::to_string(form.view.shownsize);
-    form.gamebox->setAccessibleName(QString::fromStdString("board, " + size + " by " + size));
+    form.gamebox->setAccessibleName(QString::fromStdString(boardName(form)));
 }
 
 }  // namespace Unit1

@@ -2,6 +2,8 @@
 // own. Captioned controls are named by their captions (platform/accessibility.h).
 #pragma once
 
+#include <string>
+
 namespace platform {
 class Picture;
 }
@@ -17,11 +19,12 @@ void nameUncaptionedControls(TForm1& form, platform::Picture& logo);
 
 // The board a table of shownsize x shownsize cells, each named as game::cellSpeechAt
 // says of the cells shown, the keyboard cursor's cell the focused one and described
-// by what the lines hold that the cursor last entered (board_view.h). Runs as soon
+// by what was said after it (spoken_news.h). Runs as soon
 // as the board exists, before assistive technology can first ask for it.
 void describeBoardCells(TForm1& form);
 
-// Names the board "board, N by N" for the size shown.
+// "board, N by N" for the size shown, and the board so named.
+std::string boardName(const TForm1& form);
 void nameBoard(TForm1& form);
 
 }  // namespace Unit1

@@ -1,15 +1,13 @@
 // The keyboard cursor's half of the board view: the cell that the cursor keys move
 // over and that the digit and Delete keys act on, drawn as a blue frame inside it.
 // The cursor's position is the window's, not the game's: no operation of the game
-// reads it, and it survives every one of them. Each move is announced to assistive
-// technology as the board's focused cell.
+// reads it, and it survives every one of them. Each move is told to assistive
+// technology as the board's focused cell (spoken_news.h).
 #include <algorithm>
-#include <utility>
 
 #include "board_view.h"
 #include "form1.h"
 #include "game/board_speech.h"
-#include "platform/accessible_table.h"
 #include "puzzle/binp_unit.h"
 
 namespace Unit1 {
@@ -60,8 +58,7 @@ void BoardView::placeCursor(std::uint8_t to)
         drawCursorFrame(binp_unit::packedColumn(from), binp_unit::packedRow(from), false);
     }
     drawCursorFrame(binp_unit::packedColumn(to), binp_unit::packedRow(to), true);
-    cellAnnounced_ = cursorCellSpeech();
-    platform::announceCellFocus(*form_.gamebox, cursorCellIndex());
+    news.cursorMoved();
 }
 
 void BoardView::moveCursor(CursorMove move)
@@ -89,18 +86,6 @@ void BoardView::cursorToTopLeft()
     }
 }
 
-void BoardView::announceCursorCellChange()
-{
-    if (cursorcell == 0) {
-        return;
-    }
-    std::string speech = cursorCellSpeech();
-    if (speech != cellAnnounced_) {
-        cellAnnounced_ = std::move(speech);
-        platform::announceCellChange(*form_.gamebox, cursorCellIndex());
-    }
-}
-
 int BoardView::cursorCellIndex() const
 {
     return (binp_unit::packedRow(cursorcell) - 1) * shownsize + binp_unit::packedColumn(cursorcell) - 1;
@@ -113,7 +98,7 @@ std::string BoardView::cursorLinesSpeech() const
         speech = game::lineSpeechAt(shownboard, shownsize, binp_unit::orRow, binp_unit::packedRow(cursorcell));
     }
     if (enteredColumn_) {
-        speech += (speech.empty() ? "" : "; ") +
+        speech += (speech.empty() ? "" : ". ") +
                   game::lineSpeechAt(shownboard, shownsize, binp_unit::orColumn, binp_unit::packedColumn(cursorcell));
     }
     return speech;

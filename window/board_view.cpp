@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "accessible_names.h"
 #include "board_size.h"
 #include "check_panel.h"
 #include "colors.h"
 #include "form1.h"
+#include "game/board_speech.h"
 #include "guess_view.h"
 #include "puzzle/binp_unit.h"
 
@@ -230,10 +232,16 @@ void BoardView::show(const game::Game& g, const game::TChanges& changes)
     const bool headMoved = g.lastmove != shownhead;
     shownhead = g.lastmove;
     if (sized) {
-        shownsize = g.gamesize;
+        if (g.gamesize != shownsize) {
+            shownsize = g.gamesize;
+            news.hear(boardName(form));
+        }
         showSize();
     }
     if (changes.controls) {
+        if (*changes.controls != shownmode) {
+            news.hear(*changes.controls == game::mdPlay ? "play mode" : "entry mode");
+        }
         shownmode = *changes.controls;
         form.sizebox->setEnabled(*changes.controls == game::mdEntry);
         form.hintBtn->setEnabled(*changes.controls == game::mdPlay);
@@ -260,6 +268,8 @@ void BoardView::show(const game::Game& g, const game::TChanges& changes)
         setRing(g.lastmove);
     }
     if (changes.message) {
+        // Said again when it stands already: the answer to a command given again.
+        news.hear(game::spokenText(*changes.message));
         form.msglabel->setCaption(*changes.message);
     }
     if (changes.caption) {
@@ -273,7 +283,7 @@ void BoardView::show(const game::Game& g, const game::TChanges& changes)
     if (countsToggled || (lineCounts && cellsChanged)) {
         form.invalidate();
     }
-    announceCursorCellChange();
+    news.tellSoon();
 }
 
 void BoardView::paint()

@@ -25,6 +25,7 @@
 #include "game/game.h"
 #include "platform/canvas.h"
 #include "puzzle/board.h"
+#include "spoken_news.h"
 
 namespace Unit1 {
 
@@ -62,8 +63,9 @@ public:
     // Shows game g as an operation left it, with what the operation said besides
     // (changes): the size, the controls of the mode, the button put down, the marks,
     // every cell whose look differs, the ring on the new head, the message line and
-    // caption, the check panel and the line counts. A change of what the cursor's cell
-    // holds is announced to assistive technology.
+    // caption, the check panel and the line counts. A new mode, a new size, every new
+    // text of the message line and of the check panel, and a change of what the
+    // cursor's cell holds are told to assistive technology (news, spoken_news.h).
     void show(const game::Game& g, const game::TChanges& changes);
 
     // Draws cell (x, y) as shownboard holds it: ground, digit, the sign of a player's
@@ -99,14 +101,14 @@ public:
     void cursorToPress(int x, int y);
     // A new board size: the cursor, while shown, on the top-left cell.
     void cursorToTopLeft();
-    // Tells assistive technology that the cursor's cell holds something else than it
-    // did when last announced, if it does; nothing while the cursor is not shown.
-    void announceCursorCellChange();
+    // What a screen reader says of the cursor's cell (game::cellSpeechAt); the cursor
+    // must be shown.
+    std::string cursorCellSpeech() const;
     // The cursor's cell as the board's accessible table counts its cells, row by row
     // from 0; the cursor must be shown.
     int cursorCellIndex() const;
     // What a screen reader says after the name of the cursor's cell: what the row, the
-    // column or both hold that the cursor's last move entered, "; " between them.
+    // column or both hold that the cursor's last move entered, ". " between them.
     std::string cursorLinesSpeech() const;
 
     // Cell (x, y) carries a mark's sign as last shown.
@@ -117,7 +119,6 @@ public:
 
 private:
     void ringAround(std::uint8_t position);
-    std::string cursorCellSpeech() const;
     void placeCursor(std::uint8_t to);
     platform::Canvas& boardCanvas();
 
@@ -125,8 +126,11 @@ private:
     // The lines that the last move of the cursor entered; both after a move from nowhere.
     bool enteredRow_ = false;
     bool enteredColumn_ = false;
-    // What assistive technology was last told the cursor's cell holds.
-    std::string cellAnnounced_;
+
+public:
+    // What a screen reader is told after each event, and what it was told last; after
+    // form_, which it is made with.
+    SpokenNews news{form_};
 };
 
 }  // namespace Unit1

@@ -2,8 +2,11 @@
 // column leaves room for, so that no text of the panel can reach past the window.
 #include "check_panel.h"
 
+#include <string>
+
 #include "colors.h"
 #include "form1.h"
+#include "game/board_speech.h"
 #include "window_faces.h"
 
 namespace Unit1 {
@@ -23,6 +26,15 @@ platform::Label* panelLabel(TForm1& form, int top)
     return label;
 }
 
+// label shows text; a text other than the one it showed is heard too.
+void showHeard(TForm1& form, platform::Label& label, const std::string& text)
+{
+    if (text != label.caption()) {
+        form.view.news.hear(game::spokenText(text));
+    }
+    label.setCaption(text);
+}
+
 }  // namespace
 
 void createCheckPanel(TForm1& form)
@@ -33,8 +45,8 @@ void createCheckPanel(TForm1& form)
 
 void showCheckPanel(TForm1& form, const game::TCheckPanelText& text)
 {
-    form.checklabel->setCaption(text.verdict);
-    form.levellabel->setCaption(text.level);
+    showHeard(form, *form.checklabel, text.verdict);
+    showHeard(form, *form.levellabel, text.level);
 }
 
 }  // namespace Unit1

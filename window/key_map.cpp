@@ -132,9 +132,13 @@ void TForm1::FormKeyDown(QObject*, std::uint16_t& Key, platform::ShiftState Shif
     default:
         if (!runKeyCommand(*this, Key, Shift)) {
             clipboardCommand(Key, Shift);
+            Key = 0;
+            return;
         }
         break;
     }
+    // A key of the board's own is answered by its cell, heard as it now is.
+    view.news.keyRan();
     // Consumed, every key: no control ever receives one.
     Key = 0;
 }

@@ -178,6 +178,9 @@ void TForm1::FormCreate(QObject*)
     if (QWidget* focused = focusWidget()) {
         focused->clearFocus();
     }
+    // Nothing in the window takes the keyboard's focus: the keys reach the board
+    // through the window, and a screen reader is told where to begin.
+    view.news.introduce("binary puzzle. Press an arrow key to go to the board, P to play, F1 for help");
 }
 
 void TForm1::FormPaint(QObject*)

@@ -10,6 +10,7 @@
 #include "colors.h"
 #include "form1.h"
 #include "game_operation.h"
+#include "game/board_speech.h"
 #include "game/given_puzzles.h"
 #include "puzzle/binp_unit.h"
 #include "puzzle/fresh_seed.h"
@@ -54,12 +55,23 @@ void createLevelList(TForm1& form)
 void TForm1::randomBtnClick(QObject*)
 {
     const binp_unit::Level level = chosenLevel();
-    runOperation([level](game::Game& g) { return game::randomGivens(g, level, binp_unit::freshSeed).changes; });
+    game::TRandomOutcome outcome = game::TRandomOutcome::notInEntry;
+    runOperation([level, &outcome](game::Game& g) {
+        game::TRandomGivens random = game::randomGivens(g, level, binp_unit::freshSeed);
+        outcome = random.outcome;
+        return random.changes;
+    });
+    if (outcome == game::TRandomOutcome::placed) {
+        // A verdict and level the same as the puzzle's before are this puzzle's news too.
+        view.news.hear(game::spokenText(checklabel->caption()));
+        view.news.hear(game::spokenText(levellabel->caption()));
+    }
 }
 
 void TForm1::levelboxClick(QObject*)
 {
     levelbox->clearFocus();
+    view.news.hear("level " + std::string(binp_unit::levelName(chosenLevel())));
 }
 
 }  // namespace Unit1

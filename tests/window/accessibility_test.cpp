@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/notice.h"
 #include "window/help_pages.h"
 #include "window_fixture.h"
 
@@ -126,7 +127,8 @@ TEST_F(Accessibility, EveryControlHasTheRoleAndNameAScreenReaderExpects)
         {logoPicture, QAccessible::Link, Unit1::logoDestination()},
         {[](TForm1& f) { return f.sizebox; }, QAccessible::List, "game size"},
         {[](TForm1& f) { return f.levelbox; }, QAccessible::List, "level"},
-        {[](TForm1& f) { return f.gamebox; }, QAccessible::Table, "board, 10 by 10"},
+        {[](TForm1& f) { return f.gamebox; }, QAccessible::Grouping, "board, 10 by 10"},
+        {[](TForm1& f) { return &f; }, QAccessible::Window, "Tavrel: "},
     };
     for (const Case& c : cases) {
         QObject* control = c.control(form());
@@ -259,11 +261,11 @@ TEST_F(BoardCells, TheBoardIsATableOfItsCellsNamedByWhatTheyHold)
     EXPECT_EQ(table()->rowCount(), 4);
     EXPECT_EQ(table()->columnCount(), 4);
     EXPECT_EQ(describe(form().gamebox)->childCount(), 16);
-    EXPECT_EQ(cellName(0, 1), "row 1, column 2: 0, given");
-    EXPECT_EQ(cellName(0, 2), "row 1, column 3: 1, given");
-    EXPECT_EQ(cellName(0, 0), "row 1, column 1: empty");
-    EXPECT_EQ(cellName(1, 0), "row 2, column 1: 0, yours");
-    EXPECT_EQ(cellName(2, 0), "row 3, column 1: 0, yours, ringed");
+    EXPECT_EQ(cellName(0, 1), "row 1, column 2, 0, given");
+    EXPECT_EQ(cellName(0, 2), "row 1, column 3, 1, given");
+    EXPECT_EQ(cellName(0, 0), "row 1, column 1, empty");
+    EXPECT_EQ(cellName(1, 0), "row 2, column 1, 0, yours");
+    EXPECT_EQ(cellName(2, 0), "row 3, column 1, 0, yours, ringed");
     click(form().hintBtn);
     const QAccessibleInterface* hinted = nullptr;
     for (int i = 0; i < 16 && hinted == nullptr; ++i) {
@@ -282,7 +284,7 @@ TEST_F(BoardCells, TheBoardIsATableOfItsCellsNamedByWhatTheyHold)
     click(form().newBtn);
     chooseSize(6);
     EXPECT_EQ(table()->rowCount(), 6);
-    EXPECT_EQ(cellName(5, 5), "row 6, column 6: empty");
+    EXPECT_EQ(cellName(5, 5), "row 6, column 6, empty");
 }
 
 TEST_F(BoardCells, TheCursorsCellIsTheFocusedOneAndEachMoveIsAnnounced)
@@ -297,11 +299,11 @@ TEST_F(BoardCells, TheCursorsCellIsTheFocusedOneAndEachMoveIsAnnounced)
     pressKey(Qt::Key_Down);
     QAccessibleInterface* focused = describe(form().gamebox)->focusChild();
     ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(nameOf(focused), "row 2, column 2: 0, given");
+    EXPECT_EQ(nameOf(focused), "row 2, column 2, 0, given");
     EXPECT_TRUE(focused->state().focused);
     EXPECT_FALSE(table()->cellAt(0, 0)->state().focused);
-    EXPECT_EQ(cellEvents(), (std::vector<std::string>{"Focus: row 1, column 1: empty", "Focus: row 1, column 2: empty",
-                                                      "Focus: row 2, column 2: 0, given"}));
+    EXPECT_EQ(cellEvents(), (std::vector<std::string>{"Focus: row 1, column 1, empty", "Focus: row 1, column 2, empty",
+                                                      "Focus: row 2, column 2, 0, given"}));
 }
 
 // Every move enters a row or a column or both, and what that line holds is said after
@@ -316,26 +318,34 @@ TEST_F(BoardCells, TheFocusedCellIsDescribedByTheLinesTheCursorEntered)
         return describe(form().gamebox)->focusChild()->text(QAccessible::Description).toStdString();
     };
     pressKey(Qt::Key_Down);
-    EXPECT_EQ(description(), "row 1: one zero, no ones of two; column 1: no zeros, no ones of two");
+    EXPECT_EQ(description(), "row 1, one zero, no ones of two. column 1, no zeros, no ones of two");
     pressKey(Qt::Key_Right);
-    EXPECT_EQ(description(), "column 2: one zero, one one of two");
+    EXPECT_EQ(description(), "column 2, one zero, one one of two");
     pressKey(Qt::Key_Down);
-    EXPECT_EQ(description(), "row 2: no zeros, one one of two");
+    EXPECT_EQ(description(), "row 2, no zeros, one one of two");
+    // The news of the same press after the lines: the check panel's new count.
     pressCell(4, 4);
-    EXPECT_EQ(description(), "row 4: one zero, no ones of two; column 4: one zero, no ones of two");
+    EXPECT_EQ(description(),
+              "row 4, one zero, no ones of two. column 4, one zero, no ones of two. " + form().checklabel->caption());
     EXPECT_EQ(table()->cellAt(0, 0)->text(QAccessible::Description).toStdString(), "");
 }
 
-TEST_F(BoardCells, AChangeOfTheFocusedCellsContentIsAnnounced)
+// A screen reader says nothing of a new name of the cell it attends to, so a cell
+// that holds something else becomes a new object, focused; a press on another cell
+// that changes it is one move, said once.
+TEST_F(BoardCells, AChangedCellUnderTheCursorIsANewObjectFocused)
 {
     chooseSize(4);
     pressKey(Qt::Key_Down);
+    const QAccessible::Id before = QAccessible::uniqueId(describe(form().gamebox)->focusChild());
     announcements.clear();
     pressKey(Qt::Key_1);
+    EXPECT_NE(QAccessible::uniqueId(describe(form().gamebox)->focusChild()), before);
+    EXPECT_EQ(QAccessible::accessibleInterface(before), nullptr);
     pressCell(2, 2);
     pressKey(Qt::Key_Delete);
-    const std::vector<std::string> inEntry{"Name: row 1, column 1: 1, given", "Focus: row 2, column 2: empty",
-                                           "Name: row 2, column 2: 0, given", "Name: row 2, column 2: empty"};
+    const std::vector<std::string> inEntry{"Focus: row 1, column 1, 1, given", "Focus: row 2, column 2, 0, given",
+                                           "Focus: row 2, column 2, empty"};
     EXPECT_EQ(cellEvents(), inEntry);
     click(form().playBtn);
     announcements.clear();
@@ -343,10 +353,10 @@ TEST_F(BoardCells, AChangeOfTheFocusedCellsContentIsAnnounced)
     pressKey(Qt::Key_Left);
     pressKey(Qt::Key_Right);
     pressKey(Qt::Key_Escape);
-    EXPECT_EQ(cellEvents(), (std::vector<std::string>{"Name: row 2, column 2: 0, yours, ringed",
-                                                      "Focus: row 2, column 1: empty",
-                                                      "Focus: row 2, column 2: 0, yours, ringed",
-                                                      "Name: row 2, column 2: 0, yours"}));
+    EXPECT_EQ(cellEvents(), (std::vector<std::string>{"Focus: row 2, column 2, 0, yours, ringed",
+                                                      "Focus: row 2, column 1, empty",
+                                                      "Focus: row 2, column 2, 0, yours, ringed",
+                                                      "Focus: row 2, column 2, 0, yours"}));
 }
 
 // A screen reader may hold a cell by its id across a new size: the cell goes with the
@@ -367,4 +377,113 @@ TEST_F(BoardCells, ACellBeyondASmallerBoardGoesWithItsSize)
     EXPECT_EQ(nameOf(held), "");
     EXPECT_TRUE(held->state().invalid);
     EXPECT_EQ(held->tableCellInterface()->rowIndex(), -1);
+}
+
+// What a screen reader is told besides the cells: every new text of the message line
+// and the check panel, a new mode, size and level, each event's news in one
+// notification, as heard.
+class News : public Accessibility {
+protected:
+    platform::Notice& notice() const { return *form().findChild<platform::Notice*>(); }
+
+    // The texts of the notifications shown since the last call.
+    std::vector<std::string> told()
+    {
+        std::vector<std::string> texts;
+        for (const Announcement& a : announcements) {
+            if (a.object == notice().notification() && a.type == QAccessible::ObjectShow) {
+                EXPECT_EQ(a.role, QAccessible::Notification);
+                texts.push_back(a.name);
+            }
+        }
+        announcements.clear();
+        return texts;
+    }
+};
+
+TEST_F(News, TheWindowSaysWhatItIsAndWhichKeyBegins)
+{
+    QAccessibleInterface* window = describe(&form());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(nameOf(window), caption());
+    EXPECT_NE(window->text(QAccessible::Description).toStdString().find("Press an arrow key"), std::string::npos);
+    EXPECT_EQ(describe(&notice())->role(), QAccessible::StatusBar);
+    EXPECT_TRUE(told().empty());
+}
+
+TEST_F(News, EachEventsNewsIsToldOnceInOneNotification)
+{
+    chooseSize(6);
+    EXPECT_EQ(told(), (std::vector<std::string>{"board, 6 by 6"}));
+    pressKey(Qt::Key_P);
+    EXPECT_EQ(told(), (std::vector<std::string>{"play mode"}));
+    pressKey(Qt::Key_P);
+    EXPECT_TRUE(told().empty());
+    pressKey(Qt::Key_L);
+    EXPECT_EQ(told(), (std::vector<std::string>{"level hard"}));
+    EXPECT_EQ(nameOf(describe(notice().notification())), "level hard");
+    EXPECT_EQ(nameOf(describe(&notice())), "level hard");
+}
+
+TEST_F(News, AMessageIsHeardWithItsKeyNamesAsWords)
+{
+    chooseSize(4);
+    pressBoard(20, 20);
+    pressBoard(60, 20);
+    click(form().playBtn);
+    told();
+    pressKey(Qt::Key_Return);
+    ASSERT_NE(message().find("<SPACE>"), std::string::npos);
+    const std::vector<std::string> heard = told();
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(heard[0].find('<'), std::string::npos);
+    EXPECT_NE(heard[0].find("space for next hint, escape to cancel hint"), std::string::npos);
+}
+
+// Two puzzles from "random" may well have the same verdict and level: each is heard
+// with them, once.
+TEST_F(News, EveryPuzzleFromRandomIsHeardWithItsVerdictAndLevel)
+{
+    chooseSize(6);
+    told();
+    for (int press = 0; press < 2; ++press) {
+        click(form().randomBtn);
+        const std::string news = form().checklabel->caption() + ". " + form().levellabel->caption();
+        EXPECT_EQ(told(), (std::vector<std::string>{news}));
+    }
+    EXPECT_EQ(form().checklabel->caption(), "1 solution");
+}
+
+// The message line keeps its text when a command gives the same answer again; the
+// ear hears the answer again, as the command was given again.
+TEST_F(News, AnAnswerGivenAgainIsHeardAgain)
+{
+    pressKey(Qt::Key_S, Qt::ControlModifier);
+    pressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(told(), (std::vector<std::string>{"select PLAY for game saving", "select PLAY for game saving"}));
+}
+
+// While the cursor is shown, a key says its cell again even when nothing moved or
+// changed there; news with an unchanged cell comes first.
+TEST_F(News, AKeyThatLeavesTheCursorsCellSaysItAfterTheNews)
+{
+    chooseSize(4);
+    pressKey(Qt::Key_Down);
+    told();
+    pressKey(Qt::Key_Left);
+    EXPECT_EQ(told(), (std::vector<std::string>{"row 1, column 1, empty"}));
+    pressKey(Qt::Key_P);
+    EXPECT_EQ(told(), (std::vector<std::string>{"play mode. row 1, column 1, empty"}));
+}
+
+// A list without the focus moves its entry without claiming the focus, which a
+// screen reader would follow away from the board.
+TEST_F(News, TheSizeListStepsWithoutTakingTheFocusFromTheBoard)
+{
+    pressKey(Qt::Key_G);
+    pressKey(Qt::Key_L);
+    for (const Announcement& a : announcements) {
+        EXPECT_FALSE(a.type == QAccessible::Focus && (a.object == form().sizebox || a.object == form().levelbox));
+    }
+    EXPECT_EQ(form().sizebox->itemIndex(), 4);
 }
