@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-const std::string nextHintText = " <SPACE> for next hint, <ECS> to cancel hint";
+constexpr char nextHintText[] = " <SPACE> for next hint, <ECS> to cancel hint";
 
 // "row 3", "column 12"
 std::string lineName(binp_unit::TOrientation orientation, int line)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "board_view.h"
@@ -22,7 +23,6 @@
 #include "platform/paint_box.h"
 #include "platform/picture.h"
 #include "platform/speed_button.h"
-#include "unit1.h"
 
 namespace Unit1 {
 
@@ -66,10 +66,32 @@ public:
     // changes it, askGame reads it.
     game::Game game;
     // What the keys of "new", "clear" and "org" asked before taking cells away.
-    KeyQuestion keyQuestion;
+    KeyQuestion keyQuestion{*this};
 
     // Everything the board shows, and the drawing that follows the game (board_view.h).
     BoardView view{*this};
+
+    // The one door to the game, defined in game_operation.h: operation(game, args...)
+    // on a copy of the game, kept when it returns, then shown by the view; and
+    // query(game, args...), which may only read it.
+    template <typename Operation, typename... Args>
+    void runOperation(Operation&& operation, Args&&... args);
+    template <typename Query, typename... Args>
+    auto askGame(Query&& query, Args&&... args) const;
+
+    // The commands that the bindings (bindings.cpp) give the controls and keys.
+    // openFile runs the open command on path without a dialog: the same status text,
+    // caption, play mode and loaded game as after "open"; a file that fails to open
+    // leaves the game as it was. openCommand asks the open dialog first; saveGame asks
+    // the save dialog, and the overwrite question, and refuses in entry mode.
+    void openFile(const std::string& path);
+    void openCommand();
+    void saveGame();
+
+    // A bevel w >= 1 pixels thick just outside control, on the window's surface:
+    // colour1 on the top and left edges, colour2 on the bottom and right. Only inside
+    // FormPaint.
+    void drawFrame(const QWidget& control, std::uint8_t w, platform::Color colour1, platform::Color colour2);
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);
@@ -96,6 +118,11 @@ public:
     void markBtnClick(QObject* Sender);
     void tomarkBtnClick(QObject* Sender);
     void countsBtnClick(QObject* Sender);
+
+private:
+    // Binds every control's events to their handlers (bindings.cpp); Image1 is the
+    // logo, which has no member.
+    void bindEvents(platform::Picture& Image1);
 };
 
 }  // namespace Unit1

@@ -16,23 +16,20 @@
 
 namespace Unit1 {
 
-// operation(game, args...) on a copy of Form1's game, its changes completed on the
-// copy, kept when both return; then the view shows the game kept with what it said.
 template <typename Operation, typename... Args>
-void runOperation(Operation&& operation, Args&&... args)
+void TForm1::runOperation(Operation&& operation, Args&&... args)
 {
-    game::Game trial = Form1->game;
+    game::Game trial = game;
     game::TChanges changes = std::forward<Operation>(operation)(trial, std::forward<Args>(args)...);
     game::completeChanges(trial, changes);
-    Form1->game = std::move(trial);
-    Form1->view.show(Form1->game, changes);
+    game = std::move(trial);
+    view.show(game, changes);
 }
 
-// query(game, args...) on Form1's game, which it may only read.
 template <typename Query, typename... Args>
-auto askGame(Query&& query, Args&&... args)
+auto TForm1::askGame(Query&& query, Args&&... args) const
 {
-    return std::forward<Query>(query)(std::as_const(Form1->game), std::forward<Args>(args)...);
+    return std::forward<Query>(query)(game, std::forward<Args>(args)...);
 }
 
 }  // namespace Unit1

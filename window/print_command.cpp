@@ -14,9 +14,9 @@ namespace Unit1 {
 
 namespace {
 
-platform::PrintedBoard boardAsItStands()
+platform::PrintedBoard boardAsItStands(const TForm1& form)
 {
-    const BoardView& view = Form1->view;
+    const BoardView& view = form.view;
     platform::PrintedBoard printed;
     printed.size = view.shownsize;
     for (int y = 1; y <= view.shownsize; ++y) {
@@ -27,7 +27,7 @@ platform::PrintedBoard boardAsItStands()
                                      cell.kind == binp_unit::ckGiven || view.shownmode == game::mdEntry});
         }
     }
-    printed.title = game::printTitle(Form1->caption());
+    printed.title = game::printTitle(form.caption());
     printed.documentName = game::printDocumentName(printed.title);
     if (view.shownmode == game::mdPlay) {
         printed.playersCellsOption = game::printPlayersCellsOption;
@@ -38,12 +38,12 @@ platform::PrintedBoard boardAsItStands()
 
 }  // namespace
 
-void printCommand(bool playersCellsChosen)
+void printCommand(TForm1& form, bool playersCellsChosen)
 {
     std::string error;
     const platform::PrintChoice offered{playersCellsChosen, std::nullopt};
-    if (platform::printBoard(boardAsItStands(), offered, error) == platform::PrintOutcome::failed) {
-        runOperation([&](game::Game&) {
+    if (platform::printBoard(boardAsItStands(form), offered, error) == platform::PrintOutcome::failed) {
+        form.runOperation([&](game::Game&) {
             game::TChanges changes;
             changes.message = game::printFailedText(error);
             return changes;

@@ -11,7 +11,6 @@
 #include "form1.h"
 #include "platform/accessible_table.h"
 #include "platform/notice.h"
-#include "unit1.h"
 
 namespace Unit1 {
 

@@ -15,8 +15,6 @@
 #include "assets/picture_paths.h"
 #include "platform/application.h"
 #include "window/form1.h"
-#include "window/open_from_outside.h"
-#include "window/unit1.h"
 
 namespace Project1 {
 
@@ -41,7 +39,7 @@ int start(int& argc, char** argv, const std::function<void(QWidget&)>& beforeSho
     Unit1::TForm1 window;
     if (!arguments->puzzleFile.empty()) {
         // Once on the screen, so that the loaded game's ring outlives the first paint.
-        window.onFirstShown = [path = arguments->puzzleFile](QObject*) { Unit1::openFromOutside(path); };
+        window.onFirstShown = [&window, path = arguments->puzzleFile](QObject*) { window.openFile(path); };
     }
     if (beforeShow) {
         beforeShow(window);

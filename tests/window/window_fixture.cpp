@@ -9,7 +9,6 @@
 #include "game/game.h"
 #include "puzzle/binp_unit.h"
 #include "window/game_operation.h"
-#include "window/unit1.h"
 
 std::optional<std::string> FakeDesktop::chooseFile(platform::FileDialogKind kind, const platform::FileFilter& filter)
 {
@@ -44,11 +43,23 @@ void FakeDesktop::openUrl(const std::string& url)
     openedUrls.push_back(url);
 }
 
+namespace {
+
+Unit1::TForm1* runningForm = nullptr;
+
+}  // namespace
+
+Unit1::TForm1& theForm()
+{
+    return *runningForm;
+}
+
 void WindowTest::SetUp()
 {
     platform::setDesktop(&desktop);
     platform::setClipboard(&clipboard);
     form_ = std::make_unique<Unit1::TForm1>();
+    runningForm = form_.get();
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     processEvents();
@@ -56,6 +67,7 @@ void WindowTest::SetUp()
 
 void WindowTest::TearDown()
 {
+    runningForm = nullptr;
     form_.reset();
     platform::setClipboard(nullptr);
     platform::setDesktop(nullptr);
@@ -93,10 +105,10 @@ void WindowTest::clickSizeEntry(int index)
 
 void WindowTest::chooseSize(int size)
 {
-    if (size != Unit1::Form1->game.gamesize) {
+    if (size != theForm().game.gamesize) {
         clickSizeEntry((size - 4) / 2);
     }
-    ASSERT_EQ(Unit1::Form1->game.gamesize, size);
+    ASSERT_EQ(theForm().game.gamesize, size);
 }
 
 void WindowTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -137,5 +149,5 @@ void WindowTest::processEvents()
 
 void WindowTest::showBoard()
 {
-    Unit1::runOperation([](game::Game&) { return game::TChanges{}; });
+    theForm().runOperation([](game::Game&) { return game::TChanges{}; });
 }
