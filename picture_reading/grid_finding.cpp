@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <opencv2/imgproc.hpp>
 #include <vector>
 
@@ -80,11 +81,24 @@ std::vector<Quad> frameCandidates(const cv::Mat& ink, double scale)
         found.emplace_back(area, quad);
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Frames of one size (a page of puzzles) are taken in reading order: top to bottom,
+    // each row left to right.
+    if (!found.empty()) {
+        const double largest = found.front().first;
+        const double rowHeight = 0.5 * std::sqrt(largest) * scale;
+        const auto sameSize = std::find_if(found.begin(), found.end(), [&](const auto& f) { return f.first < 0.9 * largest; });
+        std::stable_sort(found.begin(), sameSize, [&](const auto& a, const auto& b) {
+            const auto rowOf = [&](const Quad& q) { return static_cast<int>(q[0].y / rowHeight); };
+            return rowOf(a.second) != rowOf(b.second) ? rowOf(a.second) < rowOf(b.second) : a.second[0].x < b.second[0].x;
+        });
+    }
     std::vector<Quad> quads;
     for (const auto& [area, quad] : found) {
         // The outer and inner edge of one frame line: the same frame.
-        const bool seen = !quads.empty() && cv::norm(quads.back()[0] - quad[0]) + cv::norm(quads.back()[2] - quad[2]) <
-                                                0.02 * scale * (ink.rows + ink.cols);
+        const double near = 0.02 * scale * (ink.rows + ink.cols);
+        const bool seen = std::any_of(quads.begin(), quads.end(), [&](const Quad& kept) {
+            return cv::norm(kept[0] - quad[0]) + cv::norm(kept[2] - quad[2]) < near;
+        });
         if (!seen) {
             quads.push_back(quad);
         }

@@ -58,9 +58,7 @@ ReadOutcome ofSize(Reading reading, int size)
     return {std::move(reading), {}};
 }
 
-}  // namespace
-
-ReadOutcome readPicture(std::string_view bytes, int size)
+ReadOutcome readCheckedPicture(std::string_view bytes, int size)
 {
     std::string problem;
     const std::optional<PictureHeader> header = pictureHeader(bytes, problem);
@@ -91,6 +89,19 @@ ReadOutcome readPicture(std::string_view bytes, int size)
     }
     return {std::nullopt, size != 0 ? "no grid of " + sizeWords(size) + " cells in the picture"
                                     : "no puzzle grid in the picture"};
+}
+
+}  // namespace
+
+ReadOutcome readPicture(std::string_view bytes, int size)
+{
+    // The library reports a picture it cannot work on (a decoder's refusal, memory it
+    // cannot have) by an exception: the picture is refused, the program goes on.
+    try {
+        return readCheckedPicture(bytes, size);
+    } catch (const cv::Exception&) {
+        return {std::nullopt, "a picture that cannot be read"};
+    }
 }
 
 }  // namespace picture_reading
