@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "picture_reading/picture_reading.h"
+
 namespace picture_reading {
 
 namespace {
@@ -17,8 +19,6 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t coun
     }
     return value;
 }
-
-constexpr std::string_view pngSignature("\x89PNG\r\n\x1a\n", 8);
 
 std::optional<PictureHeader> pngHeader(std::string_view bytes, std::string& problem)
 {
@@ -101,7 +101,7 @@ std::optional<PictureHeader> pictureHeader(std::string_view bytes, std::string& 
     std::optional<PictureHeader> header;
     if (bytes.starts_with(pngSignature)) {
         header = pngHeader(bytes, problem);
-    } else if (bytes.starts_with("\xFF\xD8\xFF")) {
+    } else if (bytes.starts_with(jpegStart)) {
         header = jpegHeader(bytes, problem);
     } else {
         problem = "not a PNG or JPEG picture";

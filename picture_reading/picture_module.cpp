@@ -2,8 +2,8 @@
 // when a picture is first pasted, dropped or named to it, and never at its start.
 #include "picture_reading/picture_reading.h"
 
-extern "C" __attribute__((visibility("default"))) picture_reading::ReadOutcome tavrelReadPicture(std::string_view bytes,
-                                                                                                 int size)
+extern "C" __attribute__((visibility("default"))) void tavrelReadPicture(const char* bytes, std::size_t count, int size,
+                                                                        picture_reading::ReadOutcome& outcome)
 {
-    return picture_reading::readPicture(bytes, size);
+    outcome = picture_reading::readPicture(std::string_view(bytes, count), size);
 }

@@ -34,8 +34,19 @@ struct ReadOutcome {
 // without a grid, and a grid of a size Tavrel does not play. Thread-safe.
 ReadOutcome readPicture(std::string_view bytes, int size = 0);
 
-// The module's one entry point, which the window looks up by this name.
-using ReadPictureEntry = ReadOutcome (*)(std::string_view bytes, int size);
+// Whether bytes begin as a PNG or a JPEG does, so that a file named to the window is
+// read as a picture rather than opened as a game.
+inline constexpr std::string_view pngSignature("\x89PNG\r\n\x1a\n", 8);
+inline constexpr std::string_view jpegStart = "\xFF\xD8\xFF";
+
+inline bool startsLikePicture(std::string_view bytes)
+{
+    return bytes.starts_with(pngSignature) || bytes.starts_with(jpegStart);
+}
+
+// The module's one entry point, which the window looks up by this name: readPicture
+// of the count bytes at bytes, into outcome.
+using ReadPictureEntry = void (*)(const char* bytes, std::size_t count, int size, ReadOutcome& outcome);
 inline constexpr const char* readPictureEntryName = "tavrelReadPicture";
 
 }  // namespace picture_reading

@@ -45,6 +45,9 @@ public:
     KeyEvent onKeyDown;
     // Runs once, from the event loop, after the window was first painted on the screen.
     NotifyEvent onFirstShown;
+    // Files dragged from a file manager and dropped on the window; while no handler is
+    // bound, the window takes no drop.
+    FilesDroppedEvent onFilesDropped;
 
 protected:
     // The derived window's constructor calls it last, once every control exists.
@@ -53,6 +56,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool previewKey(QObject* receiver, QEvent* event);

@@ -1,7 +1,8 @@
 // The board on gamebox: a white square with a black grid on a 40-pixel pitch, each
 // filled cell's digit in the colour of its kind, a yellow ground under highlighted
 // cells, an orange ring around the head of the move chain, a thin green frame in
-// each cell that the latest operation marked (the coach's proof or mistake), and, once
+// each cell that the latest operation marked (the coach's proof or mistake), a thin
+// magenta one in each cell that it read from a picture with doubt, and, once
 // a cursor key has shown it, a blue frame just inside the keyboard cursor's cell
 // (board_cursor.h).
 //

@@ -1,12 +1,15 @@
 // TForm1, the main window: one member per control, and the event handlers that its
 // controls are bound to. Each handler is defined in the file of the command it
 // belongs to (main_window.cpp, board_view.cpp, entry_mode.cpp, play_mode.cpp,
-// hint_command.cpp, file_commands.cpp); the form's keys are in key_map.cpp. The
+// hint_command.cpp, file_commands.cpp, open_from_outside.cpp for a file dropped on the
+// window); the form's keys are in key_map.cpp. The
 // controls below "org", the random button, the level list, the check panel and the
 // coach button, come last (random_command.cpp, check_panel.cpp, coach_command.cpp).
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "platform/desktop.h"
@@ -56,6 +59,9 @@ public:
     // The one game the program plays; only game_operation.h reaches it: runOperation
     // changes it, askGame reads it.
     game::Game game;
+    // Packed positions of the cells that the latest operation read from a picture
+    // with doubt, framed on the board until the next operation.
+    std::vector<std::uint8_t> doubtedcells;
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);
@@ -78,6 +84,7 @@ public:
     void randomBtnClick(QObject* Sender);
     void levelboxClick(QObject* Sender);
     void coachBtnClick(QObject* Sender);
+    void FormFilesDropped(QObject* Sender, const std::vector<std::string>& paths);
 };
 
 }  // namespace Unit1

@@ -145,6 +145,7 @@ TForm1::TForm1()
     orggameBtn->onClick = std::bind_front(&TForm1::orggameBtnClick, this);
     randomBtn->onClick = std::bind_front(&TForm1::randomBtnClick, this);
     coachBtn->onClick = std::bind_front(&TForm1::coachBtnClick, this);
+    onFilesDropped = std::bind_front(&TForm1::FormFilesDropped, this);
     nameUncaptionedControls(*this, *Image1);
 
     runCreateEvent();
