@@ -153,6 +153,10 @@ std::optional<Lattice> latticeOf(const cv::Mat& bgr)
     cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
     cv::Mat coloured;
     cv::inRange(hsv, cv::Scalar(0, saturated, 60), cv::Scalar(180, 255, 255), coloured);
+    // A printed page in black and white holds next to no colour: nothing to look for.
+    if (cv::countNonZero(coloured) * 200 < coloured.rows * coloured.cols) {
+        return std::nullopt;
+    }
     const std::vector<cv::Rect> colouredSquares = squaresOf(coloured, 0);
     if (colouredSquares.size() < 2) {
         return std::nullopt;

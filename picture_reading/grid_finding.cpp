@@ -16,8 +16,10 @@ namespace {
 
 // The frame is looked for at this size at most: plenty for its corners, and quick.
 constexpr int searchSide = 1200;
-// The square the candidates are warped to for the line count.
-constexpr int probeSide = 600;
+// The square the candidates are warped to for the line count: their own size, within
+// these bounds; the smallest leaves 4 pixels to each of the most cells counted.
+constexpr int smallestProbeSide = 96;
+constexpr int largestProbeSide = 600;
 constexpr int smallestLineCount = 2;
 constexpr int largestLineCount = 24;
 
@@ -93,7 +95,8 @@ std::vector<Quad> frameCandidates(const cv::Mat& ink, double scale)
         });
     }
     std::vector<Quad> quads;
-    for (const auto& [area, quad] : found) {
+    for (const auto& candidate : found) {
+        const Quad& quad = candidate.second;
         // The outer and inner edge of one frame line: the same frame.
         const double near = 0.02 * scale * (ink.rows + ink.cols);
         const bool seen = std::any_of(quads.begin(), quads.end(), [&](const Quad& kept) {
@@ -148,19 +151,24 @@ double peakNear(const std::vector<double>& profile, double at, double reach)
 }
 
 // The weakest of the lines that count cells would draw across a profile, less the
-// strongest ink between them; above zero when every line is there.
+// strongest ink between them; above zero when every line is there. A line that is
+// missing ends the look at once: most counts miss their first line.
 double lineEvidence(const std::vector<double>& profile, int count)
 {
+    constexpr double weakestInk = 0.45;
     const double pitch = static_cast<double>(profile.size()) / count;
     double weakestLine = 1;
-    double strongestGap = 0;
     for (int line = 1; line < count; ++line) {
         weakestLine = std::min(weakestLine, peakNear(profile, line * pitch, std::max(2.0, 0.1 * pitch)));
+        if (weakestLine <= weakestInk) {
+            return weakestLine - weakestInk;
+        }
     }
+    double strongestGap = 0;
     for (int cell = 0; cell < count; ++cell) {
         strongestGap = std::max(strongestGap, peakNear(profile, (cell + 0.5) * pitch, 0.15 * pitch));
     }
-    return std::min(weakestLine - 0.45, weakestLine - strongestGap - 0.15);
+    return std::min(weakestLine - weakestInk, weakestLine - strongestGap - 0.15);
 }
 
 // The cells along the side of the probe square, or 0 when no even spacing of lines cuts
@@ -168,10 +176,10 @@ double lineEvidence(const std::vector<double>& profile, int count)
 // line of a grid of 12 half as often.
 int cellCount(const cv::Mat& probe, int size)
 {
-    const cv::Mat ink = inkOf(probe, probeSide / 30, 10);
+    const cv::Mat ink = inkOf(probe, probe.cols / 30, 10);
     const std::vector<double> rows = inkProfile(ink, 1);
     const std::vector<double> columns = inkProfile(ink, 0);
-    auto fits = [&](int count) { return std::min(lineEvidence(rows, count), lineEvidence(columns, count)) > 0; };
+    auto fits = [&](int count) { return lineEvidence(rows, count) > 0 && lineEvidence(columns, count) > 0; };
     if (size != 0) {
         return fits(size) ? size : 0;
     }
@@ -195,9 +203,12 @@ std::optional<FoundGrid> findGrid(const cv::Mat& gray, int size)
     const std::vector<Quad> candidates = frameCandidates(ink, 1 / shrink);
     constexpr std::size_t candidatesTried = 8;
     for (std::size_t tried = 0; tried < std::min(candidatesTried, candidates.size()); ++tried) {
-        const int count = cellCount(warped(gray, candidates[tried], probeSide), size);
+        const Quad& quad = candidates[tried];
+        const double side = std::max(cv::norm(quad[1] - quad[0]), cv::norm(quad[3] - quad[0]));
+        const int probeSide = std::clamp(static_cast<int>(side), smallestProbeSide, largestProbeSide);
+        const int count = cellCount(warped(gray, quad, probeSide), size);
         if (count != 0) {
-            return FoundGrid{count, warped(gray, candidates[tried], count * warpedCellPixels)};
+            return FoundGrid{count, warped(gray, quad, count * warpedCellPixels)};
         }
     }
     return std::nullopt;

@@ -30,6 +30,9 @@ std::optional<PictureHeader> pngHeader(std::string_view bytes, std::string& prob
         const std::uint64_t length = bigEndian(bytes, at, 4);
         const std::string_view type = bytes.substr(at + 4, 4);
         if (!header) {
+            if (at + chunkFrame + 8 > bytes.size()) {
+                break;
+            }
             if (type != "IHDR" || length < 8) {
                 problem = "a PNG picture without a size";
                 return std::nullopt;

@@ -1,5 +1,8 @@
 #include "read_command.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -13,6 +16,41 @@
 namespace read_command {
 
 namespace {
+
+// The JPEG decoder says what it thinks of a damaged picture on standard error by
+// itself, past the one line that the command prints: it speaks to /dev/null while
+// it decodes.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO))
+    {
+        const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nothing >= 0) {
+            dup2(nothing, STDERR_FILENO);
+        }
+        if (nothing >= 0) {
+            close(nothing);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+    ~QuietStandardError()
+    {
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+
+private:
+    int saved_;
+};
+
+picture_reading::ReadOutcome quietlyRead(const std::string& bytes, int size)
+{
+    const QuietStandardError quiet;
+    return picture_reading::readPicture(bytes, size);
+}
 
 bool isSpecialFile(const std::string& path)
 {
@@ -63,7 +101,7 @@ int runRead(const command_line::Read& read)
     if (!bytes) {
         return command_output::fail(joined_text::joined({name, ": ", problem}));
     }
-    const picture_reading::ReadOutcome outcome = picture_reading::readPicture(*bytes, read.size);
+    const picture_reading::ReadOutcome outcome = quietlyRead(*bytes, read.size);
     if (!outcome.reading) {
         return command_output::fail(joined_text::joined({name, ": ", outcome.problem}));
     }

@@ -3,6 +3,7 @@
 // with doubt named; and every picture or file that holds no puzzle refused in one line.
 #include <sys/stat.h>
 
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <sstream>
 
@@ -113,6 +114,21 @@ TEST_F(Read, RefusesWhatHoldsNoPuzzleInOneLine)
         EXPECT_EQ(finished.out, "");
         EXPECT_EQ(finished.err, each.err);
     }
+}
+
+// The JPEG decoder's own complaints about a damaged picture stay off the terminal.
+TEST_F(Read, ADamagedJpegEndsInOneLineAlone)
+{
+    cv::Mat page = board_pictures::printedBoard(puzzleOfEight(), {});
+    std::vector<unsigned char> jpeg;
+    cv::imencode(".jpg", page, jpeg);
+    for (std::size_t at = jpeg.size() / 2; at < jpeg.size() / 2 + 200; ++at) {
+        jpeg[at] ^= 0x55;
+    }
+    const Finished finished = tavrel({"read", writeFile("damaged.jpg", std::string(jpeg.begin(), jpeg.end()))});
+    EXPECT_EQ(finished.out, "");
+    EXPECT_EQ(std::count(finished.err.begin(), finished.err.end(), '\n'), 1) << finished.err;
+    EXPECT_TRUE(finished.err.starts_with("tavrel: '")) << finished.err;
 }
 
 }  // namespace
