@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <opencv2/imgproc.hpp>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "picture_reading/grid_finding.h"
@@ -23,9 +24,9 @@ constexpr double specks = 0.025;
 constexpr double surelyInk = 0.05;
 
 struct DigitShape {
-    cv::Rect box;          // in the cell's inside
-    double holeShare = 0;  // of the box, the holes that the strokes enclose
-    int crossings = 0;     // strokes that a line across the box's middle meets
+    cv::Rect box;             // in the cell's inside
+    double holeShare = 0;     // of the box, the holes that the strokes enclose
+    int crossings = 0;        // strokes that a line across the box's middle meets
     double crossedShare = 0;  // of the box's width, the ink on that line
 };
 

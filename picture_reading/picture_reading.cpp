@@ -16,6 +16,9 @@ namespace picture_reading {
 
 namespace {
 
+// A 12-megapixel photo and a little more is decoded whole.
+constexpr std::uint64_t largestWholeJpeg = 16'000'000;
+
 bool isGameSize(int size)
 {
     return size >= 4 && size <= 14 && size % 2 == 0;
@@ -68,9 +71,17 @@ ReadOutcome readCheckedPicture(std::string_view bytes, int size)
     // The decoders' own warnings would reach the terminal past our one line.
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
     const cv::Mat encoded(1, static_cast<int>(bytes.size()), CV_8U, const_cast<char*>(bytes.data()));
-    const cv::Mat picture = cv::imdecode(encoded, cv::IMREAD_COLOR);
-    if (picture.empty() || std::uint64_t{static_cast<std::uint32_t>(picture.cols)} * static_cast<std::uint32_t>(picture.rows) !=
-                               std::uint64_t{header->width} * header->height) {
+    // A large scan's JPEG is decoded at half its size, which its coding gives for
+    // little work: a grid is found as well in the 9 megapixels left of 35 as in a
+    // photo's 12, in far less memory.
+    const std::uint64_t pixels = std::uint64_t{header->width} * header->height;
+    const bool halved = header->format == PictureFormat::jpeg && pixels > largestWholeJpeg;
+    const cv::Mat picture = cv::imdecode(encoded, halved ? cv::IMREAD_REDUCED_COLOR_2 : cv::IMREAD_COLOR);
+    const std::uint64_t expected =
+        halved ? std::uint64_t{(header->width + 1) / 2} * ((header->height + 1) / 2) : pixels;
+    if (picture.empty() || std::uint64_t{static_cast<std::uint32_t>(picture.cols)} *
+                                   static_cast<std::uint32_t>(picture.rows) !=
+                               expected) {
         return {std::nullopt, header->format == PictureFormat::png ? "a damaged PNG picture" : "a damaged JPEG picture"};
     }
     // Squares of a size that is not the board's may be a picture's pattern: the

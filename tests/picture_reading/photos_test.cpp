@@ -4,7 +4,10 @@
 // that leave no solution, which the check panel reports.
 #include <gtest/gtest.h>
 
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <string>
+#include <vector>
 
 #include "board_pictures.h"
 #include "picture_reading/picture_reading.h"
@@ -85,6 +88,24 @@ TEST(Photos, NearlyEveryCellRightAndNoWrongBoardUnmarked)
     RecordProperty("photos", figures);
     EXPECT_GE(tally.cellsRight * 1000, tally.cells * 995) << figures;
     EXPECT_GE(tally.boardsRight * 100, tally.boards * 95) << figures;
+}
+
+}  // namespace
+
+namespace {
+
+// A 600 dpi scan's JPEG, above the 16 megapixels decoded whole, is read at half its size.
+TEST(Photos, ALargeScanIsReadAtHalfItsSize)
+{
+    const binp_unit::Grid puzzle = reading_checks::puzzleOfSize(12, 77);
+    cv::Mat page = printedBoard(puzzle, PrintStyle{"Liberation Serif", false, ZeroMark::none, 40, 1.5, 3, false});
+    cv::resize(page, page, cv::Size(), 7.5, 7.5, cv::INTER_LINEAR);
+    std::vector<unsigned char> jpeg;
+    cv::imencode(".jpg", page, jpeg, {cv::IMWRITE_JPEG_QUALITY, 80});
+    ASSERT_GT(page.total(), 16'000'000U);
+    const picture_reading::ReadOutcome outcome = picture_reading::readPicture(std::string(jpeg.begin(), jpeg.end()));
+    ASSERT_TRUE(outcome.reading) << outcome.problem;
+    EXPECT_EQ(outcome.reading->digits, digitsOf(puzzle));
 }
 
 }  // namespace
