@@ -4,6 +4,8 @@
 // read with doubt are framed in magenta until the next operation, and a picture of no
 // puzzle, or play mode, leaves the board as it was.
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -173,4 +175,21 @@ TEST_F(PictureGivens, APictureFileNamedToTheWindowIsRead)
     Unit1::openFromOutside(path);
     EXPECT_EQ(givensOnBoard(), puzzle);
     EXPECT_EQ(message(), readText(puzzle));
+}
+
+// The window's own board, its row and column numbers around it, read back from a
+// screenshot of the whole window.
+TEST_F(PictureGivens, AScreenshotOfTheWindowReadsBackItsGivens)
+{
+    const Picture givens = {"1_0___", "______", "__1__0", "0_____", "___1__", "_1___0"};
+    enterGivens(givens);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(windowImage().save(&buffer, "PNG"));
+    click(form().clearBtn);
+    clipboard.picture = png.toStdString();
+    paste();
+    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture(givens));
+    EXPECT_EQ(message(), "read 6 x 6 from the picture: 8 givens");
 }
