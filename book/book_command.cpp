@@ -16,12 +16,11 @@
 #include "cli/command_input.h"
 #include "cli/command_output.h"
 #include "cli/joined_text.h"
+#include "cli/out_file.h"
 #include "cli/puzzle_batch.h"
 #include "cli/puzzle_file.h"
-#include "cli/shown_name.h"
 #include "book/book_pdf.h"
 #include "platform/processors.h"
-#include "platform/stdio_files.h"
 #include "puzzle/fresh_seed.h"
 #include "puzzle/generator.h"
 #include "puzzle/solver.h"
@@ -37,6 +36,10 @@ using joined_text::joined;
 struct Problem {
     std::string message;
 };
+
+// --out replaces without --force only what it could have written itself: a PDF, or a
+// file that holds nothing.
+constexpr out_file::Kind pdfFiles{"a PDF", "%PDF-"};
 
 template <typename T>
 using OrProblem = std::variant<T, Problem>;
@@ -144,6 +147,10 @@ OrProblem<std::string> creationDate()
 
 int runBook(const command_line::Book& request)
 {
+    // Refused before the puzzles are made or read: a book of 100 000 takes a while.
+    if (const auto refused = out_file::refusal(request.out, pdfFiles, request.force, request.files)) {
+        return command_output::fail(*refused);
+    }
     const OrProblem<std::string> date = creationDate();
     if (const auto* problem = std::get_if<Problem>(&date)) {
         return command_output::fail(problem->message);
@@ -159,10 +166,7 @@ int runBook(const command_line::Book& request)
     if (!pdf) {
         return command_output::fail(joined({"book: the PDF cannot be made: ", error}));
     }
-    if (!platform::writeFileAtomically(request.out, *pdf, error)) {
-        return command_output::fail(joined({shown_name::quoted(request.out), ": cannot be written: ", error}));
-    }
-    return command_output::exitDone;
+    return out_file::write(request.out, *pdf);
 }
 
 }  // namespace book_command

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "cli/joined_text.h"
+#include "book/font_fallback.h"
 #include "book/page_layout.h"
 #include "puzzle/checked.h"
 
@@ -57,7 +58,7 @@ constexpr BoardLook solutionLook{7, 0, 12, 0.3, 0.8};
 
 class BookDrawing {
 public:
-    BookDrawing(cairo_t* context, const Area& page) : context_(context), page_(page) {}
+    BookDrawing(cairo_t* context, const Area& page) : context_(context), page_(page), fonts_(fontFamily) {}
 
     void heading(std::string_view text, double size, std::string_view under);
     // grid in place, under caption and, when the look has room for one, note.
@@ -70,6 +71,9 @@ public:
 
 private:
     void useFont(cairo_font_weight_t weight, double size);
+    // Each run of text in the font that has its characters (font_fallback.h), in the
+    // weight of the last useFont and the size now set.
+    void selectFamily(const std::string& family);
     double textWidth(std::string_view text);
     void text(std::string_view text, double x, double y);
     // text at (x, y), at size or as much smaller as keeps it within width.
@@ -78,6 +82,8 @@ private:
 
     cairo_t* context_;
     Area page_;
+    font_fallback::FontFallback fonts_;
+    cairo_font_weight_t weight_ = CAIRO_FONT_WEIGHT_NORMAL;
     cairo_status_t glyphStatus_ = CAIRO_STATUS_SUCCESS;
 };
 
@@ -88,21 +94,38 @@ cairo_status_t BookDrawing::status() const
 
 void BookDrawing::useFont(cairo_font_weight_t weight, double size)
 {
-    cairo_select_font_face(context_, std::string(fontFamily).c_str(), CAIRO_FONT_SLANT_NORMAL, weight);
+    weight_ = weight;
+    selectFamily(std::string(fontFamily));
     cairo_set_font_size(context_, size);
+}
+
+// A face chosen keeps the size set.
+void BookDrawing::selectFamily(const std::string& family)
+{
+    cairo_select_font_face(context_, family.c_str(), CAIRO_FONT_SLANT_NORMAL, weight_);
 }
 
 double BookDrawing::textWidth(std::string_view text)
 {
-    cairo_text_extents_t extents;
-    cairo_text_extents(context_, std::string(text).c_str(), &extents);
-    return extents.x_advance;
+    double width = 0;
+    for (const font_fallback::Run& run : fonts_.runs(text)) {
+        selectFamily(run.family);
+        cairo_text_extents_t extents;
+        cairo_text_extents(context_, run.text.c_str(), &extents);
+        width += extents.x_advance;
+    }
+    selectFamily(std::string(fontFamily));
+    return width;
 }
 
 void BookDrawing::text(std::string_view text, double x, double y)
 {
     cairo_move_to(context_, x, y);
-    cairo_show_text(context_, std::string(text).c_str());
+    for (const font_fallback::Run& run : fonts_.runs(text)) {
+        selectFamily(run.family);
+        cairo_show_text(context_, run.text.c_str());
+    }
+    selectFamily(std::string(fontFamily));
 }
 
 // text in bold at the top of the page's heading band, and under it, when given, one line

@@ -95,6 +95,16 @@ std::variant<SplitWords, Request> splitWords(std::string_view command, Words wor
     return split;
 }
 
+// The words an option chooses from (a level, a paper) are taken in any case, as a
+// user writes them ("Hard", "A4"); the program's own spelling is lower case.
+std::string lowerCase(std::string_view word)
+{
+    std::string lower(word);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char letter) { return letter >= 'A' && letter <= 'Z' ? char(letter - 'A' + 'a') : letter; });
+    return lower;
+}
+
 // A whole number as the options take it, or what keeps the text from being one.
 struct WholeNumber {
     std::optional<std::uint64_t> number;
@@ -169,7 +179,7 @@ Request parseSolve(Words words)
 std::optional<UsageError> takeGenerateOption(std::string_view command, Generate& generate, const Option& option)
 {
     if (option.name == "--level") {
-        const auto level = binp_unit::levelFromName(option.value);
+        const auto level = binp_unit::levelFromName(lowerCase(option.value));
         if (!level) {
             return badValue(command, option, "easy, medium, hard or extreme");
         }
@@ -279,7 +289,7 @@ Request parseCoach(Words words)
 // The options of book that the generator has no part in.
 bool isBookOption(std::string_view name)
 {
-    return name == "--out" || name == "--title" || name == "--paper" || name == "--per-page";
+    return name == "--out" || name == "--force" || name == "--title" || name == "--paper" || name == "--per-page";
 }
 
 // Applies one option that isBookOption names, or says what is wrong with its value.
@@ -288,13 +298,16 @@ std::optional<UsageError> takeBookOption(Book& book, const Option& option)
     constexpr std::string_view command = "book";
     if (option.name == "--out") {
         book.out = std::string(option.value);
+    } else if (option.name == "--force") {
+        book.force = true;
     } else if (option.name == "--title") {
         book.title = std::string(option.value);
     } else if (option.name == "--paper") {
-        if (option.value != "a4" && option.value != "letter") {
+        const std::string paper = lowerCase(option.value);
+        if (paper != "a4" && paper != "letter") {
             return badValue(command, option, "a4 or letter");
         }
-        book.paper = option.value == "a4" ? Paper::a4 : Paper::letter;
+        book.paper = paper == "a4" ? Paper::a4 : Paper::letter;
     } else {
         const std::string range = joined({"a whole number from 1 to ", std::to_string(maxPuzzlesPerPage)});
         const WholeNumber given = wholeNumber(option.value);
@@ -313,7 +326,8 @@ Request parseBook(Words words)
 {
     constexpr std::string_view command = "book";
     auto split = splitWords(command, words,
-                            {"--size", "--level", "--count", "--seed", "--out", "--paper", "--per-page", "--title"});
+                            {"--size", "--level", "--count", "--seed", "--out", "--paper", "--per-page", "--title"},
+                            {"--force"});
     if (auto* answered = std::get_if<Request>(&split)) {
         return std::move(*answered);
     }

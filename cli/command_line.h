@@ -5,8 +5,9 @@
 //   generate --size N [--level L] [--count K] [--seed S] [--out FILE [--force]]
 //   coach FILE
 //   read IMAGE [--size N]
-//   book --out FILE.pdf (--size N [--level L] [--count K] [--seed S] | FILE...)
+//   book --out FILE.pdf [--force] (--size N [--level L] [--count K] [--seed S] | FILE...)
 //        [--paper a4|letter] [--per-page P] [--title TEXT]
+// A level and a paper are words in any case (--level Hard, --paper A4).
 // An option's value follows it as the next word or after '=' (--limit=5); --explain
 // and --force take none. In a command, --help asks for the usage text too; the last
 // of a repeated option counts; "--" ends the options, every word after it being a FILE.
@@ -45,7 +46,7 @@ struct Generate {
     binp_unit::Level level = binp_unit::Level::medium;
     std::uint64_t count = 1;                // at least 1; exactly 1 with out
     std::optional<std::uint64_t> seed;      // none = a fresh one
-    std::optional<std::string> out;         // the puzzle file to write instead of printing
+    std::optional<std::string> out;         // the puzzle file to write instead of printing; "-" = standard output
     bool force = false;                     // out may replace a file that is not a puzzle file
 };
 
@@ -73,7 +74,8 @@ struct Book {
     Paper paper = Paper::a4;
     std::optional<int> perPage;         // 1 to maxPuzzlesPerPage; none = as the size suits
     std::string title = "Binary puzzles";
-    std::string out;
+    std::string out;                    // "-" = standard output
+    bool force = false;                 // out may replace a file that is not a PDF
 };
 
 // Words that ask for nothing the program does; message is one line, without the

@@ -11,11 +11,10 @@
 
 #include "cli/command_output.h"
 #include "cli/joined_text.h"
+#include "cli/out_file.h"
 #include "cli/puzzle_batch.h"
 #include "cli/puzzle_file.h"
-#include "cli/shown_name.h"
 #include "platform/processors.h"
-#include "platform/stdio_files.h"
 #include "puzzle/fresh_seed.h"
 #include "puzzle/generator.h"
 #include "puzzle/puzzle_text.h"
@@ -32,22 +31,13 @@ int noPuzzle(const command_line::Generate& request, std::string_view what, std::
         {"generate: no ", binp_unit::levelName(request.level), " puzzle ", what, " ", size, " x ", size, more}));
 }
 
+// --out replaces without --force only what it could have written itself: a puzzle
+// file, or a file that holds nothing (as a shell's "> FILE" leaves it).
+constexpr out_file::Kind puzzleFiles{"a puzzle file", puzzle_file::puzzleFileStart};
+
 int gaveUp(const command_line::Generate& request)
 {
     return noPuzzle(request, "was found at", " in the attempts allowed; try another seed");
-}
-
-// Without --force, --out replaces only what it could have written itself: a puzzle
-// file, or a file that holds nothing (as a shell's "> FILE" leaves it). A device, a
-// FIFO or standard output is written into and loses nothing, whatever it held.
-bool mayReplace(const command_line::Generate& request)
-{
-    if (request.force || !platform::isRegularFile(*request.out)) {
-        return true;
-    }
-    std::string ignored;
-    const auto start = platform::readFileStart(*request.out, puzzle_file::puzzleFileStart.size(), ignored);
-    return start && (start->bytes.empty() || start->bytes == puzzle_file::puzzleFileStart);
 }
 
 // The end of a run that did not make every puzzle: the generator gave up, or the output refused one.
@@ -58,9 +48,8 @@ int failedRun(const command_line::Generate& request, puzzle_batch::RunEnd end)
 
 int writePuzzleFile(const command_line::Generate& request, std::uint64_t runSeed)
 {
-    if (!mayReplace(request)) {
-        return command_output::fail(
-            joined_text::joined({shown_name::quoted(*request.out), ": exists and is not a puzzle file; --force replaces it"}));
+    if (const auto refused = out_file::refusal(*request.out, puzzleFiles, request.force, {})) {
+        return command_output::fail(*refused);
     }
     std::optional<binp_unit::Grid> made;
     const puzzle_batch::RunEnd end = puzzle_batch::makePuzzles(
@@ -71,12 +60,7 @@ int writePuzzleFile(const command_line::Generate& request, std::uint64_t runSeed
     if (end != puzzle_batch::RunEnd::done) {
         return failedRun(request, end);
     }
-    std::string error;
-    if (!platform::writeFileAtomically(*request.out, puzzle_file::puzzleFileBytes(*made), error)) {
-        return command_output::fail(
-            joined_text::joined({shown_name::quoted(*request.out), ": cannot be written: ", error}));
-    }
-    return command_output::exitDone;
+    return out_file::write(*request.out, puzzle_file::puzzleFileBytes(*made));
 }
 
 // "# seed S", which the text reader skips, then the puzzles one blank line apart.

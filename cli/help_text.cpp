@@ -12,7 +12,8 @@ std::string usageText()
        tavrel generate --size N [--level L] [--count K] [--seed S]
                        [--out FILE [--force]]
        tavrel coach FILE
-       tavrel book --out FILE.pdf [--paper P] [--per-page P] [--title T]
+       tavrel book --out FILE.pdf [--force] [--paper a4|letter]
+                   [--per-page P] [--title T]
                    (--size N [--level L] [--count K] [--seed S] | FILE...)
        tavrel read IMAGE [--size N]
        tavrel --help | --version
@@ -44,15 +45,16 @@ Commands:
              solutions or make it harder. Each puzzle is printed as soon as it
              and those before it are made; an interrupt keeps them.
     --size N     the board size: 4, 6, 8, 10, 12 or 14
-    --level L    easy, medium (unless given), hard or extreme; every level
-                 comes at every size but extreme at 4 x 4, where none exists
+    --level L    easy, medium (unless given), hard or extreme, in any case;
+                 every level comes at every size but extreme at 4 x 4, where
+                 none exists
     --count K    how many puzzles (1 unless given), made on every processor
                  the process may run on
     --seed S     a whole number; the same S gives the same puzzles
-    --out FILE   write the one puzzle to FILE as a puzzle file instead;
-                 a file that exists is replaced only if it is a puzzle file
-                 (it begins with BIN_) or empty; a link is followed, and a
-                 device or FIFO is written into, never replaced
+    --out FILE   write the one puzzle to FILE as a puzzle file instead (- for
+                 standard output); a file that exists is replaced only if it
+                 is a puzzle file (it begins with BIN_) or empty; a link is
+                 followed, and a device or FIFO is written into, never replaced
     --force      with --out: replace FILE whatever it holds
   coach      say in one line what the coach says of FILE, a saved game or a
              puzzle as text (- for standard input): "step: row R column C = D:
@@ -65,10 +67,14 @@ Commands:
              at the back: new ones, with generate's options, each printed with
              the seed S that makes it again (generate --size N --level L
              --seed S), or those of puzzle files and texts (a text may hold
-             many, blank lines apart), each with exactly one solution; up to
+             many, blank or # lines apart), each with exactly one solution; up to
              100000 puzzles.
-    --out FILE.pdf   the PDF to write (needed)
-    --paper P        a4 (unless given) or letter
+    --out FILE.pdf   the PDF to write (needed; - for standard output), by the
+                     rules of generate's --out with a PDF (it begins with %PDF-)
+                     for a puzzle file; never one of the book's own FILEs
+    --force          replace FILE.pdf whatever it holds
+    --paper a4|letter
+                     the paper: a4 (unless given) or letter, in any case
     --per-page P     puzzles a page, 1 to 30 (unless given, as the size suits)
     --title T        the first page's title ("Binary puzzles" unless given)
   read       read the puzzle in the PNG or JPEG picture IMAGE (- for standard
@@ -85,8 +91,11 @@ A puzzle as text is N lines of N characters: 0, 1 and . for an empty cell
 (_ and - are read as empty too). Spaces, blank lines and lines starting with #
 are skipped; one line of N x N characters is read as the same board, row by
 row. A line of tab-separated fields, each 0, 1 or empty, is a row (a table
-copied from a web page). Every command but read (64 MiB) reads at most 1 MiB of
-a file or of standard input, and calls longer input "too large".
+copied from a web page). Boards a blank or # line apart are puzzles of their
+own (two runs of generate joined by cat): a book takes them all, solve and
+coach say "2 puzzles, where one is read". Every command but read (64 MiB)
+reads at most 1 MiB of a file or of standard input, and calls longer input
+"too large".
 
 "--" ends the options: every word after it is a FILE.
 

@@ -30,43 +30,6 @@ binp_unit::Grid givensOf(const io_unit::TStoredGame& game)
     return givens;
 }
 
-bool isBlankLine(std::string_view line)
-{
-    return line.find_first_not_of(" \t\r") == std::string_view::npos;
-}
-
-bool isCommentLine(std::string_view line)
-{
-    const std::size_t start = line.find_first_not_of(" \t");
-    return start != std::string_view::npos && line[start] == '#';
-}
-
-// The parts of text between blank lines that hold more than comments, in order.
-std::vector<std::string_view> textParts(std::string_view text)
-{
-    std::vector<std::string_view> parts;
-    std::size_t partStart = 0;
-    bool partHasPuzzleLine = false;
-    for (std::size_t lineStart = 0; lineStart <= text.size();) {
-        const std::size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
-        const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
-        if (isBlankLine(line)) {
-            if (partHasPuzzleLine) {
-                parts.push_back(text.substr(partStart, lineStart - partStart));
-            }
-            partStart = lineEnd + 1;
-            partHasPuzzleLine = false;
-        } else {
-            partHasPuzzleLine = partHasPuzzleLine || !isCommentLine(line);
-        }
-        lineStart = lineEnd + 1;
-    }
-    if (partHasPuzzleLine) {
-        parts.push_back(text.substr(partStart));
-    }
-    return parts;
-}
-
 }  // namespace
 
 std::optional<std::vector<binp_unit::Grid>> readPuzzles(std::string_view bytes, std::string& problem)
@@ -75,7 +38,7 @@ std::optional<std::vector<binp_unit::Grid>> readPuzzles(std::string_view bytes, 
         auto puzzle = readPuzzle(bytes, problem);
         return puzzle ? std::optional(std::vector{*puzzle}) : std::nullopt;
     }
-    const std::vector<std::string_view> parts = textParts(bytes);
+    const std::vector<std::string_view> parts = binp_unit::puzzleTextParts(bytes);
     if (parts.empty()) {
         problem = "not a puzzle: no puzzle in it";
         return std::nullopt;

@@ -28,8 +28,8 @@ std::optional<binp_unit::Grid> readPuzzle(std::string_view bytes, std::string& p
 std::optional<binp_unit::Grid> readPuzzleInput(const std::string& file, std::string& problem);
 
 // Every puzzle that bytes hold: a puzzle file's one, or each of the puzzles of a text
-// that holds them one or more blank lines apart (as generate prints them; a part made of
-// '#' lines alone is skipped). Nothing when there is none or one is not a puzzle, with
+// that holds them one or more blank or '#' lines apart (as generate prints them, also
+// two runs joined by cat). Nothing when there is none or one is not a puzzle, with
 // problem set as readPuzzle sets it, after "puzzle K: " when the text holds several.
 std::optional<std::vector<binp_unit::Grid>> readPuzzles(std::string_view bytes, std::string& problem);
 

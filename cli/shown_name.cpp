@@ -1,10 +1,10 @@
-// UTF-8 is decoded only as far as it takes to tell a printable character from a C1
-// control (U+0080 to U+009F, which some terminals obey as escape sequences) and from
-// bytes that no encoder writes: overlong forms, surrogates, code points past U+10FFFF.
+// UTF-8 is decoded as the puzzle texts decode it (utf8_character.h): a printable
+// character stays, anything else is escaped byte by byte.
 #include "shown_name.h"
 
 #include <array>
-#include <cstdint>
+
+#include "puzzle/utf8_character.h"
 
 namespace shown_name {
 
@@ -17,41 +17,6 @@ void appendEscaped(std::string& shown, unsigned char byte)
     shown += "\\x";
     shown += hex.at(byte >> 4);
     shown += hex.at(byte & 15);
-}
-
-// The length of the well-formed UTF-8 character at the start of rest when it is no
-// control character; 0 for anything else.
-std::size_t printableCharacterLength(std::string_view rest)
-{
-    const auto lead = static_cast<unsigned char>(rest.front());
-    std::size_t length = 0;
-    std::uint32_t codePoint = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1FU;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0FU;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07U;
-    } else {
-        return 0;
-    }
-    if (rest.size() < length) {
-        return 0;
-    }
-    for (std::size_t at = 1; at < length; ++at) {
-        const auto next = static_cast<unsigned char>(rest[at]);
-        if ((next & 0xC0U) != 0x80U) {
-            return 0;
-        }
-        codePoint = codePoint << 6 | (next & 0x3FU);
-    }
-    constexpr std::array<std::uint32_t, 5> smallestOfLength{0, 0, 0x80, 0x800, 0x10000};
-    const bool wellFormed = codePoint >= smallestOfLength.at(length) && codePoint <= 0x10FFFF &&
-                            (codePoint < 0xD800 || codePoint > 0xDFFF);
-    return wellFormed && codePoint >= 0xA0 ? length : 0;
 }
 
 }  // namespace
@@ -74,7 +39,7 @@ std::string quoted(std::string_view word)
             shown += "\\r";
         } else if (byte >= ' ' && byte < 0x7F) {
             shown += c;
-        } else if (const std::size_t length = printableCharacterLength(word); length != 0) {
+        } else if (const std::size_t length = binp_unit::printableCharacterLength(word); length != 0) {
             shown += word.substr(0, length);
             taken = length;
         } else {

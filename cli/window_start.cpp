@@ -2,6 +2,7 @@
 // it, and the desktop matches a window to its menu entry "tavrel" by that class.
 #include "window_start.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -12,6 +13,23 @@
 #include "platform/running_program.h"
 
 namespace window_start {
+
+namespace {
+
+// Qt ends the window program with an abort when it finds nothing to show a window on;
+// the name of a display, or a platform chosen by the user, is what it would open.
+bool displayNamed()
+{
+    for (const char* const variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* const value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 std::vector<std::string> helperProgramPlaces(const std::string& frontPath, std::string_view programName)
 {
@@ -40,6 +58,9 @@ int startHelperProgram(std::string_view programName, char* const* arguments)
 
 int startWindowProgram(char* const* arguments)
 {
+    if (!displayNamed()) {
+        return command_output::fail("no display to open the window on; the command line works without one: tavrel --help");
+    }
     return startHelperProgram(build_facts::windowProgramName, arguments);
 }
 

@@ -2,6 +2,8 @@
 // FileAccess::replaceWhole, so a failed save leaves the old file as it was.
 #include "io_unit.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "platform/file_access.h"
@@ -26,11 +28,16 @@ bool fileExists(const std::string& path)
     return platform::fileAccess().exists(path);
 }
 
-// Every name a save writes begins with "BIN_"; the caption shows what follows it.
+// Every name a save writes begins with "BIN_", and the caption shows what follows it;
+// a file named from outside may be called anything, and keeps its whole name.
 std::string puzzleNameOf(const std::string& path)
 {
     const std::string name = platform::splitAtLastSeparator(path).name;
-    return name.size() > namePrefix.size() ? name.substr(namePrefix.size()) : std::string();
+    const bool prefixed = name.size() >= namePrefix.size() &&
+                          std::equal(namePrefix.begin(), namePrefix.end(), name.begin(), [](char upper, char given) {
+                              return upper == std::toupper(static_cast<unsigned char>(given));
+                          });
+    return prefixed ? name.substr(namePrefix.size()) : name;
 }
 
 TFileStatus savePuzzle(const std::string& path, std::span<const std::uint8_t> bytes)

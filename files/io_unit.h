@@ -25,8 +25,9 @@ std::string savePathFor(const std::string& chosen);
 // replaces it ("file exists. Overwrite?").
 bool fileExists(const std::string& path);
 
-// The caption's name of a puzzle file: the file's name without its folder and its
-// first four characters ("BIN_"), empty for a name no longer than them.
+// The caption's name of a puzzle file: the file's name without its folder and without
+// "BIN_" in front, in any case ("bin_x" gives "x"); a name that does not begin with it
+// is shown whole.
 std::string puzzleNameOf(const std::string& path);
 
 // Writes bytes as the whole file at path: status 0 done, 2 the file could not be

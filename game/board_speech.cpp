@@ -60,15 +60,8 @@ std::string cellSpeechAt(const BoardCells& cells, std::uint8_t head, int x, int 
 
 std::string lineSpeechAt(const BoardCells& cells, int size, binp_unit::TOrientation orientation, int line)
 {
-    int zeros = 0;
-    int ones = 0;
-    for (int i = 1; i <= size; ++i) {
-        const binp_unit::TCell& cell = orientation == binp_unit::orRow ? cells[i][line] : cells[line][i];
-        if (cell.kind != binp_unit::ckEmpty) {
-            (cell.digit == 0 ? zeros : ones) += 1;
-        }
-    }
-    return lineSpeech(orientation, line, zeros, ones, size / 2);
+    const TLineCount count = lineCountAt(cells, size, orientation, line);
+    return lineSpeech(orientation, line, count.zeros, count.ones, size / 2);
 }
 
 }  // namespace game

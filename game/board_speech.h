@@ -12,12 +12,10 @@
 #include <cstdint>
 #include <string>
 
+#include "line_counts.h"
 #include "puzzle/board.h"
 
 namespace game {
-
-// Cells as a board holds them, cells[x][y]: column x, row y.
-using BoardCells = CheckedArray<binp_unit::TBoardColumn, 1, binp_unit::maxGameSize>;
 
 // count from 0 to 14 as a word: "no", "one", ..., "fourteen"; any other throws
 // RangeError.

@@ -21,6 +21,13 @@ void completeChanges(const Game& g, TChanges& changes)
 {
     changes.checkPanel = checkPanelAfter(g, changes);
     changes.size = g.gamesize;
+    changes.guessMarks.clear();
+    for (const std::uint8_t mark : g.guessMarks) {
+        if (mark != 0) {
+            changes.guessMarks.push_back(mark);
+        }
+    }
+    changes.lineCounts = g.lineCountsShown;
     const auto show = [&](std::uint8_t position) {
         binp_unit::TCell cell = g.board[binp_unit::packedColumn(position)][binp_unit::packedRow(position)];
         cell.link = 0;
@@ -56,6 +63,11 @@ TChanges& operator+=(TChanges& a, const TChanges& b)
     a.marks.insert(a.marks.end(), b.marks.begin(), b.marks.end());
     a.doubted.insert(a.doubted.end(), b.doubted.begin(), b.doubted.end());
     a.shown.insert(a.shown.end(), b.shown.begin(), b.shown.end());
+    // Only completed changes know the marks and the counts' showing.
+    if (b.size != 0) {
+        a.guessMarks = b.guessMarks;
+        a.lineCounts = b.lineCounts;
+    }
     a.size = b.size != 0 ? b.size : a.size;
     return a;
 }

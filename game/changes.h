@@ -53,10 +53,15 @@ struct TChanges {
     // when a size was applied, every cell of the board; and the board's size.
     std::vector<TShownCell> shown;
     std::uint8_t size = 0;
+    // Settled by completeChanges too: the cells that carry the player's marks (the
+    // empty chain's mark has none), and whether the line counts are shown.
+    std::vector<std::uint8_t> guessMarks;
+    bool lineCounts = false;
 };
 
 // Settles what only the game after the operation knows: the check panel's text, as
-// checkPanelAfter decides it, what the drawn cells hold, and the size. The window
+// checkPanelAfter decides it, what the drawn cells hold, the size, the marked cells
+// and the line counts' showing. The window
 // shows changes so completed and reads nothing else of the game to draw the board.
 void completeChanges(const Game& g, TChanges& changes);
 

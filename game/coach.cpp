@@ -8,6 +8,7 @@
 
 #include "check_report.h"
 #include "coach_texts.h"
+#include "guesses.h"
 #include "hint_command.h"
 #include "puzzle/binp_unit.h"
 #include "puzzle/grid.h"
@@ -50,6 +51,7 @@ TChanges takeWrongCellsAway(Game& g, const binp_unit::Grid& solution)
         }
     }
     g.lastmove = kept;
+    keepMarksOnChain(g);
     int taken = 0;
     for (int y = 1; y <= g.gamesize; ++y) {
         for (int x = 1; x <= g.gamesize; ++x) {
@@ -80,7 +82,7 @@ TChanges showAdvice(Game& g, const TAdvice& advice)
             changes.message = noSolutionText;
             break;
         }
-        changes.message = mistakeMessage(advice.mistake);
+        changes.message = mistakeAfterMarkText(g, advice.mistake).value_or(mistakeMessage(advice.mistake));
         if (advice.mistake.x != 0) {
             changes.marks.push_back(binp_unit::packPosition(advice.mistake.x, advice.mistake.y));
         }
@@ -94,6 +96,12 @@ TChanges showAdvice(Game& g, const TAdvice& advice)
         placeHintCell(g, changes, step.cell.x, step.cell.y, static_cast<std::uint8_t>(step.digit));
         changes.message = stepMessage(step);
         changes.marks = stepMarks(step, g.gamesize);
+        // The step that fills the last cell solves the game, and says so as a move does.
+        TChanges solved;
+        checkAfterChange(g, solved);
+        if (solved.message) {
+            changes.message = *changes.message + ". " + *solved.message;
+        }
         break;
     }
     case TKind::noStep:

@@ -36,8 +36,10 @@ TAdvice adviceOnBoard(const Game& g);
 
 // The coach's button and key C. Entry mode: entryModeCoachText alone. Play mode: a
 // broken rule or the solved text as a hint request reports them; a mistake named and
-// its cell marked, nothing placed; a step placed as the hint command places a cell
-// (highlights cleared first), named, and its proof marked. Right after it named a
+// its cell marked, nothing placed (above the latest mark, it says that "back to the
+// mark" takes it away); a step placed as the hint command places a cell
+// (highlights cleared first), named, and its proof marked; a step that fills the last
+// cell ends its text with the solved text, as a move that fills it. Right after it named a
 // mistake off the chain on a puzzle with one solution, with the board as it left it,
 // a second press takes every user and hint cell that disagrees with the solution
 // away, the chain closing over them, and says how many it took.

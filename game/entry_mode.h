@@ -21,7 +21,7 @@ TChanges boardPress(Game& g, int x, int y);
 // current size emptied, every cell drawn, and the message emptied.
 TChanges clearCommand(Game& g);
 
-// gamesize := size, applySize, clearBoard. size one of 4, 6, ..., 14; any other
+// Sets gamesize to size, then applySize and clearBoard. size one of 4, 6, ..., 14; any other
 // throws RangeError before anything changes. Runs at start-up and for the size list,
 // which is enabled only in entry mode.
 TChanges chooseSize(Game& g, int size);

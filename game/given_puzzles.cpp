@@ -57,6 +57,8 @@ std::string refusalWord(const binp_unit::TextProblem& problem)
         return problem.cells == problem.rows ? sideBySide(problem.rows) : std::to_string(problem.rows) + " rows";
     case Kind::rowLength:
         return "row " + std::to_string(problem.line);
+    case Kind::severalBoards:
+        return std::to_string(problem.rows) + " puzzles";
     }
     return "empty";
 }

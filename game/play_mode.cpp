@@ -2,19 +2,16 @@
 // the cell the head; every push and pop moves the ring to the new head.
 #include "play_mode.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "check_report.h"
+#include "guesses.h"
 #include "puzzle/binp_unit.h"
 
 namespace game {
 
 namespace {
-
-binp_unit::TCell& cellAt(Game& g, std::uint8_t position)
-{
-    return g.board[binp_unit::packedColumn(position)][binp_unit::packedRow(position)];
-}
 
 void clearAndDraw(Game& g, TChanges& changes, int x, int y)
 {
@@ -32,6 +29,7 @@ void stepHead(Game& g, TChanges& changes, int x, int y)
     } else {
         g.lastmove = cell.link;
         clearAndDraw(g, changes, x, y);
+        std::erase(g.guessMarks, binp_unit::packPosition(x, y));
     }
     changes.ring = g.lastmove;
     checkAfterChange(g, changes);
@@ -39,9 +37,12 @@ void stepHead(Game& g, TChanges& changes, int x, int y)
 
 }  // namespace
 
+// Nothing taken back before the cut can come back, and no mark can be returned to.
 TChanges dropLastMove(Game& g)
 {
     TChanges changes;
+    g.redo = {};
+    g.guessMarks.clear();
     if (g.lastmove != 0) {
         reportCell(changes, binp_unit::packedColumn(g.lastmove), binp_unit::packedRow(g.lastmove));
         g.lastmove = 0;
@@ -116,11 +117,7 @@ TChanges goBack(Game& g)
     if (g.lastmove == 0) {
         return changes;
     }
-    do {
-        const std::uint8_t position = g.lastmove;
-        g.lastmove = cellAt(g, position).link;
-        clearAndDraw(g, changes, binp_unit::packedColumn(position), binp_unit::packedRow(position));
-    } while (g.lastmove != 0 && cellAt(g, g.lastmove).kind != binp_unit::ckUser);
+    popMove(g, changes, 0);
     changes.ring = g.lastmove;
     return changes;
 }

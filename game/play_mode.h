@@ -31,7 +31,8 @@ TChanges switchMode(Game& g, TMode pressed);
 TChanges playPress(Game& g, int x, int y);
 
 // Pops the head and every non-user cell beneath it, down to the next user cell, which
-// becomes the head with the ring. Nothing with an empty chain; no check, no message.
+// becomes the head with the ring; "forward" can put them back (game/guesses.h).
+// Nothing with an empty chain; no check, no message.
 TChanges goBack(Game& g);
 
 // "back": in play mode the message emptied and goBack; nothing in entry mode.
@@ -47,8 +48,8 @@ TChanges removeUserCells(Game& g);
 // "org": in play mode removeUserCells and the message emptied; nothing in entry mode.
 TChanges orgCommand(Game& g);
 
-// Cuts the move chain: its head is drawn again without the ring and lastmove becomes 0.
-// Nothing with an empty chain.
+// Cuts the move chain: its head is drawn again without the ring and lastmove becomes 0;
+// the marks and what "forward" could put back go. Nothing drawn with an empty chain.
 TChanges dropLastMove(Game& g);
 
 }  // namespace game

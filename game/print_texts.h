@@ -12,11 +12,15 @@ namespace game {
 inline constexpr std::string_view printPlayersCellsOption = "Print my cells too, not only the givens";
 inline constexpr std::string_view printOptionsTabTitle = "Board";
 
-// The title printed above the board: the caption with the puzzle's name, or the
-// program's name alone when the caption has no name.
+// The title printed above the board: the puzzle's name that the caption shows, or the
+// program's name, "Tavrel", when it shows none.
 std::string printTitle(std::string_view caption);
 
-// "The board cannot be printed: " and where the print failed.
+// The print's document name, which the print dialog offers as the PDF file's name
+// (with ".pdf"): the title, each colon, space or slash in it an underscore.
+std::string printDocumentName(std::string_view title);
+
+// "the board cannot be printed: " and why the print failed, as the message line says it.
 std::string printFailedText(std::string_view reason);
 
 }  // namespace game

@@ -70,7 +70,7 @@ public:
 
     bool replaceWhole(const std::string& path, std::span<const std::uint8_t> bytes) override
     {
-        std::string ignored;
+        WriteFailure ignored;
         return writeFileAtomically(path, bytes, ignored);
     }
 

@@ -3,8 +3,8 @@
 // A height counts the character height (the em height, without internal leading)
 // unless it is marked as a cell height, which includes the internal leading.
 //
-// Text is laid out as the form library lays it out: whole-pixel advances from full
-// hinting, and no kerning.
+// Text is laid out on whole pixels: whole-pixel advances from full hinting, and no
+// kerning, so that every glyph stands on the same pixels on every display.
 #pragma once
 
 #include <QFont>

@@ -164,6 +164,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && keyPreview_) {
         return previewKey(watched, event);
     }
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this) {
+            fire(onMousePress, this);
+        }
+    }
     return false;
 }
 

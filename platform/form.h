@@ -45,6 +45,10 @@ public:
     KeyEvent onKeyDown;
     // Runs once, from the event loop, after the window was first painted on the screen.
     NotifyEvent onFirstShown;
+    // Runs for every mouse button pressed anywhere in the window, before the control
+    // under the pointer sees the press (more than once when the press travels up from
+    // a control that does not take it).
+    NotifyEvent onMousePress;
     // Files dragged from a file manager and dropped on the window; while no handler is
     // bound, the window takes no drop.
     FilesDroppedEvent onFilesDropped;

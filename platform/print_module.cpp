@@ -3,11 +3,17 @@
 // vectors in printer units, so it prints sharply at any resolution and to PDF alike: a
 // thin grid, the givens in the bold face, the player's digits in the plain one, the
 // title centred above, the whole centred on the page.
+//
+// A PDF file is drawn in memory and written whole as a save is, beside the old file and
+// renamed into its place (stdio_files.h): a full disk or a folder that takes no file
+// leaves the old file or none, never a cut PDF, and the failure is told.
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,6 +25,7 @@
 #include <string>
 
 #include "platform/printing.h"
+#include "platform/stdio_files.h"
 
 namespace {
 
@@ -91,30 +98,72 @@ void drawBoard(QPainter& painter, const QRectF& page, const PrintedBoard& board,
     }
 }
 
+// The page drawn on device, whose painter's origin is the corner of the printable part
+// of the page; false, with error set, when the device takes no painting.
+bool drawPage(QPagedPaintDevice& device, const QPageLayout& layout, int resolution, const PrintedBoard& board,
+              bool withPlayersCells, std::string& error)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        error = "the printer refused the page";
+        return false;
+    }
+    const QSizeF printable = layout.paintRectPixels(resolution).size().toSizeF();
+    drawBoard(painter, QRectF(QPointF(0, 0), printable), board, withPlayersCells);
+    if (!painter.end()) {
+        error = "the printer refused the page";
+        return false;
+    }
+    return true;
+}
+
+PrintOutcome printToPdfFile(const QPrinter& printer, const PrintedBoard& board, bool withPlayersCells,
+                            const std::string& file, std::string& error)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(QString::fromStdString(board.documentName));
+        writer.setCreator(QStringLiteral("Tavrel"));
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        if (!drawPage(writer, writer.pageLayout(), writer.resolution(), board, withPlayersCells, error)) {
+            return PrintOutcome::failed;
+        }
+    }
+    const QByteArray& bytes = pdf.data();
+    platform::WriteFailure failure;
+    if (!platform::writeFileAtomically(
+            file, {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())},
+            failure)) {
+        const std::string where = failure.folder ? "its folder '" + *failure.folder + "'" : std::string("it");
+        error = "'" + file + "': " + where + " cannot be written: " + failure.words;
+        return PrintOutcome::failed;
+    }
+    return PrintOutcome::printed;
+}
+
 }  // namespace
 
 extern "C" Q_DECL_EXPORT PrintOutcome tavrelPrintBoard(const PrintedBoard& board, const PrintChoice& offered,
                                                        platform::PrintDialog* standIn, std::string& error)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(board.title));
+    printer.setDocName(QString::fromStdString(board.documentName));
     const std::optional<PrintChoice> chosen =
         standIn != nullptr ? standIn->choose(offered) : askThePerson(printer, board, offered);
     if (!chosen) {
         return PrintOutcome::cancelled;
     }
-    if (chosen->pdfFile) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(*chosen->pdfFile));
+    // The stand-in names its file; the person may have chosen one in the dialog.
+    const std::string pdfFile = chosen->pdfFile.value_or(
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : std::string());
+    if (!pdfFile.empty()) {
+        return printToPdfFile(printer, board, chosen->withPlayersCells, pdfFile, error);
     }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        error = printer.outputFileName().isEmpty() ? "the printer" : printer.outputFileName().toStdString();
+    if (!drawPage(printer, printer.pageLayout(), printer.resolution(), board, chosen->withPlayersCells, error)) {
         return PrintOutcome::failed;
     }
-    // The painter's origin is the corner of the printable part of the page.
-    const QSizeF printable = printer.pageLayout().paintRectPixels(printer.resolution()).size().toSizeF();
-    drawBoard(painter, QRectF(QPointF(0, 0), printable), board, chosen->withPlayersCells);
-    painter.end();
     return PrintOutcome::printed;
 }

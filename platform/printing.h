@@ -23,6 +23,7 @@ struct PrintedBoard {
     int size = 0;
     std::vector<PrintedCell> cells;  // row by row, size * size of them
     std::string title;               // printed above the board
+    std::string documentName;        // the print job's name, and the PDF file's name the dialog offers
     // The print dialog's choice of whether the player's cells are printed, labelled so;
     // empty when there are none to choose about.
     std::string playersCellsOption;

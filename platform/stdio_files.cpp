@@ -158,12 +158,24 @@ bool writeInto(const std::string& path, std::span<const std::uint8_t> bytes, std
     return true;
 }
 
+// The folder of path as a message names it: "." for a bare name, "/" for the root.
+std::string shownFolderOf(const std::string& path)
+{
+    const auto separator = path.rfind('/');
+    if (separator == std::string::npos) {
+        return ".";
+    }
+    return separator == 0 ? "/" : path.substr(0, separator);
+}
+
 // A new file beside path, renamed over it once complete; the permissions and owner of
 // the file it replaces, if any. Interrupts wait while the temporary file exists, so
 // that none can leave it behind; a write into a FIFO, which may wait for a reader,
-// holds none back.
-bool replaceRegularFile(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error)
+// holds none back. A new file that cannot be made is the folder's fault, not the
+// file's: the file itself may well be writable.
+bool replaceRegularFile(const std::string& path, std::span<const std::uint8_t> bytes, WriteFailure& failure)
 {
+    std::string& error = failure.words;
     const InterruptsHeld held;
     struct stat old {};
     const bool replacing = ::stat(path.c_str(), &old) == 0;
@@ -171,6 +183,7 @@ bool replaceRegularFile(const std::string& path, std::span<const std::uint8_t> b
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) {
         error = systemWords();
+        failure.folder = shownFolderOf(path);
         return false;
     }
     // The system's words are taken before the unlink, which may change errno.
@@ -225,6 +238,14 @@ bool isRegularFile(const std::string& path)
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool isSameFile(const std::string& first, const std::string& second)
+{
+    struct stat one {};
+    struct stat other {};
+    return ::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0 && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
+}
+
 bool writeStandardOutput(std::string_view text, std::string& error)
 {
     return writeAll(STDOUT_FILENO, bytesOf(text), error);
@@ -236,8 +257,9 @@ void writeStandardError(std::string_view text)
     writeAll(STDERR_FILENO, bytesOf(text), ignored);
 }
 
-bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error)
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, WriteFailure& failure)
 {
+    std::string& error = failure.words;
     struct stat named {};
     const bool exists = ::stat(path.c_str(), &named) == 0;
     if (exists && !S_ISREG(named.st_mode)) {
@@ -255,7 +277,7 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         (::stat(file->c_str(), &found) != 0 || found.st_dev != named.st_dev || found.st_ino != named.st_ino)) {
         return writeInto(path, bytes, error);
     }
-    return replaceRegularFile(*file, bytes, error);
+    return replaceRegularFile(*file, bytes, failure);
 }
 
 }  // namespace platform

@@ -34,6 +34,10 @@ std::optional<ReadStart> readStandardInputStart(std::size_t maxBytes, std::strin
 // device, a FIFO or a folder, and not nothing.
 bool isRegularFile(const std::string& path);
 
+// Whether the two paths, once their links are followed, name one and the same
+// existing file (also two hard links of it); "/dev/stdin" reaches standard input's.
+bool isSameFile(const std::string& first, const std::string& second);
+
 // Writes text whole to standard output or standard error; false with error set when
 // the stream refuses it (a full disk, a closed pipe).
 bool writeStandardOutput(std::string_view text, std::string& error);
@@ -48,8 +52,12 @@ void writeStandardError(std::string_view text);
 //   - anything else (a device, a FIFO, standard output, a file reached only through a
 //     descriptor link of /proc): the bytes are written into it, at its end, as a
 //     shell's redirection would; it is never renamed over.
-// False with error set on any failure; a regular file is then as it was and no
+// False with failure set on any failure; a regular file is then as it was and no
 // temporary file stays behind.
-bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
+struct WriteFailure {
+    std::string words;                  // the system's words
+    std::optional<std::string> folder;  // the folder, when it refused the new file beside path
+};
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, WriteFailure& failure);
 
 }  // namespace platform

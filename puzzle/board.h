@@ -50,7 +50,7 @@ struct TBoard {
     TLines rows;                                       // rows[y]
     TLines columns;                                    // columns[x]
     std::uint8_t gamesize = 10;                        // N: 4, 6, 8, 10, 12 or 14
-    std::uint16_t fullmask = 1023;                     // (1 shl N) - 1
+    std::uint16_t fullmask = 1023;                     // 2^N - 1: the bits of one complete line
     // validLinesOfSize(gamesize) once a size is applied, shared read-only; empty before.
     std::span<const std::uint16_t> validlines;
 

@@ -60,7 +60,7 @@ TLineCompletion deduceLine(std::uint16_t value, std::uint16_t known, std::uint16
 bool lineDeduction(const TBoard& b, TOrientation orientation, int line, TDeduction& result);
 
 // lines[k] is line k + 1 of one orientation, N = lines.size() lines, at most 14, their
-// words within fullmask = (1 shl N) - 1. The first complete line, in ascending order,
+// words within fullmask = 2^N - 1. The first complete line, in ascending order,
 // that has a partner with exactly N - 2 filled cells agreeing with it, paired with its
 // lowest-numbered partner (which may come before it): values = the complement of the
 // complete line, mask = the partner's open cells. All four fields 0 when there is no

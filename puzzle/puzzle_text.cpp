@@ -6,7 +6,10 @@
 // read field by field; any other line with tabs is read as before, tabs as spaces.
 #include "puzzle_text.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "utf8_character.h"
 
 namespace binp_unit {
 
@@ -52,7 +55,9 @@ std::optional<std::string> cellsOf(std::string_view line, int lineNumber, bool c
             break;
         }
         if (!isCell(c)) {
-            problem = {Problem::notACell, lineNumber, c, 0, 0};
+            // The whole character, so that the message can name it as it stands.
+            const std::size_t length = std::max<std::size_t>(1, printableCharacterLength(line.substr(i)));
+            problem = {Problem::notACell, lineNumber, std::string(line.substr(i, length)), 0, 0};
             return std::nullopt;
         }
         cells += c;
@@ -107,6 +112,21 @@ std::optional<std::vector<std::string>> cellLines(std::string_view text, TextPro
     return lines;
 }
 
+// Whether the line parts two boards: it holds no cell, being blank or a '#' line. A
+// line of blanks parts them even with tabs, which alone would be a table's empty row.
+bool partsBoards(std::string_view line)
+{
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
+        return true;
+    }
+    if (tableRow(line)) {
+        return false;
+    }
+    TextProblem ignored;
+    const std::optional<std::string> cells = cellsOf(line, 0, true, ignored);
+    return cells && cells->empty();
+}
+
 // The side of a square of cellCount cells, if it is one of the six sizes.
 std::optional<int> sideOfSquare(std::size_t cellCount)
 {
@@ -134,7 +154,7 @@ int commonLength(const std::vector<std::string>& lines)
 std::optional<Grid> gridOfLines(const std::vector<std::string>& lines, TextProblem& problem)
 {
     if (lines.empty()) {
-        problem = {Problem::noCells, 0, 0, 0, 0};
+        problem = {Problem::noCells, 0, {}, 0, 0};
         return std::nullopt;
     }
     std::string cells;
@@ -143,20 +163,20 @@ std::optional<Grid> gridOfLines(const std::vector<std::string>& lines, TextProbl
     if (lines.size() == 1) {
         const std::optional<int> side = sideOfSquare(lines[0].size());
         if (!side) {
-            problem = {Problem::oneLineNoBoard, 0, 0, static_cast<int>(lines[0].size()), 1};
+            problem = {Problem::oneLineNoBoard, 0, {}, static_cast<int>(lines[0].size()), 1};
             return std::nullopt;
         }
         size = *side;
         cells = lines[0];
     } else {
         if (lines.size() > maxGameSize || !isGameSize(rowCount)) {
-            problem = {Problem::rowCount, 0, 0, commonLength(lines), rowCount};
+            problem = {Problem::rowCount, 0, {}, commonLength(lines), rowCount};
             return std::nullopt;
         }
         size = rowCount;
         for (std::size_t y = 0; y < lines.size(); ++y) {
             if (lines[y].size() != lines.size()) {
-                problem = {Problem::rowLength, static_cast<int>(y + 1), 0, static_cast<int>(lines[y].size()), rowCount};
+                problem = {Problem::rowLength, static_cast<int>(y + 1), {}, static_cast<int>(lines[y].size()), rowCount};
                 return std::nullopt;
             }
             cells += lines[y];
@@ -173,22 +193,84 @@ std::optional<Grid> gridOfLines(const std::vector<std::string>& lines, TextProbl
     return grid;
 }
 
-}  // namespace
-
-std::string characterName(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte > ' ' && byte < 127) {
-        return std::string("'") + c + "'";
-    }
-    constexpr char hex[] = "0123456789ABCDEF";
-    return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 15];
-}
-
-std::optional<Grid> readPuzzleText(std::string_view text, TextProblem& problem)
+std::optional<Grid> boardOfText(std::string_view text, TextProblem& problem)
 {
     const auto lines = cellLines(text, problem);
     return lines ? gridOfLines(*lines, problem) : std::nullopt;
+}
+
+}  // namespace
+
+std::string characterName(std::string_view character)
+{
+    std::string name = "'";
+    if (character.size() > 1 && printableCharacterLength(character) == character.size()) {
+        name += character;
+        return name + "'";
+    }
+    constexpr char hex[] = "0123456789ABCDEF";
+    for (const char c : character) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\'' || c == '\\') {
+            name += '\\';
+            name += c;
+        } else if (byte >= ' ' && byte < 127) {
+            name += c;
+        } else {
+            name += "\\x";
+            name += hex[byte >> 4];
+            name += hex[byte & 15];
+        }
+    }
+    return name + "'";
+}
+
+std::vector<std::string_view> puzzleTextParts(std::string_view text)
+{
+    std::vector<std::string_view> parts;
+    bool inPart = false;
+    std::size_t partStart = 0;
+    std::size_t partEnd = 0;
+    for (std::size_t lineStart = 0; lineStart <= text.size();) {
+        const std::size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
+        if (partsBoards(text.substr(lineStart, lineEnd - lineStart))) {
+            if (inPart) {
+                parts.push_back(text.substr(partStart, partEnd - partStart));
+            }
+            inPart = false;
+        } else {
+            partStart = inPart ? partStart : lineStart;
+            partEnd = lineEnd;
+            inPart = true;
+        }
+        lineStart = lineEnd + 1;
+    }
+    if (inPart) {
+        parts.push_back(text.substr(partStart, partEnd - partStart));
+    }
+    return parts;
+}
+
+// A text of several boards (two runs of generate joined) reads as no board, since rows
+// of two boards make none; it is said as such, rather than as rows of the wrong length.
+std::optional<Grid> readPuzzleText(std::string_view text, TextProblem& problem)
+{
+    std::optional<Grid> grid = boardOfText(text, problem);
+    if (grid || problem.kind == Problem::notACell || problem.kind == Problem::noCells) {
+        return grid;
+    }
+    const std::vector<std::string_view> parts = puzzleTextParts(text);
+    if (parts.size() < 2) {
+        return grid;
+    }
+    for (const std::string_view part : parts) {
+        TextProblem ignored;
+        if (!boardOfText(part, ignored)) {
+            return grid;
+        }
+    }
+    problem = {Problem::severalBoards, 0, {}, 0, static_cast<int>(parts.size())};
+    return std::nullopt;
 }
 
 std::optional<Grid> parsePuzzleText(std::string_view text, std::string* error)
@@ -215,6 +297,8 @@ std::string textProblemWords(const TextProblem& problem)
     case Problem::rowLength:
         return "row " + std::to_string(problem.line) + " has " + std::to_string(problem.cells) + " cells, not " +
                std::to_string(problem.rows);
+    case Problem::severalBoards:
+        return std::to_string(problem.rows) + " puzzles, where one is read";
     }
     return "no cells";
 }

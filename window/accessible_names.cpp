@@ -22,6 +22,10 @@ void nameUncaptionedControls(TForm1& form, platform::Picture& logo)
     logo.setAccessibleName(QString::fromStdString(logoDestination()));
     form.sizebox->setAccessibleName("game size");
     form.levelbox->setAccessibleName("level");
+    // Captioned, but by a sign or a short word that says less than the command.
+    form.forwardBtn->setAccessibleName("forward");
+    form.tomarkBtn->setAccessibleName("back to the mark");
+    form.countsBtn->setAccessibleName("line counts");
 }
 
 void describeBoardCells(TForm1& form)

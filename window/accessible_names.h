@@ -11,8 +11,8 @@ namespace Unit1 {
 class TForm1;
 
 // The hint picture becomes the button "hint", the logo a link named after what it
-// opens, the size list "game size" and the level list "level"; the board is named by
-// nameBoard.
+// opens, the size list "game size" and the level list "level", and "forward", "to
+// mark" and "counts" say their commands in full; the board is named by nameBoard.
 void nameUncaptionedControls(TForm1& form, platform::Picture& logo);
 
 // The board a table of shownsize x shownsize cells, each named as game::cellSpeechAt

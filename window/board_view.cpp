@@ -14,6 +14,7 @@
 #include "colors.h"
 #include "form1.h"
 #include "board_size.h"
+#include "guess_view.h"
 #include "puzzle/binp_unit.h"
 
 namespace Unit1 {
@@ -102,6 +103,8 @@ void showMarks(const game::TChanges& changes)
     const bool ringStood = ringshown;
     std::vector<std::uint8_t> redrawn = std::exchange(markedcells, changes.marks);
     redrawn.insert(redrawn.end(), markedcells.begin(), markedcells.end());
+    const std::vector<std::uint8_t> signs = showGuessMarks(changes);
+    redrawn.insert(redrawn.end(), signs.begin(), signs.end());
     const std::vector<std::uint8_t> undoubted = std::exchange(Form1->doubtedcells, changes.doubted);
     redrawn.insert(redrawn.end(), undoubted.begin(), undoubted.end());
     redrawn.insert(redrawn.end(), Form1->doubtedcells.begin(), Form1->doubtedcells.end());
@@ -137,10 +140,13 @@ void drawCell(int x, int y)
         canvas.font.color = digitColour(c.kind);
         canvas.textOut(r.left + digitLeft, r.top + digitTop, digitText(c.digit));
     }
+    if (showsGuessMark(x, y)) {
+        drawGuessMark(canvas, r);
+    }
     if (isMarked(x, y)) {
         drawMark(canvas, r, colors::markGreen);
     } else if (isDoubted(x, y)) {
-        drawMark(canvas, r, colors::doubtMagenta);
+        drawMark(canvas, r, colors::doubtCyan);
     }
     if (cursorcell != 0 && cursorcell == binp_unit::packPosition(x, y)) {
         drawCursorFrame(x, y, true);
@@ -230,6 +236,7 @@ void showChanges(const game::TChanges& changes)
     if (changes.checkPanel) {
         showCheckPanel(*changes.checkPanel);
     }
+    showLineCounts(changes);
     announceCursorCellChange();
 }
 

@@ -1,8 +1,9 @@
 // The board on gamebox: a white square with a black grid on a 40-pixel pitch, each
 // filled cell's digit in the colour of its kind, a yellow ground under highlighted
 // cells, an orange ring around the head of the move chain, a thin green frame in
-// each cell that the latest operation marked (the coach's proof or mistake), a thin
-// magenta one in each cell that it read from a picture with doubt, and, once
+// each cell that the latest operation marked (the coach's proof or mistake), the
+// sign of each of the player's marks (guess_view.h), a thin cyan frame in each cell
+// that it read from a picture with doubt, and, once
 // a cursor key has shown it, a blue frame just inside the keyboard cursor's cell
 // (board_cursor.h).
 //
@@ -24,9 +25,9 @@ namespace Unit1 {
 // The interior of cell (x, y), x and y from 1 to 14; right and bottom exclusive.
 platform::Rect cellRect(int x, int y);
 
-// Draws cell (x, y) as shownboard holds it: ground, digit, then its mark when the
-// latest operation marked it, and the cursor's frame when the cursor is on it. Wipes a
-// ring on it.
+// Draws cell (x, y) as shownboard holds it: ground, digit, the sign of a player's mark
+// on it, then the coach's mark when the latest operation marked it, and the cursor's
+// frame when the cursor is on it. Wipes a ring on it.
 void drawCell(int x, int y);
 
 // The two pixels just inside the grid lines of cell (x, y): in the cursor's blue when

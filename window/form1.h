@@ -4,7 +4,9 @@
 // hint_command.cpp, file_commands.cpp, open_from_outside.cpp for a file dropped on the
 // window); the form's keys are in key_map.cpp. The
 // controls below "org", the random button, the level list, the check panel and the
-// coach button, come last (random_command.cpp, check_panel.cpp, coach_command.cpp).
+// coach button, come after them (random_command.cpp, check_panel.cpp, coach_command.cpp),
+// and the controls for trying a guess last: "forward" beside "back", "mark" and "to
+// mark" beside the "play" heading, "counts" above the "new" heading (guess_commands.cpp).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "key_question.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/input.h"
@@ -55,10 +58,21 @@ public:
     platform::Label* checklabel;
     platform::Label* levellabel;
     platform::SpeedButton* coachBtn;
+    platform::SpeedButton* forwardBtn;
+    platform::SpeedButton* markBtn;
+    platform::SpeedButton* tomarkBtn;
+    platform::SpeedButton* countsBtn;
 
     // The one game the program plays; only game_operation.h reaches it: runOperation
     // changes it, askGame reads it.
     game::Game game;
+    // What the keys of "new", "clear" and "org" asked before taking cells away.
+    KeyQuestion keyQuestion;
+
+    // What the window shows of the player's guesses, as the latest operation reported
+    // it: the cells that carry a mark's sign, and whether the line counts are drawn.
+    std::vector<std::uint8_t> shownGuessMarks;
+    bool shownLineCounts = false;
     // Packed positions of the cells that the latest operation read from a picture
     // with doubt, framed on the board until the next operation.
     std::vector<std::uint8_t> doubtedcells;
@@ -84,6 +98,10 @@ public:
     void randomBtnClick(QObject* Sender);
     void levelboxClick(QObject* Sender);
     void coachBtnClick(QObject* Sender);
+    void forwardBtnClick(QObject* Sender);
+    void markBtnClick(QObject* Sender);
+    void tomarkBtnClick(QObject* Sender);
+    void countsBtnClick(QObject* Sender);
     void FormFilesDropped(QObject* Sender, const std::vector<std::string>& paths);
 };
 

@@ -13,6 +13,7 @@
 #include "form1.h"
 #include "print_command.h"
 #include "game_operation.h"
+#include "game/entry_mode.h"
 #include "game/hint_command.h"
 #include "game/play_mode.h"
 
@@ -61,10 +62,14 @@ constexpr KeyCommand keyCommands[] = {
     {'S', ctrl,
      [](TForm1& f) { f.saveBtnMouseUp(f.saveBtn, platform::MouseButton::left, platform::ssNone, 0, 0); }},
     {platform::vkF1, plain, [](TForm1& f) { f.helpBtn->click(); }},
-    {'N', plain, [](TForm1& f) { f.newBtn->click(); }},
+    // The keys of the commands that take cells away ask first (key_question.h).
+    {'N', plain,
+     [](TForm1& f) {
+         f.keyQuestion.askOrClick('N', *f.newBtn, [](game::Game& g) { return game::switchMode(g, game::mdEntry); });
+     }},
     {'P', plain, [](TForm1& f) { f.playBtn->click(); }},
-    {'X', plain, [](TForm1& f) { f.clearBtn->click(); }},
-    {'O', plain, [](TForm1& f) { f.orggameBtn->click(); }},
+    {'X', plain, [](TForm1& f) { f.keyQuestion.askOrClick('X', *f.clearBtn, game::clearCommand); }},
+    {'O', plain, [](TForm1& f) { f.keyQuestion.askOrClick('O', *f.orggameBtn, game::orgCommand); }},
     {'R', plain, [](TForm1& f) { f.randomBtn->click(); }},
     {'L', plain, [](TForm1& f) { stepList(*f.levelbox, 1); }},
     {'L', shift, [](TForm1& f) { stepList(*f.levelbox, -1); }},
@@ -75,6 +80,12 @@ constexpr KeyCommand keyCommands[] = {
     {'C', shift, [](TForm1& f) { f.coachBtn->click(); }},
     {'P', ctrl, [](TForm1&) { printCommand(false); }},
     {'P', ctrl | shift, [](TForm1&) { printCommand(true); }},
+    // Trying a guess: forward as in every editor, the marks, the line counts.
+    {'Y', ctrl, [](TForm1& f) { f.forwardBtn->click(); }},
+    {'Z', ctrl | shift, [](TForm1& f) { f.forwardBtn->click(); }},
+    {'M', plain, [](TForm1& f) { f.markBtn->click(); }},
+    {'M', shift, [](TForm1& f) { f.tomarkBtn->click(); }},
+    {'K', plain, [](TForm1& f) { f.countsBtn->click(); }},
 };
 
 // True when the key with its modifiers is in the table, which then has run it.
@@ -94,6 +105,7 @@ bool runKeyCommand(TForm1& form, std::uint16_t key, platform::ShiftState held)
 
 void TForm1::FormKeyDown(QObject*, std::uint16_t& Key, platform::ShiftState Shift)
 {
+    keyQuestion.keyPressed(Key, Shift);
     switch (Key) {
     case platform::vkBack:
         runOperation(game::backKey);

@@ -16,6 +16,7 @@
 #include "colors.h"
 #include "form1.h"
 #include "game/entry_mode.h"
+#include "guess_view.h"
 #include "help_pages.h"
 #include "main_window.h"
 #include "puzzle/binp_unit.h"
@@ -126,10 +127,19 @@ TForm1::TForm1()
     createLevelList(*this);
     createCheckPanel(*this);
     coachBtn = speedButton(this, 608, 620, 81, "coach", colors::maroon);
+    // In the free space: a narrow "forward" beside "back", the marks beside the "play"
+    // heading, the line counts above the "new" heading.
+    forwardBtn = speedButton(this, 690, 384, 16, ">", colors::black);
+    markBtn = speedButton(this, 643, 275, 62, "mark", colors::black);
+    markBtn->resize(62, 22);
+    tomarkBtn = speedButton(this, 643, 300, 62, "to mark", colors::black);
+    tomarkBtn->resize(62, 22);
+    countsBtn = speedButton(this, 608, 44, 81, "counts", colors::windowText);
 
     onCreate = std::bind_front(&TForm1::FormCreate, this);
     onPaint = std::bind_front(&TForm1::FormPaint, this);
     onKeyDown = std::bind_front(&TForm1::FormKeyDown, this);
+    onMousePress = [this](QObject*) { keyQuestion.forget(); };
     gamebox->onMouseDown = std::bind_front(&TForm1::gameboxMouseDown, this);
     gamebox->onPaint = std::bind_front(&TForm1::gameboxPaint, this);
     openBtn->onMouseUp = std::bind_front(&TForm1::openBtnMouseUp, this);
@@ -145,6 +155,10 @@ TForm1::TForm1()
     orggameBtn->onClick = std::bind_front(&TForm1::orggameBtnClick, this);
     randomBtn->onClick = std::bind_front(&TForm1::randomBtnClick, this);
     coachBtn->onClick = std::bind_front(&TForm1::coachBtnClick, this);
+    forwardBtn->onClick = std::bind_front(&TForm1::forwardBtnClick, this);
+    markBtn->onClick = std::bind_front(&TForm1::markBtnClick, this);
+    tomarkBtn->onClick = std::bind_front(&TForm1::tomarkBtnClick, this);
+    countsBtn->onClick = std::bind_front(&TForm1::countsBtnClick, this);
     onFilesDropped = std::bind_front(&TForm1::FormFilesDropped, this);
     nameUncaptionedControls(*this, *Image1);
 
@@ -182,6 +196,7 @@ void TForm1::FormPaint(QObject*)
         surface.textOut(left - width - 10, top + cellPitch * n - 25, number);
         surface.textOut(left + cellPitch * n - width - 15, top - 20, number);
     }
+    drawLineCounts();
 }
 
 void TForm1::sizeboxClick(QObject*)

@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "game/print_texts.h"
-#include "platform/desktop.h"
+#include "window/game_operation.h"
 #include "platform/printing.h"
 #include "puzzle/board.h"
 #include "window/form1.h"
@@ -27,6 +27,7 @@ platform::PrintedBoard boardAsItStands()
         }
     }
     printed.title = game::printTitle(Form1->caption());
+    printed.documentName = game::printDocumentName(printed.title);
     if (shownmode == game::mdPlay) {
         printed.playersCellsOption = game::printPlayersCellsOption;
         printed.optionsTabTitle = game::printOptionsTabTitle;
@@ -41,7 +42,11 @@ void printCommand(bool playersCellsChosen)
     std::string error;
     const platform::PrintChoice offered{playersCellsChosen, std::nullopt};
     if (platform::printBoard(boardAsItStands(), offered, error) == platform::PrintOutcome::failed) {
-        platform::desktop().showError(game::printFailedText(error));
+        runOperation([&](game::Game&) {
+            game::TChanges changes;
+            changes.message = game::printFailedText(error);
+            return changes;
+        });
     }
 }
 

@@ -2,6 +2,8 @@
 // pdftotext, pdfinfo and pdffonts): the pages, the text of every puzzle and solution,
 // the fonts, the same bytes for the same input, and the failures, which leave no file.
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -190,6 +192,101 @@ TEST_F(Book, EmbedsItsFontsAndNamesTheGivensFace)
     EXPECT_TRUE(bold) << fonts.out;
 }
 
+// The embedded fonts' names, as pdffonts lists them (without the subset's tag).
+std::vector<std::string> embeddedFonts(const std::string& pdf)
+{
+    const Finished fonts = runProgram("pdffonts", {pdf});
+    EXPECT_EQ(fonts.exitStatus, 0) << fonts.err;
+    std::vector<std::string> names;
+    const std::vector<std::string> lines = linesOf(fonts.out);
+    for (std::size_t at = 2; at < lines.size(); ++at) {
+        const std::string name = lines[at].substr(0, lines[at].find(' '));
+        names.push_back(name.substr(name.find('+') + 1));
+    }
+    return names;
+}
+
+// A title in Chinese, Japanese or with emoji printed as empty boxes: Liberation Sans
+// has none of them. Under the system's own font configuration (the tests' shows
+// Liberation alone), each goes to an installed font that has it.
+TEST_F(Book, DrawsATitleInAnyScriptInAnInstalledFontThatHasItsCharacters)
+{
+    const std::string title = "\u6570\u72ec \u30d1\u30ba\u30eb \U0001F600 Binary";
+    for (const char* character : {"6570", "30d1", "1f600"}) {
+        const Finished found =
+            runProgram("env", {"-u", "FONTCONFIG_FILE", "fc-list", std::string(":charset=") + character, "family"});
+        ASSERT_FALSE(found.out.empty()) << "no installed font has U+" << character << "; see debian-packages.txt";
+    }
+    const std::string plain = pathOf("plain.pdf");
+    const std::string scripts = pathOf("scripts.pdf");
+    for (const auto& [pdf, words] : {std::pair{plain, std::string("Binary")}, std::pair{scripts, title}}) {
+        const Finished made = runProgram(
+            "env", {"-u", "FONTCONFIG_FILE", tavrelProgram, "book", "--size", "4", "--seed", "1", "--title", words,
+                    "--out", pdf});
+        ASSERT_EQ(made.exitStatus, 0) << made.err;
+        EXPECT_TRUE(pdfText(pdf).starts_with(words + "\n")) << pdfText(pdf);
+    }
+    const std::vector<std::string> own = embeddedFonts(plain);
+    const std::vector<std::string> all = embeddedFonts(scripts);
+    EXPECT_TRUE(std::all_of(own.begin(), own.end(), [](const std::string& name) { return name.starts_with("Liberation"); }))
+        << ::testing::PrintToString(own);
+    EXPECT_GT(all.size(), own.size()) << ::testing::PrintToString(all);
+}
+
+// The words of the first page with their boxes, as pdftotext -bbox gives them.
+struct WordBox {
+    double left, top, right, bottom;
+    std::string word;
+};
+
+std::vector<WordBox> firstPageWords(const std::string& pdf)
+{
+    const Finished boxes = runProgram("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    EXPECT_EQ(boxes.exitStatus, 0) << boxes.err;
+    std::vector<WordBox> words;
+    std::istringstream lines(boxes.out);
+    for (std::string line; std::getline(lines, line);) {
+        WordBox box{};
+        const std::size_t start = line.find("<word ");
+        if (start == std::string::npos ||
+            std::sscanf(line.c_str() + start, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &box.left,
+                        &box.top, &box.right, &box.bottom) != 4) {
+            continue;
+        }
+        const std::size_t text = line.find('>', start) + 1;
+        box.word = line.substr(text, line.find('<', text) - text);
+        words.push_back(box);
+    }
+    return words;
+}
+
+// At 30 a page the headers were wider than their boards and ran into each other: no
+// word of a page may touch another, on either paper, at any size, with the longest
+// seeds and levels.
+TEST_F(Book, NoHeaderOverlapsAnotherAtThirtyPuzzlesAPage)
+{
+    for (const char* size : {"4", "8", "14"}) {
+        for (const char* paper : {"a4", "letter"}) {
+            SCOPED_TRACE(std::string(size) + " " + paper);
+            const std::string pdf = pathOf("thirty.pdf");
+            ASSERT_EQ(tavrel({"book", "--size", size, "--level", "hard", "--count", "30", "--per-page", "30", "--seed",
+                              "18446744073709551615", "--paper", paper, "--out", pdf})
+                          .exitStatus,
+                      0);
+            const std::vector<WordBox> words = firstPageWords(pdf);
+            ASSERT_GT(words.size(), 90U);
+            for (std::size_t one = 0; one < words.size(); ++one) {
+                for (std::size_t other = one + 1; other < words.size(); ++other) {
+                    const WordBox& a = words[one];
+                    const WordBox& b = words[other];
+                    const bool overlap = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+                    EXPECT_FALSE(overlap) << a.word << " and " << b.word;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Book, GivesTheSameBytesForTheSameSeedAndSourceDateEpoch)
 {
     const std::vector<std::string> arguments = {"book", "--size", "10", "--count", "5", "--seed", "8"};
@@ -230,7 +327,7 @@ TEST_F(Book, LaysOutPuzzleFilesAndTextsInTheirOrderWithTheirLevels)
     const std::vector<std::string> easy = generatedTexts({"--size", "4", "--level", "easy", "--count", "2", "--seed", "9"});
     const std::string texts = writeFile("two.txt", "# two easy ones\n\n" + easy[0] + "\n  \n" + easy[1]);
     const std::string pdf = pathOf("mixed.pdf");
-    const Finished book = tavrel({"book", texts, pathOf("BIN_hard"), "--paper", "letter", "--per-page", "2",
+    const Finished book = tavrel({"book", texts, pathOf("BIN_hard"), "--paper", "Letter", "--per-page", "2",
                                   "--title", "Class 4b", "--out", pdf});
     ASSERT_EQ(book.exitStatus, 0) << book.err;
 
@@ -244,6 +341,26 @@ TEST_F(Book, LaysOutPuzzleFilesAndTextsInTheirOrderWithTheirLevels)
     for (const std::string caption : {"\n1 4 \u00d7 4 easy\n", "\n2 4 \u00d7 4 easy\n", "\n3 6 \u00d7 6 hard\n"}) {
         EXPECT_NE(text.find(caption), std::string::npos) << caption << text;
     }
+}
+
+// "cat monday.txt tuesday.txt": the second run's "# seed" line follows the first run's
+// last row without a blank line, and once made one board of the two.
+TEST_F(Book, TakesTwoRunsOfGenerateJoinedByCatAsTheirPuzzles)
+{
+    const std::vector<std::string> monday = generatedTexts({"--size", "6", "--count", "2", "--seed", "1"});
+    const std::vector<std::string> tuesday = generatedTexts({"--size", "6", "--seed", "2"});
+    const std::string joined = writeFile("week.txt", tavrel({"generate", "--size", "6", "--count", "2", "--seed", "1"}).out +
+                                                         tavrel({"generate", "--size", "6", "--seed", "2"}).out);
+    const std::string pdf = pathOf("week.pdf");
+    const Finished book = tavrel({"book", joined, "--per-page", "3", "--out", pdf});
+    ASSERT_EQ(book.exitStatus, 0) << book.err;
+    const std::vector<std::string> rows = boardRows(pdfText(pdf), 6);
+    std::vector<std::string> puzzles = monday;
+    puzzles.push_back(tuesday.front());
+    const std::vector<std::string> expected = rowsOfPuzzles(puzzles);
+    ASSERT_GE(rows.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+              expected);
 }
 
 TEST_F(Book, RefusesBadInputInOneLineAndLeavesNoFile)

@@ -115,6 +115,16 @@ TEST_F(CoachFile, NamesTheFileAndWhatIsWrongWhenItHoldsNoGame)
     EXPECT_EQ(missing.err, "tavrel: '" + pathOf("missing") + "': cannot be read: No such file or directory\n");
 }
 
+// Two runs of generate joined by cat were read as one board whose rows were too short.
+TEST_F(CoachFile, SaysThatTwoJoinedRunsOfGenerateHoldTwoPuzzles)
+{
+    const std::string path = writeFile("joined", tavrel({"generate", "--size", "6", "--seed", "1"}).out +
+                                                     tavrel({"generate", "--size", "6", "--seed", "2"}).out);
+    const Finished joined = tavrel({"coach", path});
+    EXPECT_EQ(joined.exitStatus, 2);
+    EXPECT_EQ(joined.err, "tavrel: '" + path + "': not a puzzle: 2 puzzles, where one is read\n");
+}
+
 TEST(Coach, RefusesBadArgumentsInOneLine)
 {
     for (const std::vector<std::string>& words :

@@ -2,6 +2,7 @@
 // unknown options, numbers, "--", names in messages, where those programs are looked
 // for, and that tavrel itself links no Qt and no cairo.
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -171,6 +172,14 @@ TEST(Front, LeavesCairoToTheBookPrintSupportToThePrintingModuleAndImagesToThePic
 
 class WindowStart : public CliTest {
 protected:
+    // tavrel starts no window where no display is named; the test runs name one, which
+    // the stand-ins below never open.
+    void SetUp() override
+    {
+        CliTest::SetUp();
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
+
     // A copy of tavrel at the folder's relative path front.
     std::string placeFront(const std::string& front) const
     {
@@ -235,6 +244,33 @@ TEST_F(WindowStart, RefusesAnEmptyFileNameItselfBeforeAnyWindow)
     const Finished finished = runProgram(front, {""});
     expectUsageFailure(finished);
     EXPECT_EQ(finished.err, "tavrel: the window opens a FILE, and an empty word names none (see tavrel --help)\n");
+}
+
+// Without a display Qt would abort the window program with a core dump; tavrel says so
+// in one line itself, and the commands of the command line still need none.
+TEST_F(WindowStart, SaysThereIsNoDisplayInOneLineInsteadOfStartingTheWindow)
+{
+    const std::string front = placeFront("build/tavrel");
+    placeHelper("build/tavrel-window", "beside");
+    const std::vector<std::string> noDisplay = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM"};
+    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{{}, {"BIN_game"}}) {
+        SCOPED_TRACE(::testing::PrintToString(words));
+        std::vector<std::string> arguments = noDisplay;
+        arguments.push_back(front);
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        const Finished finished = runProgram("env", arguments);
+        expectUsageFailure(finished);
+        EXPECT_EQ(finished.err,
+                  "tavrel: no display to open the window on; the command line works without one: tavrel --help\n");
+    }
+    const std::vector<std::string> empty = {"-u", "QT_QPA_PLATFORM", "DISPLAY=", "WAYLAND_DISPLAY=", front};
+    expectUsageFailure(runProgram("env", empty));
+    std::vector<std::string> solve = noDisplay;
+    solve.insert(solve.end(), {front, "solve"});
+    EXPECT_EQ(runProgram("env", solve, "0...\n....\n....\n....\n").exitStatus, 0);
+    const std::vector<std::string> wayland = {"-u", "DISPLAY", "-u", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY=wayland-0",
+                                             front};
+    EXPECT_EQ(runProgram("env", wayland).out, "beside\n");
 }
 
 TEST_F(WindowStart, FindsTheInstalledWindowProgramInLibexec)

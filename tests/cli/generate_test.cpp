@@ -127,6 +127,8 @@ TEST(Generate, MakesPuzzlesOfTheLevelAskedAndMediumUnlessAsked)
         {{"--level", "easy"}, Level::easy},
         {{"--level", "medium"}, Level::medium},
         {{"--level", "hard"}, Level::hard},
+        {{"--level", "Hard"}, Level::hard},  // a level is a word in any case
+        {{"--level=EASY"}, Level::easy},
     };
     for (const LevelCase& each : cases) {
         SCOPED_TRACE(binp_unit::levelName(each.level));
@@ -520,7 +522,8 @@ TEST_F(GenerateFile, WritesNothingWhereTheFileCannotBeMade)
     const std::string path = pathOf("missing/BIN_puzzle");
     const Finished finished = tavrel({"generate", "--size", "6", "--out", path});
     EXPECT_EQ(finished.exitStatus, 2);
-    EXPECT_EQ(finished.err, "tavrel: '" + path + "': cannot be written: No such file or directory\n");
+    EXPECT_EQ(finished.err, "tavrel: '" + path + "': its folder '" + pathOf("missing") +
+                                "' cannot be written: No such file or directory\n");
     EXPECT_TRUE(namesInFolder().empty());
 }
 

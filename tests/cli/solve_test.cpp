@@ -192,6 +192,10 @@ TEST_F(SolveFile, NamesTheFileAndWhatIsWrongWhenItHoldsNoPuzzle)
          "not a puzzle: 5 rows: not a board of side 4, 6, 8, 10, 12 or 14"},
         {writeFile("letters", "hello\n"), "not a puzzle: 'h' in line 1 is not a cell"},
         {writeFile("empty", ""), "not a puzzle: no cells"},
+        // Two runs of generate joined by cat, each headed by its seed line.
+        {writeFile("joined", tavrel({"generate", "--size", "6", "--seed", "1"}).out +
+                                 tavrel({"generate", "--size", "6", "--seed", "2"}).out),
+         "not a puzzle: 2 puzzles, where one is read"},
     };
     for (const Failure& each : failures) {
         SCOPED_TRACE(each.path);

@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "cli/coach_command.h"
 #include "cli/puzzle_file.h"
 #include "puzzle/puzzle_text.h"
+#include "puzzle/utf8_character.h"
 
 namespace command_readers {
 
@@ -90,15 +92,19 @@ void requireSoundPuzzle(std::string_view command, const binp_unit::Grid& puzzle)
     }
 }
 
+// Printable ASCII, and printable characters of UTF-8 (a character that is no cell is
+// named as it stands): nothing that ends the line or speaks to the terminal.
 void requireOneLine(std::string_view command, const std::string& problem)
 {
     if (problem.empty()) {
         fail(command, "no puzzle, and no word on why");
     }
-    for (const char c : problem) {
-        if (c < ' ' || c > '~') {
+    for (std::string_view rest = problem; !rest.empty();) {
+        const std::size_t character = binp_unit::printableCharacterLength(rest);
+        if (character == 0 && (rest.front() < ' ' || rest.front() > '~')) {
             fail(command, "a problem that is not one printable line: " + problem);
         }
+        rest.remove_prefix(std::max<std::size_t>(character, 1));
     }
 }
 

@@ -113,7 +113,19 @@ inline bool isProgramText(const std::string& text)
                                         "mistake before the chain; org starts the board again",
                                         "the givens have no solution", "no step: more than one solution remains",
                                         "the coach helps in play mode: press play", "coach took # wrong cell away",
-                                        "coach took # wrong cells away"};
+                                        "coach took # wrong cells away",
+                                        "forward: row # column # = # is back",
+                                        "forward: # cells are back, up to row # column # = #", "nothing to redo",
+                                        "mark set at row # column #", "mark # set at row # column #",
+                                        "mark set at the start of the chain", "mark # set at the start of the chain",
+                                        "the mark stands at row # column # already",
+                                        "the mark stands at the start of the chain already",
+                                        "back to the mark: # cell taken back", "back to the mark: # cells taken back",
+                                        "the mark at row # column # is taken away",
+                                        "the mark at the start of the chain is taken away", "no mark to go back to",
+                                        "marks are set in play mode: press play",
+                                        "mistake in row # column #, after the mark: back to the mark takes it away",
+                                        "line counts shown", "line counts hidden"};
         const std::string next = " <SPACE> for next hint, <ECS> to cancel hint";
         for (const std::string line : {"row", "column"}) {
             for (const char* rule : {"000 detected", "111 detected", "too many zeros", "too many ones",
@@ -130,6 +142,12 @@ inline bool isProgramText(const std::string& text)
             all.push_back("pair" + step + "next to two #s side by side in " + line + " #");
             all.push_back("gap" + step + "between two #s in " + line + " #");
             all.push_back("full" + step + line + " # has all its #s");
+            // The last cell, which a pair, a gap or a full line always gives, solves the game.
+            for (const std::string& last : {"pair" + step + "next to two #s side by side in " + line + " #",
+                                           "gap" + step + "between two #s in " + line + " #",
+                                           "full" + step + line + " # has all its #s"}) {
+                all.push_back(last + ". Game Solved. Hints: #");
+            }
             all.push_back("one left" + step + line + " # lacks one #, and a # here would force #");
             all.push_back("completion" + step + "every valid way to fill " + line + " # has it");
             all.push_back("twin" + step + "else " + line + " # would equal " + line + " #");

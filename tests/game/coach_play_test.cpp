@@ -48,11 +48,13 @@ TEST_P(CoachPlay, SolvesAPuzzleFromRandomStepByStepWithItsReasons)
         }
     }
     std::set<std::string> techniques;
+    std::string lastMessage;
     for (int step = 0; step < empty; ++step) {
         SCOPED_TRACE(step);
         const game::TChanges changes = game::coachCommand(g);
         ASSERT_TRUE(changes.message.has_value());
         const std::string& message = *changes.message;
+        lastMessage = message;
         ASSERT_FALSE(message.starts_with("mistake")) << message;
         techniques.insert(message.substr(0, message.find(':')));
         // The cell it placed is the head of the chain, a hint, and the solution's digit.
@@ -63,6 +65,7 @@ TEST_P(CoachPlay, SolvesAPuzzleFromRandomStepByStepWithItsReasons)
         EXPECT_EQ(g.board[x][y].digit, binp_unit::cellDigit(solution, x, y)) << message;
     }
     EXPECT_TRUE(binp_unit::isComplete(g));
+    EXPECT_TRUE(lastMessage.ends_with(". " + game::solvedText(empty))) << lastMessage;
     EXPECT_EQ(game::coachCommand(g).message, game::solvedText(empty));
     EXPECT_TRUE(techniques.contains(c.hardestTechnique)) << ::testing::PrintToString(techniques);
 }

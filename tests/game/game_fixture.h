@@ -23,6 +23,7 @@
 #include "game/coach.h"
 #include "game/entry_mode.h"
 #include "game/game.h"
+#include "game/guesses.h"
 #include "game/hint_command.h"
 #include "game/play_mode.h"
 #include "puzzle/binp_unit.h"
@@ -103,7 +104,7 @@ protected:
 
     // One operation by its word: "press X Y", "key X Y 0", "key X Y 1", "key X Y del"
     // (the keys on the cursor's cell), "clear", "new", "play", "back", "backspace",
-    // "org", "hint", "hint key", "esc", "coach".
+    // "org", "hint", "hint key", "esc", "coach", "forward", "mark", "to mark", "counts".
     game::TChanges run(const std::string& step)
     {
         int x = 0;
@@ -130,6 +131,10 @@ protected:
             {"hint key", game::hintKey},
             {"esc", game::cancelHint},
             {"coach", game::coachCommand},
+            {"forward", game::forwardCommand},
+            {"mark", game::setMark},
+            {"to mark", game::backToMark},
+            {"counts", game::toggleLineCounts},
         };
         if (const auto found = operations.find(step); found != operations.end()) {
             return found->second(g);

@@ -106,6 +106,18 @@ public:
         }
     }
 
+    // After "forward": the hint cells it put back highlighted are the latest hint's
+    // again, as they were when "back" took them away.
+    void afterForward(const game::Game& g)
+    {
+        const Positions highlighted = highlightedCells(g);
+        for (const std::uint8_t cell : hintCells(g)) {
+            if (!hintsBefore_.contains(cell) && highlighted.contains(cell)) {
+                latestHint_.insert(cell);
+            }
+        }
+    }
+
     void hintCancelled() { latestHint_.clear(); }
 
     // The game as it stands was saved to file.

@@ -1,6 +1,6 @@
 // A seeded random driver of the game without a window: presses on and beside the
 // board, every command the window's buttons, keys and size list give, hints, the
-// coach, and saves and opens of kept bytes, damaged copies and texts among them, with
+// coach, forward and the marks, and saves and opens of kept bytes, damaged copies and texts among them, with
 // cancelled dialogs and unreadable files. The controls are followed as the window shows them, so the
 // size list is chosen from only while it is enabled and the hint picture only while it
 // is. After every step the game must still be sound: line words mirror the cells, the
@@ -81,7 +81,7 @@ private:
     std::string takeStep()
     {
         const int n = g.gamesize;
-        switch (below(20)) {
+        switch (below(23)) {
         case 0: {
             // The closing grid lines, and the cells around the board that a press beside
             // it would name.
@@ -146,6 +146,18 @@ private:
             return open();
         case 15:
             return damageAFile();
+        case 17:
+        case 18: {
+            // Trying a guess: forward, a mark and back to it.
+            static const char* guesses[] = {"forward", "mark", "to mark", "forward"};
+            const std::string guess = guesses[below(4)];
+            record_.beforeHint(g);
+            screen_.show(GameTest::run(guess));
+            if (guess == "forward") {
+                record_.afterForward(g);
+            }
+            return guess;
+        }
         case 16:
             record_.beforeHint(g);
             screen_.show(game::coachCommand(g));

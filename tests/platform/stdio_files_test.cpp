@@ -76,8 +76,8 @@ TEST_F(StdioFiles, WriteFollowsAChainOfLinksToTheFileItReplaces)
     std::ofstream(folder / "a" / "b" / "BIN_target") << "BIN_old";
     fs::create_symlink(folder / "a" / "second", folder / "first");
     fs::create_symlink("b/BIN_target", folder / "a" / "second");
-    std::string error;
-    ASSERT_TRUE(platform::writeFileAtomically(in("first"), newBytes, error)) << error;
+    platform::WriteFailure failure;
+    ASSERT_TRUE(platform::writeFileAtomically(in("first"), newBytes, failure)) << failure.words;
     EXPECT_EQ(contentOf(folder / "a" / "b" / "BIN_target"), std::string(newBytes.begin(), newBytes.end()));
     EXPECT_EQ(fs::read_symlink(folder / "first"), folder / "a" / "second");
     EXPECT_EQ(fs::read_symlink(folder / "a" / "second"), "b/BIN_target");
@@ -94,9 +94,10 @@ TEST_F(StdioFiles, WriteRefusesALoopOfLinksAndAFolderAndLeavesThemAsTheyWere)
     } refusals[] = {{"loop", "Too many levels of symbolic links"}, {"folder", "Is a directory"}};
     for (const auto& each : refusals) {
         SCOPED_TRACE(each.name);
-        std::string error;
-        EXPECT_FALSE(platform::writeFileAtomically(in(each.name), newBytes, error));
-        EXPECT_EQ(error, each.error);
+        platform::WriteFailure failure;
+        EXPECT_FALSE(platform::writeFileAtomically(in(each.name), newBytes, failure));
+        EXPECT_EQ(failure.words, each.error);
+        EXPECT_EQ(failure.folder, std::nullopt);
     }
     EXPECT_TRUE(fs::is_symlink(folder / "loop"));
     EXPECT_TRUE(fs::is_empty(folder / "folder"));

@@ -57,8 +57,14 @@ TEST(PuzzleText, TextThatIsNoPuzzleSaysWhy)
         {"1..0\n..x.\n.1..\n...0\n", "'x' in line 2 is not a cell"},
         {"1..0\n..2.\n.1..\n...0\n", "'2' in line 2 is not a cell"},
         {"1..0#\n....\n.1..\n...0\n", "'#' in line 1 is not a cell"},
-        {"1..0\n\x01...\n", "byte 0x01 in line 2 is not a cell"},
-        {"1..0\n\xC2...\n", "byte 0xC2 in line 2 is not a cell"},
+        {"1..0\n\x01...\n", "'\\x01' in line 2 is not a cell"},
+        {"1..0\n\xC2...\n", "'\\xC2' in line 2 is not a cell"},
+        // A character beyond ASCII was named by its first byte (byte 0xC3).
+        {"1..0\n.\xC3\xA9..\n", "'\xC3\xA9' in line 2 is not a cell"},
+        {"\xE2\x9C\x93..0\n", "'\xE2\x9C\x93' in line 1 is not a cell"},
+        {"\xF0\x9F\x98\x80\n", "'\xF0\x9F\x98\x80' in line 1 is not a cell"},
+        {"1..0\n\xC2\x85...\n", "'\\xC2' in line 2 is not a cell"},  // a C1 control, NEL
+        {"1..'\n", "'\\'' in line 1 is not a cell"},
         {"1..0.....1.....", "15 cells in one line: not a board of side 4, 6, 8, 10, 12 or 14"},
         {"1........", "9 cells in one line: not a board of side 4, 6, 8, 10, 12 or 14"},
         {"1..0\n....\n.1..\n", "3 rows: not a board of side 4, 6, 8, 10, 12 or 14"},
@@ -68,6 +74,9 @@ TEST(PuzzleText, TextThatIsNoPuzzleSaysWhy)
         {"1\t\t0\n....\n.1..\n...0\n", "row 1 has 3 cells, not 4"},
         {"1\t\t\t0\t\n....\n.1..\n...0\n", "row 1 has 5 cells, not 4"},
         {"1\t\tx\t0\n....\n.1..\n...0\n", "'x' in line 1 is not a cell"},
+        {"1..0\n....\n.1..\n...0\n\n....\n....\n....\n....\n", "2 puzzles, where one is read"},
+        // Two runs of generate joined by cat were read as one board of 6 cells a row.
+        {"# seed 1\n1..0\n....\n.1..\n...0\n# seed 2\n....\n....\n....\n....\n", "2 puzzles, where one is read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -115,12 +124,13 @@ TEST(PuzzleText, TellsWhatIsWrongAsValues)
         TextProblem problem;
     };
     const Case cases[] = {
-        {" \n# only\n", {Kind::noCells, 0, 0, 0, 0}},
-        {"01\n1x\n", {Kind::notACell, 2, 'x', 0, 0}},
-        {"0101010", {Kind::oneLineNoBoard, 0, 0, 7, 1}},
-        {"0\t1\t\t\t\t\t\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n", {Kind::rowCount, 0, 0, 7, 3}},
-        {"010\n01\n100\n", {Kind::rowCount, 0, 0, -1, 3}},
-        {"0101\n010\n....\n....\n", {Kind::rowLength, 2, 0, 3, 4}},
+        {" \n# only\n", {Kind::noCells, 0, {}, 0, 0}},
+        {"01\n1x\n", {Kind::notACell, 2, "x", 0, 0}},
+        {"01\n1\xC3\xA9\n", {Kind::notACell, 2, "\xC3\xA9", 0, 0}},
+        {"0101010", {Kind::oneLineNoBoard, 0, {}, 7, 1}},
+        {"0\t1\t\t\t\t\t\n\t\t\t\t\t\t\n\t\t\t\t\t\t\n", {Kind::rowCount, 0, {}, 7, 3}},
+        {"010\n01\n100\n", {Kind::rowCount, 0, {}, -1, 3}},
+        {"0101\n010\n....\n....\n", {Kind::rowLength, 2, {}, 3, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -112,6 +112,10 @@ TEST_F(Accessibility, EveryControlHasTheRoleAndNameAScreenReaderExpects)
         {[](TForm1& f) { return f.orggameBtn; }, QAccessible::Button, "org"},
         {[](TForm1& f) { return f.randomBtn; }, QAccessible::Button, "random"},
         {[](TForm1& f) { return f.coachBtn; }, QAccessible::Button, "coach"},
+        {[](TForm1& f) { return f.forwardBtn; }, QAccessible::Button, "forward"},
+        {[](TForm1& f) { return f.markBtn; }, QAccessible::Button, "mark"},
+        {[](TForm1& f) { return f.tomarkBtn; }, QAccessible::Button, "back to the mark"},
+        {[](TForm1& f) { return f.countsBtn; }, QAccessible::Button, "line counts"},
         {[](TForm1& f) { return f.Label6; }, QAccessible::StaticText, "Tavrel "},
         {[](TForm1& f) { return f.Label7; }, QAccessible::StaticText, "version 1.0"},
         {[](TForm1& f) { return f.Label2; }, QAccessible::StaticText, "new"},
@@ -135,7 +139,8 @@ TEST_F(Accessibility, EveryControlHasTheRoleAndNameAScreenReaderExpects)
     }
 }
 
-// The check panel's lines too, whatever they say.
+// The check panel's lines too, whatever they say. The buttons whose captions say less
+// than their commands carry names of their own (the table above).
 TEST_F(Accessibility, EveryLabelIsNamedByItsTextAndEverySpeedButtonByItsCaption)
 {
     for (platform::Label* label : form().findChildren<platform::Label*>()) {
@@ -144,6 +149,9 @@ TEST_F(Accessibility, EveryLabelIsNamedByItsTextAndEverySpeedButtonByItsCaption)
         EXPECT_EQ(nameOf(describe(label)), label->caption());
     }
     for (platform::SpeedButton* button : form().findChildren<platform::SpeedButton*>()) {
+        if (button == form().forwardBtn || button == form().tomarkBtn || button == form().countsBtn) {
+            continue;
+        }
         SCOPED_TRACE(button->caption());
         EXPECT_EQ(describe(button)->role(), QAccessible::Button);
         EXPECT_EQ(nameOf(describe(button)), button->caption());

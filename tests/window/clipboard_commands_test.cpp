@@ -104,6 +104,8 @@ TEST_F(ClipboardCommands, TextThatIsNoPuzzleOfAKnownSizeChangesNothingAndThePane
          "0\t\t\t\t\t\t1\n",
          "7 x 7"},
         {"0...\n.....\n....\n....\n", "row 2"},
+        // Two runs of generate joined by cat: the "# seed" line parts the boards.
+        {"# seed 1\n1...\n....\n..0.\n....\n# seed 2\n.1..\n....\n....\n0...\n", "2 puzzles"},
     };
     enterGivens(givens);
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board_play.h"
+#include "game/check_report.h"
 #include "game/coach_texts.h"
 #include "game/game.h"
 #include "game/hint_command.h"
@@ -112,10 +113,16 @@ TEST_F(Coach, TheKeyCInEitherCaseIsTheCoachAndCtrlCStillCopies)
     EXPECT_EQ(hintCellCount(), 2);
 }
 
-TEST_F(Coach, ItsStepsCountInTheSolvedText)
+// The step that filled the last cell once named the step alone, and the game seemed
+// not to be over until the next press.
+TEST_F(Coach, TheStepThatFillsTheLastCellEndsWithTheSolvedTextThatCountsIt)
 {
     startPlay({"0101", "1010", "0110", "100_"});
     pressKey(Qt::Key_C);
+    const std::string step = message();
+    EXPECT_TRUE(step.starts_with("pair: row 4 column 4 = 1: ")) << step;
+    EXPECT_TRUE(step.ends_with(". Game Solved. Hints: 1")) << step;
+    EXPECT_EQ(hintCellCount(), 1);
     pressKey(Qt::Key_C);
     EXPECT_EQ(message(), "Game Solved. Hints: 1");
 }
@@ -194,6 +201,10 @@ TEST_F(Coach, EveryTextFitsTheMessageLine)
     };
     for (const auto& [technique, evidence] : steps) {
         texts.push_back(game::stepMessage({corner, 1, technique, evidence}));
+    }
+    // The last cell, which a pair, a gap or a full line always gives, with the solved text.
+    for (const auto& [technique, evidence] : {steps[0], steps[1], steps[2]}) {
+        texts.push_back(game::stepMessage({corner, 1, technique, evidence}) + ". " + game::solvedText(196));
     }
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);

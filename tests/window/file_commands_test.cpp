@@ -582,6 +582,28 @@ TEST_F(FileButtons, AFileNamedFromOutsideOpensAsIfChosenInTheOpenDialog)
     EXPECT_EQ(message(), "Load cancelled");
 }
 
+// A file named from outside need not begin with "BIN_": the caption keeps the whole
+// name then, and takes "BIN_" away in whatever case it is written.
+TEST_F(FileButtons, TheCaptionLosesOnlyABinPrefixOfAFileNamedFromOutside)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+    } cases[] = {
+        {"tonight.bin", "Tavrel: tonight.bin"}, {"pass", "Tavrel: pass"},   {"BIN_base", "Tavrel: base"},
+        {"bin_tonight", "Tavrel: tonight"},     {"Bin_x", "Tavrel: x"},     {"BIN_", "Tavrel: "},
+        {"BINgo", "Tavrel: BINgo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.name, gameInPlayFile());
+        Unit1::openFromOutside(pathOf(c.name));
+        processEvents();
+        EXPECT_EQ(message(), "game loaded");
+        EXPECT_EQ(caption(), c.caption);
+    }
+}
+
 TEST_F(FileButtons, AFileNamedFromOutsideThatFailsToOpenLeavesTheGameAsItWas)
 {
     Bytes cutShort = gameInPlayFile();

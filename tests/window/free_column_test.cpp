@@ -101,14 +101,15 @@ TEST_F(WindowTest, EveryTextOfTheCheckPanelAndTheLevelListFitsItsControl)
     using Kind = binp_unit::TextProblem::Kind;
     panelTexts.emplace_back("no puzzle");
     for (const binp_unit::TextProblem& problem : std::vector<binp_unit::TextProblem>{
-             {Kind::noCells, 0, 0, 0, 0},
-             {Kind::notACell, 1, 'W', 0, 0},
-             {Kind::notACell, 1, '\xC2', 0, 0},
-             {Kind::oneLineNoBoard, 0, 0, 999999, 1},
-             {Kind::oneLineNoBoard, 0, 0, 998001, 1},
-             {Kind::rowCount, 0, 0, 999, 999},
-             {Kind::rowCount, 0, 0, -1, 999999},
-             {Kind::rowLength, 14, 0, 999999, 14}}) {
+             {Kind::noCells, 0, {}, 0, 0},
+             {Kind::notACell, 1, "W", 0, 0},
+             {Kind::notACell, 1, "\xC2", 0, 0},
+             {Kind::notACell, 1, "\xF0\x9F\x98\x80", 0, 0},
+             {Kind::oneLineNoBoard, 0, {}, 999999, 1},
+             {Kind::oneLineNoBoard, 0, {}, 998001, 1},
+             {Kind::rowCount, 0, {}, 999, 999},
+             {Kind::rowCount, 0, {}, -1, 999999},
+             {Kind::rowLength, 14, {}, 999999, 14}}) {
         panelTexts.push_back(game::refusalWord(problem));
     }
     for (const std::string& text : panelTexts) {

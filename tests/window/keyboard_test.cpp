@@ -1,6 +1,7 @@
 // The game with the keyboard alone: the cursor's moves, edges and frame, the keys on
 // the cursor's cell against the same presses by mouse, and every command on a key
 // against a click on its control.
+#include <QTest>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <functional>
@@ -311,6 +312,7 @@ TEST_F(Keyboard, EveryCommandKeyDoesWhatItsControlDoes)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         std::function<void()> control;
+        int presses = 1;  // 2 where the key asks first, before it takes cells away
     } cases[] = {
         {"Ctrl+O opens", false, Qt::Key_O, Qt::ControlModifier,
          [this] { mouseUp(form().openBtn, Qt::LeftButton); }},
@@ -319,13 +321,13 @@ TEST_F(Keyboard, EveryCommandKeyDoesWhatItsControlDoes)
         {"Ctrl+S saves in play mode", true, Qt::Key_S, Qt::ControlModifier,
          [this] { mouseUp(form().saveBtn, Qt::LeftButton); }},
         {"F1 opens the manual", false, Qt::Key_F1, Qt::NoModifier, [this] { click(form().helpBtn); }},
-        {"N in play mode", true, Qt::Key_N, Qt::NoModifier, [this] { click(form().newBtn); }},
+        {"N in play mode", true, Qt::Key_N, Qt::NoModifier, [this] { click(form().newBtn); }, 2},
         {"N in entry mode", false, Qt::Key_N, Qt::NoModifier, [this] { click(form().newBtn); }},
         {"P in entry mode", false, Qt::Key_P, Qt::NoModifier, [this] { click(form().playBtn); }},
         {"P in play mode", true, Qt::Key_P, Qt::NoModifier, [this] { click(form().playBtn); }},
-        {"X in entry mode", false, Qt::Key_X, Qt::NoModifier, [this] { click(form().clearBtn); }},
+        {"X in entry mode", false, Qt::Key_X, Qt::NoModifier, [this] { click(form().clearBtn); }, 2},
         {"X in play mode", true, Qt::Key_X, Qt::NoModifier, [this] { click(form().clearBtn); }},
-        {"O in play mode", true, Qt::Key_O, Qt::NoModifier, [this] { click(form().orggameBtn); }},
+        {"O in play mode", true, Qt::Key_O, Qt::NoModifier, [this] { click(form().orggameBtn); }, 2},
         {"O in entry mode", false, Qt::Key_O, Qt::NoModifier, [this] { click(form().orggameBtn); }},
         {"R in play mode", true, Qt::Key_R, Qt::NoModifier, [this] { click(form().randomBtn); }},
         {"L", false, Qt::Key_L, Qt::NoModifier, [this] { clickListEntry(*form().levelbox, 2); }},
@@ -351,9 +353,74 @@ TEST_F(Keyboard, EveryCommandKeyDoesWhatItsControlDoes)
         c.control();
         const Outcome byControl = outcome();
         prepare();
-        pressKey(c.key, c.modifiers);
+        for (int press = 0; press < c.presses; ++press) {
+            pressKey(c.key, c.modifiers);
+        }
         EXPECT_EQ(outcome(), byControl);
     }
+}
+
+// O sits beside 0 and P, and one press of it took every cell of the player away with no
+// way back: the keys that take cells away ask on the message line first, and only the
+// same key again right after runs the command. The buttons never ask.
+TEST_F(Keyboard, TheKeysOfNewClearAndOrgAskBeforeTheyTakeCellsAway)
+{
+    const struct {
+        const char* name;
+        bool play;
+        Qt::Key key;
+        const char* question;
+    } cases[] = {
+        {"org", true, Qt::Key_O, "press O again to remove your 2 cells"},
+        {"new", true, Qt::Key_N, "press N again to remove your 2 cells"},
+        {"clear", false, Qt::Key_X, "press X again to remove your 3 cells"},
+    };
+    const Picture givens = {"1___", "____", "__0_", "___1"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto prepare = [&] {
+            restart();
+            if (c.play) {
+                startPlay(givens);
+                pressCell(2, 2);
+                pressCell(3, 2);
+            } else {
+                enterGivens(givens);
+            }
+        };
+        prepare();
+        const Outcome before = outcome();
+        pressKey(c.key);
+        Outcome asked = outcome();
+        EXPECT_EQ(asked.message, c.question);
+        asked.message = before.message;
+        EXPECT_EQ(asked, before);  // nothing else changed
+
+        // Another key, or a click anywhere, forgets the question.
+        pressKey(Qt::Key_Right);
+        pressKey(c.key);
+        EXPECT_EQ(message(), c.question);
+        QTest::mouseClick(form().Label1, Qt::LeftButton);
+        pressKey(c.key);
+        EXPECT_EQ(message(), c.question);
+        pressKey(c.key, Qt::ShiftModifier);
+        pressKey(c.key);
+        EXPECT_EQ(message(), c.question);
+        EXPECT_EQ(outcome().board, before.board);
+
+        pressKey(c.key);
+        const Outcome byKeys = outcome();
+        prepare();
+        click(c.key == Qt::Key_O ? form().orggameBtn : c.key == Qt::Key_N ? form().newBtn : form().clearBtn);
+        EXPECT_EQ(byKeys, outcome());
+        EXPECT_NE(byKeys.board, before.board);
+    }
+    // Nothing to take away: the key runs at once.
+    restart();
+    startPlay(givens);
+    pressKey(Qt::Key_O);
+    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture(givens));
+    EXPECT_EQ(message(), "");
 }
 
 // The generator draws a new puzzle each time: what the key and the button share is a
@@ -434,6 +501,8 @@ TEST_F(Keyboard, APuzzleIsEnteredSolvedSavedAndOpenedWithKeysAlone)
     desktop.fileAnswers = {path, path};
     pressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(caption(), "Tavrel: paper");
+    pressKey(Qt::Key_N);
+    EXPECT_TRUE(message().starts_with("press N again to remove your ")) << message();
     pressKey(Qt::Key_N);
     ASSERT_EQ(Unit1::Form1->game.mode, game::mdEntry);
     pressKey(Qt::Key_O, Qt::ControlModifier);

@@ -1,7 +1,7 @@
 // A puzzle read from a picture on the real window, through the real picture module:
 // pasted with Ctrl+V, dropped on the window as a file, or named to it as tavrel IMAGE
 // names it. The givens are the picture's, the message says what was read, the cells
-// read with doubt are framed in magenta until the next operation, and a picture of no
+// read with doubt are framed in cyan until the next operation, and a picture of no
 // puzzle, or play mode, leaves the board as it was.
 #include <QApplication>
 #include <QBuffer>
@@ -55,7 +55,7 @@ protected:
 
     int doubtPixels(int x, int y) const
     {
-        return countColour(boardImage(), interior(x, y), qt(colors::doubtMagenta));
+        return countColour(boardImage(), interior(x, y), qt(colors::doubtCyan));
     }
 
     std::string pictureFile(const std::string& bytes) const

@@ -2,11 +2,16 @@
 // that prints to a PDF file, which poppler's tools read back: the board on one page
 // under the caption's name, the givens alone or with the player's cells as chosen, and
 // a cancel or another key printing nothing.
+#include <sys/mount.h>
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 
 #include "board_play.h"
 #include "game/game.h"
@@ -136,21 +141,76 @@ TEST_F(PrintCommand, ACancelOrAnotherCombinationPrintsNothing)
     EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "____", "____", "____"}));
 }
 
-TEST_F(PrintCommand, APrintThatFailsSaysSoInAnErrorBox)
+// A print to a full disk once left a PDF cut short, which a reader called damaged, and
+// said nothing.
+TEST_F(PrintCommand, APrintThatFailsSaysWhyInTheMessageLine)
 {
     enterGivens({"1___", "____", "____", "____"});
-    dialog.answers.push_back(platform::PrintChoice{false, folder.filePath("no/such/folder/board.pdf").toStdString()});
-    pressKey(Qt::Key_P, Qt::ControlModifier);
-    ASSERT_EQ(desktop.errors.size(), 1U);
-    EXPECT_TRUE(desktop.errors[0].starts_with("The board cannot be printed: ")) << desktop.errors[0];
+    const std::string missing = folder.filePath("no/such/folder").toStdString();
+    const struct {
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {missing + "/board.pdf", "the board cannot be printed: '" + missing + "/board.pdf': its folder '" + missing +
+                                     "' cannot be written: No such file or directory"},
+        {"/dev/full", "the board cannot be printed: '/dev/full': it cannot be written: No space left on device"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.file);
+        dialog.answers.push_back(platform::PrintChoice{false, each.file});
+        pressKey(Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(message(), each.message);
+        EXPECT_TRUE(desktop.errors.empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
-TEST_F(PrintCommand, ASavedGameIsPrintedUnderTheCaptionWithItsName)
+// A file system too small for the PDF: the print fails whole, and the PDF printed there
+// before stays as it was, with no temporary file beside it.
+TEST_F(PrintCommand, APrintToAFullDiskLeavesTheOldPdfWholeAndNoOtherFile)
+{
+    const std::string small = folder.filePath("small").toStdString();
+    std::filesystem::create_directory(small);
+    if (mount("tavrel-test", small.c_str(), "tmpfs", 0, "size=4k") != 0) {
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> mounted(
+        &small, [](const std::string* path) { umount(path->c_str()); });
+    const std::string old = small + "/board.pdf";
+    const std::string oldContent = "%PDF-1.4 the board of last week";
+    std::ofstream(old) << oldContent;
+    enterGivens({"1___", "____", "____", "____"});
+    dialog.answers.push_back(platform::PrintChoice{false, old});
+    pressKey(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(message().starts_with("the board cannot be printed: '" + old + "': ")) << message();
+    EXPECT_TRUE(message().ends_with("No space left on device")) << message();
+    std::ifstream kept(old);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), oldContent);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(small), std::filesystem::directory_iterator()), 1);
+}
+
+// The whole caption was once the title, and "Tavrel: tonight.pdf" the file the dialog
+// offered: the print's document name, which the PDF keeps as its title.
+TEST_F(PrintCommand, ASavedGameIsPrintedUnderItsNameAndNamesTheFileAfterIt)
 {
     startPlay({"1___", "_0__", "____", "___1"});
-    desktop.fileAnswers.push_back(folder.filePath("BIN_tonight").toStdString());
-    mouseUp(form().saveBtn, Qt::LeftButton);
-    ASSERT_EQ(caption(), "Tavrel: tonight");
-    printToPdf(false);
-    EXPECT_TRUE(printedText().starts_with("Tavrel: tonight\n")) << printedText();
+    const struct {
+        const char* file;
+        const char* title;
+        const char* documentName;
+    } cases[] = {{"BIN_tonight", "tonight", "tonight"}, {"BIN_my game", "my game", "my_game"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.file);
+        desktop.fileAnswers.push_back(folder.filePath(each.file).toStdString());
+        mouseUp(form().saveBtn, Qt::LeftButton);
+        ASSERT_EQ(caption(), std::string("Tavrel: ") + each.title);
+        printToPdf(false);
+        EXPECT_TRUE(printedText().starts_with(each.title + std::string("\n"))) << printedText();
+        const std::string info = output("pdfinfo", {QString::fromStdString(pdf())});
+        const std::size_t title = info.find("Title:");
+        ASSERT_NE(title, std::string::npos) << info;
+        const std::size_t value = info.find_first_not_of(' ', title + 6);
+        EXPECT_EQ(info.substr(value, info.find('\n', value) - value), each.documentName);
+    }
 }

@@ -1,11 +1,13 @@
 // A seeded random driver of the real window: presses on and beside the board with any
-// button, every button and picture, the keys, hints, the coach, saves and opens in a folder of
+// button, every button and picture, the keys, hints, the coach, forward, the marks and
+// the line counts, saves and opens in a folder of
 // its own, with damaged files, cancelled dialogs and overwrite questions answered
 // both ways, and copies and pastes of the board and of other texts. "random" stays
 // out: its seeds come from the system, and a replayed seed would go another way. After every step the game must still be sound: line words mirror the
 // cells, the chain ends on filled user and hint cells, only the latest hint is
 // highlighted, entry mode holds givens alone, the message line holds one of the
-// program's texts, and ring pixels lie only in the head cell.
+// program's texts, ring pixels lie only in the head cell, and marks' signs only in the
+// marked cells.
 //
 // TAVREL_SOAK_STEPS sets the steps per seed; TAVREL_SOAK_SEED replays one seed.
 #include <QImage>
@@ -78,7 +80,7 @@ private:
     {
         const int n = Unit1::Form1->game.gamesize;
         const int edge = Unit1::cellPitch * n;
-        switch (below(21)) {
+        switch (below(22)) {
         case 0: {
             // Anywhere near the board, the closing grid lines and the ground beside it included.
             const int X = below(edge + 40) - 20;
@@ -141,6 +143,8 @@ private:
             return copyOrPaste();
         case 18:
             return askTheCoach();
+        case 19:
+            return tryAGuess();
         default:
             click(form().playBtn);
             return "play";
@@ -158,6 +162,32 @@ private:
         }
         record_.afterHint(Unit1::Form1->game, message());
         return picture ? "hint picture" : "hint key";
+    }
+
+    // Forward, the marks and the line counts, by button or by key.
+    std::string tryAGuess()
+    {
+        record_.beforeHint(Unit1::Form1->game);
+        const struct {
+            platform::SpeedButton* button;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } commands[] = {
+            {form().forwardBtn, Qt::Key_Y, Qt::ControlModifier},
+            {form().forwardBtn, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+            {form().markBtn, Qt::Key_M, Qt::NoModifier},
+            {form().tomarkBtn, Qt::Key_M, Qt::ShiftModifier},
+            {form().countsBtn, Qt::Key_K, Qt::NoModifier},
+        };
+        const auto& command = commands[below(5)];
+        const bool button = below(2) == 0;
+        if (button) {
+            click(command.button);
+        } else {
+            pressKey(command.key, command.modifiers);
+        }
+        record_.afterForward(Unit1::Form1->game);
+        return command.button->caption() + (button ? " button" : " key");
     }
 
     std::string askTheCoach()
@@ -244,12 +274,36 @@ private:
 
     // Beyond the record's invariants: ring pixels lie only in the head cell, and no
     // error box was shown.
+    // The cells that show a mark's purple sign, in packed order.
+    std::vector<std::uint8_t> signedCells() const
+    {
+        const QImage image = boardImage();
+        std::vector<std::uint8_t> cells;
+        for (int y = 1; y <= Unit1::Form1->game.gamesize; ++y) {
+            for (int x = 1; x <= Unit1::Form1->game.gamesize; ++x) {
+                if (countColour(image, interior(x, y), qt(Unit1::colors::guessMark)) > 0) {
+                    cells.push_back(at(x, y));
+                }
+            }
+        }
+        std::ranges::sort(cells);
+        return cells;
+    }
+
     void checkGame()
     {
         const std::vector<std::uint8_t> ringed = ringedCells();
         for (std::uint8_t cell : ringed) {
             EXPECT_EQ(cell, Unit1::Form1->game.lastmove) << "ring pixels in " << int{cell};
         }
+        std::vector<std::uint8_t> marked;
+        for (const std::uint8_t mark : Unit1::Form1->game.guessMarks) {
+            if (mark != 0) {
+                marked.push_back(mark);
+            }
+        }
+        std::ranges::sort(marked);
+        EXPECT_EQ(signedCells(), marked);
         EXPECT_TRUE(desktop.errors.empty()) << desktop.errors.front();
     }
 
