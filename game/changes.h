@@ -45,6 +45,9 @@ struct TChanges {
     // Packed positions of the cells the coach marks; the marks of the operation before
     // go, whatever this one names.
     std::vector<std::uint8_t> marks;
+    // Packed positions of the cells read from a picture with doubt, framed as the
+    // marks are in a colour of their own; like them, they go with the next operation.
+    std::vector<std::uint8_t> doubted;
     // Settled by completeChanges from the game after the operation, for the window's
     // record of what it shows: what each cell of drawn and the ring's cell hold and,
     // when a size was applied, every cell of the board; and the board's size.

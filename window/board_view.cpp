@@ -36,15 +36,21 @@ bool isMarked(int x, int y)
     return std::ranges::find(markedcells, binp_unit::packPosition(x, y)) != markedcells.end();
 }
 
-// A frame one pixel wide, markInset inside the cell's interior, left of the digit and
-// outside the ring.
-void drawMark(platform::Canvas& canvas, const platform::Rect& r)
+bool isDoubted(int x, int y)
+{
+    const std::vector<std::uint8_t>& doubted = Form1->doubtedcells;
+    return std::ranges::find(doubted, binp_unit::packPosition(x, y)) != doubted.end();
+}
+
+// A frame one pixel wide in colour, markInset inside the cell's interior, left of the
+// digit and outside the ring.
+void drawMark(platform::Canvas& canvas, const platform::Rect& r, platform::Color colour)
 {
     const int left = r.left + markInset;
     const int top = r.top + markInset;
     const int right = r.right - markInset;  // exclusive
     const int bottom = r.bottom - markInset;
-    canvas.brush = {colors::markGreen, platform::BrushStyle::solid};
+    canvas.brush = {colour, platform::BrushStyle::solid};
     canvas.fillRect({left, top, right, top + 1});
     canvas.fillRect({left, bottom - 1, right, bottom});
     canvas.fillRect({left, top, left + 1, bottom});
@@ -92,7 +98,7 @@ void ringAround(std::uint8_t position)
     canvas.ellipse({r.left + ringInset, r.top + ringInset, r.right - ringInset, r.bottom - ringInset});
 }
 
-// The marks of the operation before go and changes' marks come, the ring kept
+// The marks and doubts of the operation before go and changes' come, the ring kept
 // standing where it stood.
 void showMarks(const game::TChanges& changes)
 {
@@ -101,6 +107,9 @@ void showMarks(const game::TChanges& changes)
     redrawn.insert(redrawn.end(), markedcells.begin(), markedcells.end());
     const std::vector<std::uint8_t> signs = showGuessMarks(changes);
     redrawn.insert(redrawn.end(), signs.begin(), signs.end());
+    const std::vector<std::uint8_t> undoubted = std::exchange(Form1->doubtedcells, changes.doubted);
+    redrawn.insert(redrawn.end(), undoubted.begin(), undoubted.end());
+    redrawn.insert(redrawn.end(), Form1->doubtedcells.begin(), Form1->doubtedcells.end());
     for (const std::uint8_t position : redrawn) {
         drawCell(binp_unit::packedColumn(position), binp_unit::packedRow(position));
     }
@@ -137,7 +146,9 @@ void drawCell(int x, int y)
         drawGuessMark(canvas, r);
     }
     if (isMarked(x, y)) {
-        drawMark(canvas, r);
+        drawMark(canvas, r, colors::markGreen);
+    } else if (isDoubted(x, y)) {
+        drawMark(canvas, r, colors::doubtCyan);
     }
     if (cursorcell != 0 && cursorcell == binp_unit::packPosition(x, y)) {
         drawCursorFrame(x, y, true);

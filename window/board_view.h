@@ -2,7 +2,8 @@
 // filled cell's digit in the colour of its kind, a yellow ground under highlighted
 // cells, an orange ring around the head of the move chain, a thin green frame in
 // each cell that the latest operation marked (the coach's proof or mistake), the
-// sign of each of the player's marks (guess_view.h), and, once
+// sign of each of the player's marks (guess_view.h), a thin cyan frame in each cell
+// that it read from a picture with doubt, and, once
 // a cursor key has shown it, a blue frame just inside the keyboard cursor's cell
 // (board_cursor.h).
 //

@@ -5,6 +5,7 @@
 #include "board_view.h"
 #include "game_operation.h"
 #include "game/given_puzzles.h"
+#include "picture_command.h"
 #include "platform/clipboard.h"
 
 namespace Unit1 {
@@ -29,7 +30,13 @@ void clipboardCommand(std::uint16_t key, platform::ShiftState shift)
     if (key == vkC) {
         copyBoard();
     } else if (key == vkV) {
-        runOperation(game::pasteGivens, platform::clipboard().text());
+        // A screenshot or an image copied from a web page: its puzzle, not its text.
+        const std::string picture = platform::clipboard().pictureBytes();
+        if (!picture.empty()) {
+            readPictureGivens(picture);
+        } else {
+            runOperation(game::pasteGivens, platform::clipboard().text());
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // TForm1, the main window: one member per control, and the event handlers that its
 // controls are bound to. Each handler is defined in the file of the command it
 // belongs to (main_window.cpp, board_view.cpp, entry_mode.cpp, play_mode.cpp,
-// hint_command.cpp, file_commands.cpp); the form's keys are in key_map.cpp. The
+// hint_command.cpp, file_commands.cpp, open_from_outside.cpp for a file dropped on the
+// window); the form's keys are in key_map.cpp. The
 // controls below "org", the random button, the level list, the check panel and the
 // coach button, come after them (random_command.cpp, check_panel.cpp, coach_command.cpp),
 // and the controls for trying a guess last: "forward" beside "back", "mark" and "to
@@ -9,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/game.h"
@@ -72,6 +74,9 @@ public:
     // it: the cells that carry a mark's sign, and whether the line counts are drawn.
     std::vector<std::uint8_t> shownGuessMarks;
     bool shownLineCounts = false;
+    // Packed positions of the cells that the latest operation read from a picture
+    // with doubt, framed on the board until the next operation.
+    std::vector<std::uint8_t> doubtedcells;
 
     // What a screen reader is told after each event.
     SpokenNews news{*this};
@@ -101,6 +106,7 @@ public:
     void markBtnClick(QObject* Sender);
     void tomarkBtnClick(QObject* Sender);
     void countsBtnClick(QObject* Sender);
+    void FormFilesDropped(QObject* Sender, const std::vector<std::string>& paths);
 };
 
 }  // namespace Unit1

@@ -159,6 +159,7 @@ TForm1::TForm1()
     markBtn->onClick = std::bind_front(&TForm1::markBtnClick, this);
     tomarkBtn->onClick = std::bind_front(&TForm1::tomarkBtnClick, this);
     countsBtn->onClick = std::bind_front(&TForm1::countsBtnClick, this);
+    onFilesDropped = std::bind_front(&TForm1::FormFilesDropped, this);
     nameUncaptionedControls(*this, *Image1);
 
     runCreateEvent();

@@ -1,5 +1,7 @@
-// A puzzle file named from outside the window, by the command line or a file
-// manager's double click, opened as if the user had chosen it in the open dialog.
+// A puzzle file named from outside the window, by the command line, a file manager's
+// double click or a drop on the window, opened as if the user had chosen it in the
+// open dialog; a picture's file is read as a puzzle's picture instead
+// (picture_command.h).
 #pragma once
 
 #include <string>
