@@ -1,5 +1,6 @@
 #include "command_input.h"
 
+#include <string>
 #include <utility>
 
 #include "cli/joined_text.h"
@@ -8,17 +9,17 @@
 
 namespace command_input {
 
-std::optional<std::string> readInput(const std::string& file, std::string& problem)
+std::optional<std::string> readInput(const std::string& file, std::string& problem, std::size_t maxBytes)
 {
     std::string error;
-    auto start = file == standardInput ? platform::readStandardInputStart(maxInputBytes, error)
-                                       : platform::readFileStart(file, maxInputBytes, error);
+    auto start = file == standardInput ? platform::readStandardInputStart(maxBytes, error)
+                                       : platform::readFileStart(file, maxBytes, error);
     if (!start) {
         problem = joined_text::joined({"cannot be read: ", error});
         return std::nullopt;
     }
     if (start->more) {
-        problem = "too large (more than 1 MiB)";
+        problem = joined_text::joined({"too large (more than ", std::to_string(maxBytes >> 20), " MiB)"});
         return std::nullopt;
     }
     return std::move(start->bytes);

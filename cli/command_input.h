@@ -15,8 +15,10 @@ inline constexpr std::size_t maxInputBytes = std::size_t{1} << 20;  // 1 MiB
 inline constexpr std::string_view standardInput = "-";
 
 // Every byte of file ("-" = standard input), or nullopt with problem set to a few
-// words: "too large (more than 1 MiB)" or "cannot be read: " and the system's words.
-std::optional<std::string> readInput(const std::string& file, std::string& problem);
+// words: "too large (more than 1 MiB)" (or maxBytes's MiB) or "cannot be read: " and
+// the system's words.
+std::optional<std::string> readInput(const std::string& file, std::string& problem,
+                                     std::size_t maxBytes = maxInputBytes);
 
 // The file as a message names it: "standard input" for "-", any other name quoted.
 std::string inputName(const std::string& file);

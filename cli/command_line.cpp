@@ -365,6 +365,29 @@ Request parseBook(Words words)
     return book;
 }
 
+Request parseRead(Words words)
+{
+    constexpr std::string_view command = "read";
+    auto split = splitWords(command, words, {"--size"});
+    if (auto* answered = std::get_if<Request>(&split)) {
+        return std::move(*answered);
+    }
+    const SplitWords& given = std::get<SplitWords>(split);
+    Generate sized;
+    for (const Option& option : given.options) {
+        if (auto error = takeGenerateOption(command, sized, option)) {
+            return std::move(*error);
+        }
+    }
+    if (given.operands.empty()) {
+        return UsageError{"read: IMAGE is needed (- for standard input)"};
+    }
+    if (given.operands.size() > 1) {
+        return UsageError{joined({"read: one IMAGE, not also ", quoted(given.operands[1])})};
+    }
+    return Read{std::string(given.operands.front()), sized.size};
+}
+
 }  // namespace
 
 Request parseCommandLine(Words words)
@@ -384,6 +407,9 @@ Request parseCommandLine(Words words)
     }
     if (first == "book") {
         return parseBook(words.subspan(1));
+    }
+    if (first == "read") {
+        return parseRead(words.subspan(1));
     }
     if (isHelp(first)) {
         return ShowHelp{};

@@ -4,6 +4,7 @@
 //   solve [--limit K] [--explain] [FILE]
 //   generate --size N [--level L] [--count K] [--seed S] [--out FILE [--force]]
 //   coach FILE
+//   read IMAGE [--size N]
 //   book --out FILE.pdf [--force] (--size N [--level L] [--count K] [--seed S] | FILE...)
 //        [--paper a4|letter] [--per-page P] [--title TEXT]
 // A level and a paper are words in any case (--level Hard, --paper A4).
@@ -53,6 +54,12 @@ struct Coach {
     std::string file;  // "-" = standard input
 };
 
+// The puzzle that a picture shows, as text.
+struct Read {
+    std::string file;  // "-" = standard input
+    int size = 0;      // 0 = as the grid shows
+};
+
 enum class Paper : std::uint8_t { a4, letter };
 
 inline constexpr int maxPuzzlesPerPage = 30;
@@ -77,7 +84,7 @@ struct UsageError {
     std::string message;
 };
 
-using Request = std::variant<StartWindow, ShowHelp, ShowVersion, Solve, Generate, Coach, Book, UsageError>;
+using Request = std::variant<StartWindow, ShowHelp, ShowVersion, Solve, Generate, Coach, Book, Read, UsageError>;
 
 // words: the arguments after the program's name.
 Request parseCommandLine(std::span<const std::string_view> words);

@@ -1,6 +1,7 @@
 // tavrel, the program a user starts. The commands of the command line run here and load
 // no Qt, so a run costs what a small program costs; a window run is handed over to the
-// window program at once, and a book, once its words are checked, to the book program.
+// window program at once, and a book, once its words are checked, to the book program;
+// a picture to read goes to the picture program alike.
 #include <string>
 #include <string_view>
 #include <variant>
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
             [](const command_line::Generate& generate) { return generate_command::runGenerate(generate); },
             [](const command_line::Coach& coach) { return coach_command::runCoach(coach); },
             [&](const command_line::Book&) { return window_start::startBookProgram(argv); },
+            [&](const command_line::Read&) { return window_start::startReadProgram(argv); },
             [](const command_line::UsageError& error) {
                 return command_output::fail(joined_text::joined({error.message, " (see tavrel --help)"}));
             },

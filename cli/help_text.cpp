@@ -15,6 +15,7 @@ std::string usageText()
        tavrel book --out FILE.pdf [--force] [--paper a4|letter]
                    [--per-page P] [--title T]
                    (--size N [--level L] [--count K] [--seed S] | FILE...)
+       tavrel read IMAGE [--size N]
        tavrel --help | --version
 
 Binary puzzles: grids of N x N cells (N = 4, 6, 8, 10, 12 or 14), each cell
@@ -22,7 +23,8 @@ Binary puzzles: grids of N x N cells (N = 4, 6, 8, 10, 12 or 14), each cell
 and column, and no two equal rows or columns.
 
 Without a command, tavrel opens its window, with the puzzle file FILE if one is
-given.
+given; a PNG or JPEG picture FILE is read as read reads it, its puzzle the
+givens.
 
 Commands:
   solve      count the solutions of the puzzle in FILE, a puzzle file or text;
@@ -75,6 +77,15 @@ Commands:
                      the paper: a4 (unless given) or letter, in any case
     --per-page P     puzzles a page, 1 to 30 (unless given, as the size suits)
     --title T        the first page's title ("Binary puzzles" unless given)
+  read       read the puzzle in the PNG or JPEG picture IMAGE (- for standard
+             input): a photo or scan of a printed puzzle, or a screenshot of an
+             app that shows the digits as squares of two colours (the first
+             coloured square's colour is 0). Prints "# read from 'IMAGE':
+             N x N, K givens", then "# unsure: row R column C, ..." when some
+             cells were read with doubt, then the puzzle as text, for tavrel
+             solve. No grid, another size, or no picture (a truncated one, more
+             than 50 megapixels, a FIFO or device): one line on standard error.
+    --size N     the board size, where the picture leaves a doubt
 
 A puzzle as text is N lines of N characters: 0, 1 and . for an empty cell
 (_ and - are read as empty too). Spaces, blank lines and lines starting with #
@@ -82,15 +93,17 @@ are skipped; one line of N x N characters is read as the same board, row by
 row. A line of tab-separated fields, each 0, 1 or empty, is a row (a table
 copied from a web page). Boards a blank or # line apart are puzzles of their
 own (two runs of generate joined by cat): a book takes them all, solve and
-coach say "2 puzzles, where one is read". Every command reads at most 1 MiB of a file or of
-standard input, and calls longer input "too large".
+coach say "2 puzzles, where one is read". Every command but read (64 MiB)
+reads at most 1 MiB of a file or of standard input, and calls longer input
+"too large".
 
 "--" ends the options: every word after it is a FILE.
 
 Exit status: 0 when the work is done (whatever the number of solutions),
-2 for bad arguments, or input or output that cannot be read or written, or a
-book's puzzle with no solution or several. SOURCE_DATE_EPOCH, when set, is a
-book's creation date, so that the same input gives the same PDF.
+2 for bad arguments, or input or output that cannot be read or written, a
+picture of no puzzle, or a book's puzzle with no solution or several.
+SOURCE_DATE_EPOCH, when set, is a book's creation date, so that the same input
+gives the same PDF.
 )";
 }
 

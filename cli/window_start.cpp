@@ -69,4 +69,9 @@ int startBookProgram(char* const* arguments)
     return startHelperProgram(build_facts::bookProgramName, arguments);
 }
 
+int startReadProgram(char* const* arguments)
+{
+    return startHelperProgram(build_facts::readProgramName, arguments);
+}
+
 }  // namespace window_start

@@ -19,10 +19,11 @@ std::vector<std::string> helperProgramPlaces(const std::string& frontPath, std::
 // after one line on standard error, only when none is found or it cannot be started.
 int startHelperProgram(std::string_view programName, char* const* arguments);
 
-// startHelperProgram of the window program and of the book program. The window program
+// startHelperProgram of the window program, the book program and the picture program. The window program
 // is not started where no display is named (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM
 // all unset or empty): exitFailed then, after one line that says so.
 int startWindowProgram(char* const* arguments);
 int startBookProgram(char* const* arguments);
+int startReadProgram(char* const* arguments);
 
 }  // namespace window_start

@@ -30,6 +30,7 @@ TChanges& operator+=(TChanges& a, const TChanges& b)
     a.givensChanged = a.givensChanged || b.givensChanged;
     replaceIfNamed(a.checkPanel, b.checkPanel);
     a.marks.insert(a.marks.end(), b.marks.begin(), b.marks.end());
+    a.doubted.insert(a.doubted.end(), b.doubted.begin(), b.doubted.end());
     return a;
 }
 

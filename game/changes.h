@@ -34,6 +34,9 @@ struct TChanges {
     // Packed positions of the cells the coach marks; the marks of the operation before
     // go, whatever this one names.
     std::vector<std::uint8_t> marks;
+    // Packed positions of the cells read from a picture with doubt, framed as the
+    // marks are in a colour of their own; like them, they go with the next operation.
+    std::vector<std::uint8_t> doubted;
 };
 
 // Settles what only the game after the operation knows: the check panel's text, as

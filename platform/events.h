@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "input.h"
 
@@ -21,6 +23,8 @@ using NotifyEvent = std::function<void(QObject* sender)>;
 using MouseEvent = std::function<void(QObject* sender, MouseButton button, ShiftState shift, int x, int y)>;
 // The handler consumes a key by setting it to 0.
 using KeyEvent = std::function<void(QObject* sender, std::uint16_t& key, ShiftState shift)>;
+// The local files dropped on a control, by their paths, in the order dropped.
+using FilesDroppedEvent = std::function<void(QObject* sender, const std::vector<std::string>& paths)>;
 
 // Shows the text of the exception being handled in the error box.
 void showCurrentException();

@@ -4,9 +4,13 @@
 #include "form.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPalette>
 #include <QScreen>
+#include <QUrl>
 #include <QWindow>
 
 #include "paint_box.h"
@@ -20,6 +24,18 @@ constexpr Qt::WindowFlags fixedWindow = Qt::Window | Qt::CustomizeWindowHint | Q
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint;
 
+// The local files among what is dragged; a web address is none.
+std::vector<std::string> droppedFiles(const QMimeData* data)
+{
+    std::vector<std::string> paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            paths.push_back(url.toLocalFile().toStdString());
+        }
+    }
+    return paths;
+}
+
 }  // namespace
 
 Form::Form() : QWidget(nullptr, fixedWindow)
@@ -30,6 +46,24 @@ Form::Form() : QWidget(nullptr, fixedWindow)
     setPalette(background);
     canvas_.setDevice(this);
     QApplication::instance()->installEventFilter(this);
+    setAcceptDrops(true);
+}
+
+void Form::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (onFilesDropped && !droppedFiles(event->mimeData()).empty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void Form::dropEvent(QDropEvent* event)
+{
+    const std::vector<std::string> paths = droppedFiles(event->mimeData());
+    if (!onFilesDropped || paths.empty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    fire(onFilesDropped, this, paths);
 }
 
 Form::~Form()

@@ -49,6 +49,9 @@ public:
     // under the pointer sees the press (more than once when the press travels up from
     // a control that does not take it).
     NotifyEvent onMousePress;
+    // Files dragged from a file manager and dropped on the window; while no handler is
+    // bound, the window takes no drop.
+    FilesDroppedEvent onFilesDropped;
 
 protected:
     // The derived window's constructor calls it last, once every control exists.
@@ -57,6 +60,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool previewKey(QObject* receiver, QEvent* event);

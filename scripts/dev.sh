@@ -15,9 +15,10 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
-# The inputs of the test command's fuzz run: about a minute at today's speed of the
-# fuzzer on one processor, each input going to the window's open and to every
-# command-line reader. A faster fuzzer takes more in the same minute.
+# The inputs of the test command's fuzz run, each going to the window's open, to every
+# command-line reader and to the picture reading: kept at what the run took before the
+# pictures joined, so that no reader is tried less; about two and a half minutes on one
+# processor today.
 fixed_fuzz_runs=1250000
 
 missing_packages() {
@@ -69,6 +70,9 @@ run_benchmarks() {
   echo
   echo "== bench/generator/unruly_comparison"
   taskset -c "$(($(nproc) - 1))" "$1/bench/generator/unruly_comparison" 5
+  echo
+  echo "== bench/picture/picture_accuracy"
+  FONTCONFIG_FILE="$root/window/fonts.conf" "$1/bench/picture/picture_accuracy"
   echo
   echo "== bench/startup/tavrel_startup"
   QT_QPA_PLATFORM=offscreen "$1/bench/startup/tavrel_startup" 21 2>/dev/null

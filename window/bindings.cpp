@@ -151,6 +151,7 @@ void TForm1::bindEvents(platform::Picture& Image1)
     markBtn->onClick = std::bind_front(&TForm1::markBtnClick, this);
     tomarkBtn->onClick = std::bind_front(&TForm1::tomarkBtnClick, this);
     countsBtn->onClick = std::bind_front(&TForm1::countsBtnClick, this);
+    onFilesDropped = std::bind_front(&TForm1::FormFilesDropped, this);
 }
 
 // Any mouse button released over "open" or "save" runs its command.
@@ -162,6 +163,12 @@ void TForm1::openBtnMouseUp(QObject*, platform::MouseButton, platform::ShiftStat
 void TForm1::saveBtnMouseUp(QObject*, platform::MouseButton, platform::ShiftState, int, int)
 {
     saveGame();
+}
+
+// Only the first of several files dropped at once: the window holds one game.
+void TForm1::FormFilesDropped(QObject*, const std::vector<std::string>& paths)
+{
+    openFromOutside(paths.front());
 }
 
 void TForm1::FormKeyDown(QObject*, std::uint16_t& Key, platform::ShiftState Shift)

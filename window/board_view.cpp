@@ -33,15 +33,15 @@ bool contains(const std::vector<std::uint8_t>& cells, std::uint8_t position)
     return std::ranges::find(cells, position) != cells.end();
 }
 
-// A frame one pixel wide, markInset inside the cell's interior, left of the digit and
-// outside the ring.
-void drawMark(platform::Canvas& canvas, const platform::Rect& r)
+// A frame one pixel wide in colour, markInset inside the cell's interior, left of the
+// digit and outside the ring.
+void drawMark(platform::Canvas& canvas, const platform::Rect& r, platform::Color colour)
 {
     const int left = r.left + markInset;
     const int top = r.top + markInset;
     const int right = r.right - markInset;  // exclusive
     const int bottom = r.bottom - markInset;
-    canvas.brush = {colors::markGreen, platform::BrushStyle::solid};
+    canvas.brush = {colour, platform::BrushStyle::solid};
     canvas.fillRect({left, top, right, top + 1});
     canvas.fillRect({left, bottom - 1, right, bottom});
     canvas.fillRect({left, top, left + 1, bottom});
@@ -136,7 +136,9 @@ void BoardView::drawCell(int x, int y)
         drawGuessMark(canvas, r);
     }
     if (contains(markedcells, position)) {
-        drawMark(canvas, r);
+        drawMark(canvas, r, colors::markGreen);
+    } else if (contains(doubtedcells, position)) {
+        drawMark(canvas, r, colors::doubtCyan);
     }
     if (cursorcell != 0 && cursorcell == position) {
         drawCursorFrame(x, y, true);
@@ -213,6 +215,7 @@ void BoardView::show(const game::Game& g, const game::TChanges& changes)
             const binp_unit::TCell before = shownboard[x][y];
             const bool cellDiffers = cell != before;
             const bool marksDiffer = contains(markedcells, position) != contains(changes.marks, position) ||
+                                     contains(doubtedcells, position) != contains(changes.doubted, position) ||
                                      contains(guessMarks, position) != contains(playerMarks, position);
             if (!cellDiffers && !marksDiffer) {
                 continue;
@@ -228,6 +231,7 @@ void BoardView::show(const game::Game& g, const game::TChanges& changes)
         }
     }
     markedcells = changes.marks;
+    doubtedcells = changes.doubted;
     guessMarks = playerMarks;
     const bool headMoved = g.lastmove != shownhead;
     shownhead = g.lastmove;

@@ -5,8 +5,9 @@
 // cell's digit in the colour of its kind, a yellow ground under highlighted cells, an
 // orange ring around the head of the move chain, a thin green frame in each cell that
 // the latest operation marked (the coach's proof or mistake), the sign of each of the
-// player's marks (guess_view.h), and, once a cursor key has shown it, a blue frame just
-// inside the keyboard cursor's cell.
+// player's marks (guess_view.h), a thin cyan frame in each cell that it read from a
+// picture with doubt, and, once a cursor key has shown it, a blue frame just inside
+// the keyboard cursor's cell.
 //
 // After each operation show() is given the game as the operation left it and draws
 // exactly the cells whose look differs from the record, then moves the ring when the
@@ -57,6 +58,7 @@ public:
     bool ringshown = false;      // the ring stands around ringcell: nothing has drawn that cell since
     std::uint8_t cursorcell = 0; // packed position of the keyboard cursor, 0 = not shown (no cursor key yet)
     std::vector<std::uint8_t> markedcells;  // the coach's marks of the latest operation
+    std::vector<std::uint8_t> doubtedcells; // the cells the latest operation read from a picture with doubt
     std::vector<std::uint8_t> guessMarks;   // the cells that carry the sign of a player's mark
     bool lineCounts = false;                // the line counts are drawn around the board
 
@@ -69,7 +71,7 @@ public:
     void show(const game::Game& g, const game::TChanges& changes);
 
     // Draws cell (x, y) as shownboard holds it: ground, digit, the sign of a player's
-    // mark on it, then the coach's mark, and the cursor's frame when the cursor is on
+    // mark on it, then the coach's mark (or else a doubt's frame), and the cursor's frame when the cursor is on
     // it. Wipes a ring on it.
     void drawCell(int x, int y);
     // Every cell of shownsize, rows top to bottom, columns left to right.

@@ -5,7 +5,10 @@
 #include "board_view.h"
 #include "game_operation.h"
 #include "game/given_puzzles.h"
+#include "picture_command.h"
 #include "platform/clipboard.h"
+
+#include <string>
 
 namespace Unit1 {
 
@@ -14,9 +17,15 @@ void copyBoard(const TForm1& form)
     platform::clipboard().setText(form.askGame(game::boardText));
 }
 
+// A screenshot or an image copied from a web page: its puzzle, not its text.
 void pasteGivens(TForm1& form)
 {
-    form.runOperation(game::pasteGivens, platform::clipboard().text());
+    const std::string picture = platform::clipboard().pictureBytes();
+    if (!picture.empty()) {
+        readPictureGivens(form, picture);
+    } else {
+        form.runOperation(game::pasteGivens, platform::clipboard().text());
+    }
 }
 
 }  // namespace Unit1

@@ -18,6 +18,8 @@ inline constexpr platform::Color yellow = platform::Color::bgr(0x00E0FF);     //
 inline constexpr platform::Color orange = platform::Color::bgr(0x0080FF);     // 255, 128, 0
 inline constexpr platform::Color markGreen = platform::Color::bgr(0x009600);  // 0, 150, 0
 inline constexpr platform::Color guessMark = platform::Color::bgr(0x800080);  // 128, 0, 128
+// The frame of a cell read from a picture with doubt.
+inline constexpr platform::Color doubtCyan = platform::Color::bgr(0xC8AA00);  // 0, 170, 200
 inline constexpr platform::Color windowText = platform::Color::windowText();
 
 }  // namespace Unit1::colors

@@ -13,6 +13,7 @@
 #include "files/io_unit.h"
 #include "game_operation.h"
 #include "game/game_files.h"
+#include "picture_command.h"
 #include "platform/desktop.h"
 
 namespace Unit1 {
@@ -53,6 +54,15 @@ void TForm1::saveGame()
     }
     const TSaveOutcome outcome = saveToChosenFile(SaveDialog1, *bytes);
     runOperation(game::saveEnded, outcome.status, outcome.name);
+}
+
+void TForm1::openFromOutside(const std::string& path)
+{
+    if (isPictureFile(path)) {
+        readPictureFile(*this, path);
+    } else {
+        openFile(path);
+    }
 }
 
 void TForm1::openCommand()

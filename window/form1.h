@@ -28,7 +28,7 @@ namespace Unit1 {
 
 class TForm1 : public platform::Form {
 public:
-    // Becomes Form1, creates every control with its settings, binds the events,
+    // Creates every control with its settings, binds the events (bindings.cpp),
     // then runs FormCreate.
     TForm1();
     ~TForm1() override;
@@ -85,6 +85,10 @@ public:
     // leaves the game as it was. openCommand asks the open dialog first; saveGame asks
     // the save dialog, and the overwrite question, and refuses in entry mode.
     void openFile(const std::string& path);
+    // A file named from outside the window, by the command line, a file manager's
+    // double click or a drop on the window: openFile, or for a picture's file its
+    // puzzle read as the givens (picture_command.h).
+    void openFromOutside(const std::string& path);
     void openCommand();
     void saveGame();
 
@@ -118,6 +122,7 @@ public:
     void markBtnClick(QObject* Sender);
     void tomarkBtnClick(QObject* Sender);
     void countsBtnClick(QObject* Sender);
+    void FormFilesDropped(QObject* Sender, const std::vector<std::string>& paths);
 
 private:
     // Binds every control's events to their handlers (bindings.cpp); Image1 is the

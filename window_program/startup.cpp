@@ -39,7 +39,7 @@ int start(int& argc, char** argv, const std::function<void(QWidget&)>& beforeSho
     Unit1::TForm1 window;
     if (!arguments->puzzleFile.empty()) {
         // Once on the screen, so that the loaded game's ring outlives the first paint.
-        window.onFirstShown = [&window, path = arguments->puzzleFile](QObject*) { window.openFile(path); };
+        window.onFirstShown = [&window, path = arguments->puzzleFile](QObject*) { window.openFromOutside(path); };
     }
     if (beforeShow) {
         beforeShow(window);

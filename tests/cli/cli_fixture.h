@@ -18,6 +18,8 @@ inline const std::string tavrelProgram = TAVREL_PROGRAM;
 inline const std::string windowProgram = TAVREL_WINDOW_PROGRAM;
 inline const std::string bookProgram = TAVREL_BOOK_PROGRAM;
 inline const std::string printModule = TAVREL_PRINT_MODULE;
+inline const std::string readProgram = TAVREL_READ_PROGRAM;
+inline const std::string pictureModule = TAVREL_PICTURE_MODULE;
 inline const std::string projectVersion = TAVREL_VERSION;
 
 inline Finished tavrel(const std::vector<std::string>& arguments, std::string_view input = {})

@@ -146,10 +146,11 @@ TEST(Front, LinksNoQtAndNoWindowingLibraryUnlikeTheWindowProgram)
     EXPECT_NE(std::find(window.begin(), window.end(), "libQt6Widgets.so.6"), window.end());
 }
 
-// solve and generate start no slower for the book, nor the window for printing: only
-// the book program maps cairo, and only the module that the window loads on its first
-// print maps Qt's print support.
-TEST(Front, LeavesCairoToTheBookAndPrintSupportToThePrintingModule)
+// solve and generate start no slower for the book, nor the window for printing or
+// pictures: only the book program maps cairo, only the module that the window loads on
+// its first print maps Qt's print support, and only the picture program and the
+// module that the window loads for its first picture map the image library.
+TEST(Front, LeavesCairoToTheBookPrintSupportToThePrintingModuleAndImagesToThePictureReading)
 {
     struct Case {
         std::string library;  // the start of its file name
@@ -157,7 +158,9 @@ TEST(Front, LeavesCairoToTheBookAndPrintSupportToThePrintingModule)
         std::string with;     // the one that maps it
     };
     for (const Case& each : {Case{"libcairo", tavrelProgram, bookProgram},
-                             Case{"libQt6PrintSupport", windowProgram, printModule}}) {
+                             Case{"libQt6PrintSupport", windowProgram, printModule},
+                             Case{"libopencv", tavrelProgram, readProgram},
+                             Case{"libopencv", windowProgram, pictureModule}}) {
         SCOPED_TRACE(each.library);
         const auto names = [&](const std::string& library) { return library.starts_with(each.library); };
         const std::vector<std::string> without = neededLibraries(each.without);

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the game as the content of the file the user opens, on a
 // 10 x 10 game in play with user and hint cells and a move chain; no window. The same
-// bytes then go to every reader of the command line (command_readers.h).
+// bytes then go to every reader of the command line (command_readers.h), and to the
+// picture reading (picture_reader.h).
 //
 // Every input starts from that same game. A file that opens is judged by what the open
 // reports to draw, then asked for a hint and taken back with "back" until its chain is
@@ -28,6 +29,7 @@
 #include "tests/fuzz/command_readers.h"
 #include "tests/fuzz/game_invariants.h"
 #include "tests/fuzz/game_layout.h"
+#include "tests/fuzz/picture_reader.h"
 
 namespace {
 
@@ -186,5 +188,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         requireUnchanged(g, before, changes);
     }
     command_readers::requireSoundReads(std::span(data, size));
+    picture_reader::requireSoundPictureRead(std::span(data, size));
     return 0;
 }

@@ -3,7 +3,7 @@
 // program's own image writer lays it out, and damaged files made from the 10 x 10 one;
 // then puzzles as text, for the command line's readers: one of each size as the
 // program's own text writer prints it, the other forms the text reader takes, and
-// texts that are no puzzle.
+// texts that are no puzzle; and small pictures of a puzzle, for the picture reading.
 //   write_corpus tests/fuzz/corpus
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +13,9 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include "files/file_image.h"
 #include "puzzle/binp_unit.h"
@@ -74,6 +77,50 @@ Bytes textBytes(std::string_view text)
     return Bytes(text.begin(), text.end());
 }
 
+// A printed 4 x 4 puzzle, small enough for the fuzzer's inputs: a frame, grid lines
+// and the digits of every third cell.
+cv::Mat printedFour()
+{
+    constexpr int cell = 13;
+    cv::Mat page(4 * cell + 8, 4 * cell + 8, CV_8U, cv::Scalar(255));
+    for (int line = 0; line <= 4; ++line) {
+        cv::line(page, {4 + line * cell, 4}, {4 + line * cell, 4 + 4 * cell}, cv::Scalar(0), line % 4 == 0 ? 2 : 1);
+        cv::line(page, {4, 4 + line * cell}, {4 + 4 * cell, 4 + line * cell}, cv::Scalar(0), line % 4 == 0 ? 2 : 1);
+    }
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            if ((x + 2 * y) % 3 == 0) {
+                cv::putText(page, std::to_string((x + y) % 2), {4 + x * cell + 3, 4 + y * cell + 11},
+                            cv::FONT_HERSHEY_PLAIN, 0.75, cv::Scalar(0));
+            }
+        }
+    }
+    return page;
+}
+
+// A 4 x 4 board of coloured squares on a light ground, as an app shows one.
+cv::Mat squaresFour()
+{
+    constexpr int pitch = 12;
+    cv::Mat shot(4 * pitch + 6, 4 * pitch + 6, CV_8UC3, cv::Scalar(236, 236, 236));
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const int kind = (x + 2 * y) % 3;
+            const cv::Scalar colour = kind == 0 ? cv::Scalar(40, 140, 250) : kind == 1 ? cv::Scalar(220, 120, 30)
+                                                                                      : cv::Scalar(210, 210, 210);
+            cv::rectangle(shot, cv::Rect(5 + x * pitch, 5 + y * pitch, pitch - 2, pitch - 2), colour, cv::FILLED);
+        }
+    }
+    return shot;
+}
+
+Bytes encoded(const std::string& extension, const cv::Mat& picture, std::vector<int> options = {})
+{
+    Bytes bytes;
+    cv::imencode(extension, picture, bytes, options);
+    return bytes;
+}
+
 // Offset of cell (x, y)'s first byte in a 10 x 10 file.
 constexpr std::size_t cellOffset(int x, int y)
 {
@@ -124,6 +171,13 @@ int main(int argc, char** argv)
         {"text_rows_of_two_lengths", textBytes("0101\n010\n....\n....\n")},
         {"text_letter", textBytes("01x.\n....\n....\n....\n")},
         {"text_control_byte", textBytes("01\x1b.\n....\n....\n....\n")},
+    });
+    const Bytes png = encoded(".png", printedFour(), {cv::IMWRITE_PNG_COMPRESSION, 9});
+    files.insert(files.end(), {
+        {"picture_png", png},
+        {"picture_png_cut", cutTo(png, png.size() / 2)},
+        {"picture_jpeg", encoded(".jpg", printedFour(), {cv::IMWRITE_JPEG_QUALITY, 10, cv::IMWRITE_JPEG_OPTIMIZE, 1})},
+        {"picture_squares_png", encoded(".png", squaresFour(), {cv::IMWRITE_PNG_COMPRESSION, 9})},
     });
     for (const auto& [name, bytes] : files) {
         std::ofstream file(folder / name, std::ios::binary | std::ios::trunc);

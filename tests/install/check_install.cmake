@@ -5,6 +5,9 @@
 #   libexec/tavrel/tavrel-book                   an executable file, the book program, which
 #                                                the installed bin/tavrel book finds and runs
 #   libexec/tavrel/libtavrel-print.so            the window's printing module, its libraries found
+#   libexec/tavrel/tavrel-read                   an executable file, the picture program, which
+#                                                the installed bin/tavrel read finds and runs
+#   libexec/tavrel/libtavrel-picture.so          the window's picture module, its libraries found
 #   share/applications/tavrel.desktop            the entry's keys with their values
 #   share/icons/hicolor/<N>x<N>/apps/tavrel.png  a PNG of N x N pixels for every size
 #                                                drawn in ICON_SOURCE_DIR
@@ -46,10 +49,20 @@ check_elf(bin/tavrel EXECUTABLES)
 check_elf(libexec/tavrel/tavrel-window EXECUTABLES)
 check_elf(libexec/tavrel/tavrel-book EXECUTABLES)
 check_elf(libexec/tavrel/libtavrel-print.so LIBRARIES)
+check_elf(libexec/tavrel/tavrel-read EXECUTABLES)
+check_elf(libexec/tavrel/libtavrel-picture.so LIBRARIES)
 execute_process(COMMAND "${STAGE_DIR}/bin/tavrel" --version RESULT_VARIABLE version_failed
                 OUTPUT_VARIABLE version ERROR_VARIABLE version)
 if(NOT version_failed EQUAL 0 OR NOT version MATCHES "^tavrel [0-9]")
   complain("the installed bin/tavrel --version says: ${version}")
+endif()
+
+# The largest icon draws a full 4 x 4 board: the picture program, found and started by
+# the installed bin/tavrel read, reads it.
+execute_process(COMMAND "${STAGE_DIR}/bin/tavrel" read "${ICON_SOURCE_DIR}/256x256/tavrel.png"
+                RESULT_VARIABLE read_status OUTPUT_VARIABLE read_output ERROR_VARIABLE read_output)
+if(NOT read_status EQUAL 0 OR NOT read_output MATCHES "^# read from '[^']*': 4 x 4, 16 givens\n")
+  complain("the installed bin/tavrel read does not read the icon's board: ${read_output}")
 endif()
 
 set(book "${STAGE_DIR}/book.pdf")

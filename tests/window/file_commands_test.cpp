@@ -561,7 +561,7 @@ TEST_F(FileButtons, AGameSavedBeforeTheWindowClosesGoesOnInANewWindow)
 TEST_F(FileButtons, AFileNamedFromOutsideOpensAsIfChosenInTheOpenDialog)
 {
     writeFile("BIN_base", gameInPlayFile());
-    theForm().openFile(pathOf("BIN_base"));
+    theForm().openFromOutside(pathOf("BIN_base"));
     processEvents();
     EXPECT_EQ(message(), "game loaded");
     EXPECT_EQ(caption(), "Tavrel: base");
@@ -594,7 +594,7 @@ TEST_F(FileButtons, TheCaptionLosesOnlyABinPrefixOfAFileNamedFromOutside)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(c.name, gameInPlayFile());
-        theForm().openFile(pathOf(c.name));
+        theForm().openFromOutside(pathOf(c.name));
         processEvents();
         EXPECT_EQ(message(), "game loaded");
         EXPECT_EQ(caption(), c.caption);
@@ -625,7 +625,7 @@ TEST_F(FileButtons, AFileNamedFromOutsideThatFailsToOpenLeavesTheGameAsItWas)
             writeFile(c.name, *c.content);
         }
         const GameState before = current();
-        theForm().openFile(pathOf(c.name));
+        theForm().openFromOutside(pathOf(c.name));
         processEvents();
         EXPECT_EQ(message(), c.message);
         EXPECT_EQ(caption(), c.caption);
@@ -656,7 +656,7 @@ TEST_F(FileButtons, AFifoOrADeviceIsAReadErrorAtOnceChosenOrNamedFromOutside)
         SCOPED_TRACE(c.what);
         const GameState before = current();
         if (c.fromOutside) {
-            theForm().openFile(c.path);
+            theForm().openFromOutside(c.path);
             processEvents();
         } else {
             desktop.fileAnswers.push_back(c.path);

@@ -42,9 +42,11 @@ public:
 class FakeClipboard final : public platform::Clipboard {
 public:
     std::string content;
+    std::string picture;  // a PNG's or a JPEG's bytes, or none
 
     std::string text() override { return content; }
     void setText(const std::string& text) override { content = text; }
+    std::string pictureBytes() override { return picture; }
 };
 
 // The window of the running window test, while it runs: the fixture's own.
