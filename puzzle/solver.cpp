@@ -440,17 +440,13 @@ private:
     }
 };
 
-}  // namespace
-
-SolutionCount countSolutions(const Grid& puzzle, std::uint64_t limit, std::uint64_t workBudget)
+// Counts in runs, each with a budget half as large again as the one before, until one
+// finishes or workBudget (0: none) is spent; spent grows by the steps taken.
+SolutionCount countInRuns(const LineTable& table, const Grid& puzzle, std::uint64_t limit, std::uint64_t workBudget,
+                          std::uint64_t& spent)
 {
-    if (!isGameSize(puzzle.size)) {
-        throw RangeError("no puzzle has size " + std::to_string(puzzle.size));
-    }
-    const LineTable& table = lineTable(puzzle.size);
     ConflictCounts conflicts;
     conflicts.fill(1);
-    std::uint64_t spent = 0;
     std::uint64_t runBudget = firstRunBudget;
     for (int run = 0;; ++run, runBudget += runBudget / 2) {
         const bool lastRun = workBudget != 0 && workBudget - spent <= runBudget;
@@ -461,6 +457,32 @@ SolutionCount countSolutions(const Grid& puzzle, std::uint64_t limit, std::uint6
             return counted;
         }
     }
+}
+
+}  // namespace
+
+SolutionCount countSolutions(const Grid& puzzle, std::uint64_t limit, std::uint64_t workBudget)
+{
+    if (!isGameSize(puzzle.size)) {
+        throw RangeError("no puzzle has size " + std::to_string(puzzle.size));
+    }
+    const LineTable& table = lineTable(puzzle.size);
+    std::uint64_t spent = 0;
+    if (limit != 0) {
+        return countInRuns(table, puzzle, limit, workBudget, spent);
+    }
+    // Counting every solution walks the whole tree whatever the order, and a restarted
+    // run, with its trials near the root, would walk it many times slower. So the plain
+    // search counts them all, once a count to 2 in runs has settled the boards with
+    // fewer, whose corners (a board without solutions above all) it may not leave for
+    // minutes.
+    const SolutionCount few = countInRuns(table, puzzle, 2, workBudget, spent);
+    if (!few.decided || few.count < 2) {
+        return few;
+    }
+    ConflictCounts conflicts;
+    conflicts.fill(1);
+    return Search(table, 0, workBudget == 0 ? 0 : workBudget - spent, 0, conflicts).run(puzzle);
 }
 
 }  // namespace binp_unit
