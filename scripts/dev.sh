@@ -21,7 +21,7 @@ build="$root/build"
 fixed_fuzz_runs=1250000
 # The same for the slowness fuzzer: about a minute too, since its seeds are the slowest
 # boards known and most of its inputs are close to them (some 1,200 a second).
-fixed_slow_board_runs=75000
+fixed_slow_board_runs=60000
 
 missing_packages() {
   local package

@@ -24,7 +24,7 @@ namespace slow_boards {
 
 // The work that no count of any board may take, in the solver's steps. It lies above
 // the live check's budget (binp_unit::liveCheckWorkBudget, about 10 ms), which all but
-// the slowest boards without a solution keep: those take up to about 600 000 steps,
+// the slowest boards without a solution keep: those take up to about 820 000 steps,
 // and the window says "not decided" of them.
 inline constexpr std::uint64_t slowBoardWorkBound = 1'000'000;
 
