@@ -23,9 +23,14 @@
 // - which digit it tries first depends on its step count, so that it does not walk
 //   into the same corner again;
 // - in the top levels of the search, every open cell is tried with both digits after
-//   propagation; a digit that empties a set gives the cell the other one. This sees
-//   near the root what makes most boards without solutions fail; each run tries a few
-//   levels deeper than the one before.
+//   propagation; a digit that empties a set gives the cell the other one, and cells
+//   that both trials fill alike take their digit. Each run tries a few levels deeper
+//   than the one before;
+// - every other run (the second, the fourth ...) branches there on the cell whose two
+//   trials filled the most cells (the product of the two counts), which splits a board
+//   without solutions into the fewest parts. The boards that are slow for one way of
+//   branching have been quick for the other, and taking turns costs at most about
+//   twice the better one.
 // Every run is a whole search, so whichever finishes counts right; the budgets grow
 // geometrically, so all runs together take at most about three times the last one.
 #include "solver.h"
@@ -91,6 +96,7 @@ public:
           workBudget_(workBudget),
           restarted_(run > 0),
           triedLevels_(triedLevelsPerRun * run),
+          branchesOnTellingCell_(run % 2 == 1),
           conflicts_(conflicts)
     {
     }
@@ -110,6 +116,7 @@ private:
     const std::uint64_t workBudget_;
     const bool restarted_;
     const int triedLevels_;
+    const bool branchesOnTellingCell_;
     ConflictCounts& conflicts_;
     std::uint64_t steps_ = 0;
     SolutionCount result_;
@@ -334,11 +341,20 @@ private:
 
     enum class Trial { noSolution, nothingLearnt, cellsLearnt };
 
+    // The open cell whose two trials filled the most cells, as a product: the cell to
+    // branch on, since both its branches shrink the board most.
+    struct TellingCell {
+        int row = -1;
+        int cell = -1;
+        int product = -1;
+    };
+
     // Tries both digits in the open cell of row, each followed by propagation: a digit
     // that empties a set gives the cell the other one, and a cell that both trials fill
-    // alike takes that digit. Each trial's copy of the state costs a step, as much as a
-    // look at a line. noSolution also when the budget runs out.
-    Trial tryCell(SearchState& state, int row, int cell)
+    // alike takes that digit; a cell that teaches nothing competes for telling. Each
+    // trial's copy of the state costs a step, as much as a look at a line. noSolution
+    // also when the budget runs out.
+    Trial tryCell(SearchState& state, int row, int cell, TellingCell& telling)
     {
         std::array<SearchState, 2> trials{state, state};
         std::array<bool, 2> holds{};
@@ -360,11 +376,14 @@ private:
             return Trial::cellsLearnt;
         }
         bool learnt = false;
+        std::array<int, 2> filled{};
         for (int y = 0; y < table_.size; ++y) {
             const TLine& zero = trials[0].words[y];
             const TLine& one = trials[1].words[y];
-            const auto alike = static_cast<std::uint16_t>(zero.known & one.known & ~state.words[y].known &
-                                                          ~(zero.value ^ one.value));
+            const std::uint16_t open = static_cast<std::uint16_t>(~state.words[y].known);
+            filled[0] += std::popcount(static_cast<unsigned>(zero.known & open));
+            filled[1] += std::popcount(static_cast<unsigned>(one.known & open));
+            const auto alike = static_cast<std::uint16_t>(zero.known & one.known & open & ~(zero.value ^ one.value));
             for (std::uint16_t cells = alike; cells != 0; cells &= static_cast<std::uint16_t>(cells - 1)) {
                 const int x = std::countr_zero(cells);
                 choose(state, y, x, (zero.value >> x) & 1);
@@ -372,23 +391,28 @@ private:
             }
         }
         if (!learnt) {
+            if (filled[0] * filled[1] > telling.product) {
+                telling = {row, cell, filled[0] * filled[1]};
+            }
             return Trial::nothingLearnt;
         }
         return propagate(state) ? Trial::cellsLearnt : Trial::noSolution;
     }
 
-    // Tries every open cell of state until no trial teaches anything more. False when
+    // Tries every open cell of state until no trial teaches anything more, and names
+    // the telling cell of the last round (row -1 when no cell is open). False when
     // state has no solution, or the budget runs out.
-    bool tryEveryCell(SearchState& state)
+    bool tryEveryCell(SearchState& state, TellingCell& telling)
     {
         for (bool learnt = true; learnt;) {
             learnt = false;
+            telling = {};
             for (int row = 0; row < table_.size; ++row) {
                 for (int cell = 0; cell < table_.size; ++cell) {
                     if (((state.words[row].known >> cell) & 1) != 0) {
                         continue;
                     }
-                    const Trial trial = tryCell(state, row, cell);
+                    const Trial trial = tryCell(state, row, cell, telling);
                     if (trial == Trial::noSolution) {
                         return false;
                     }
@@ -419,15 +443,20 @@ private:
         if (!propagate(state)) {
             return;
         }
-        if (level < triedLevels_ && !tryEveryCell(state)) {
+        TellingCell telling;
+        if (level < triedLevels_ && !tryEveryCell(state, telling)) {
             return;
         }
-        const int line = branchLine(state);
+        int line = branchLine(state);
         if (line < 0) {
             recordSolution(state);
             return;
         }
-        const int cell = std::countr_zero(static_cast<unsigned>(table_.full & ~state.words[line].known));
+        int cell = std::countr_zero(static_cast<unsigned>(table_.full & ~state.words[line].known));
+        if (branchesOnTellingCell_ && telling.row >= 0) {
+            line = telling.row;
+            cell = telling.cell;
+        }
         const int digit = firstDigit();
         SearchState first = state;
         choose(first, line, cell, digit);

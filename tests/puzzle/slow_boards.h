@@ -22,10 +22,12 @@
 
 namespace slow_boards {
 
-// The work that no count of any board may take, in the solver's steps. It lies above
-// the live check's budget (binp_unit::liveCheckWorkBudget, about 10 ms), which all but
-// the slowest boards without a solution keep: those take up to about 820 000 steps,
-// and the window says "not decided" of them.
+// The work that no count of any board may take, in the solver's steps, about 55 ms.
+// The live check's budget (binp_unit::liveCheckWorkBudget, about 10 ms) is what the
+// window allows, and every board of the table keeps it when counted to 1 or 2; counted
+// to 100, a board with 79 solutions takes about 260 000 steps, and the fuzzer has found
+// boards that the solver took up to about 900 000 steps over before it took turns
+// between two ways of branching.
 inline constexpr std::uint64_t slowBoardWorkBound = 1'000'000;
 
 struct SlowBoard {

@@ -30,15 +30,14 @@ TEST(SlowBoards, EachIsCountedWithinTheBoundToWhatItHolds)
     }
 }
 
-// The board, which took minutes: with solutions, and decided within the
-// window's own budget, as every board with solutions of the table is.
-TEST(SlowBoards, BoardsWithSolutionsStayWithinTheLiveBudget)
+// The coach's counts (to 1 and to 2) of every board of the table, the board that
+// took minutes among them, stay within the window's own budget.
+TEST(SlowBoards, CountsToOneAndTwoStayWithinTheLiveBudget)
 {
     for (const slow_boards::SlowBoard& board : slow_boards::slowBoards()) {
-        if (board.solutionsUpTo100 == 0) {
-            continue;
+        for (const std::uint64_t limit : {1u, 2u}) {
+            SCOPED_TRACE(board.name + ", limit " + std::to_string(limit));
+            EXPECT_TRUE(countSolutions(board.grid, limit, liveCheckWorkBudget).decided);
         }
-        SCOPED_TRACE(board.name);
-        EXPECT_TRUE(countSolutions(board.grid, 100, liveCheckWorkBudget).decided);
     }
 }
