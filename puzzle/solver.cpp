@@ -505,8 +505,12 @@ SolutionCount countSolutions(const Grid& puzzle, std::uint64_t limit, std::uint6
     // search counts them all, once a count to 2 in runs has settled the boards with
     // fewer, whose corners (a board without solutions above all) it may not leave for
     // minutes.
-    const SolutionCount few = countInRuns(table, puzzle, 2, workBudget, spent);
+    SolutionCount few = countInRuns(table, puzzle, 2, workBudget, spent);
     if (!few.decided || few.count < 2) {
+        return few;
+    }
+    if (workBudget != 0 && spent >= workBudget) {
+        few.decided = false;  // the budget is spent, and 2 is what is known
         return few;
     }
     ConflictCounts conflicts;
