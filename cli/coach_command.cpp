@@ -65,6 +65,8 @@ std::string adviceLine(const game::TAdvice& advice)
         return mistakeLine(advice.mistake);
     case game::TAdvice::TKind::step:
         return joined({"step: ", binp_unit::stepText(*advice.step)});
+    case game::TAdvice::TKind::undecided:
+        return "cannot decide: counting takes too long";
     case game::TAdvice::TKind::noStep:
         break;
     }

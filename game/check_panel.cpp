@@ -22,10 +22,9 @@ std::string verdictText(const binp_unit::SolutionCount& count)
     return std::to_string(count.count) + " solutions";
 }
 
-TCheckPanelText liveCheck(const binp_unit::Grid& puzzle)
+TCheckPanelText liveCheck(const binp_unit::Grid& puzzle, std::uint64_t workBudget)
 {
-    const binp_unit::SolutionCount count =
-        binp_unit::countSolutions(puzzle, liveCheckLimit, binp_unit::liveCheckWorkBudget);
+    const binp_unit::SolutionCount count = binp_unit::countSolutions(puzzle, liveCheckLimit, workBudget);
     if (count.decided && count.count == 1) {
         return uniqueSolutionText(binp_unit::puzzleLevel(puzzle, count.solution));
     }

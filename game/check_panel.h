@@ -34,8 +34,9 @@ struct TCheckPanelText {
 // at it, or "not decided" when the work budget stopped the count first.
 std::string verdictText(const binp_unit::SolutionCount& count);
 
-// What the panel says of puzzle: its count with the level when the solution is unique.
-TCheckPanelText liveCheck(const binp_unit::Grid& puzzle);
+// What the panel says of puzzle: its count with the level when the solution is unique,
+// the count bounded by workBudget.
+TCheckPanelText liveCheck(const binp_unit::Grid& puzzle, std::uint64_t workBudget = binp_unit::liveCheckWorkBudget);
 
 // What the panel says of a puzzle known to have one solution, of level.
 TCheckPanelText uniqueSolutionText(binp_unit::Level level);

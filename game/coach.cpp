@@ -105,13 +105,16 @@ TChanges showAdvice(Game& g, const TAdvice& advice)
     case TKind::noStep:
         changes.message = noStepText;
         break;
+    case TKind::undecided:
+        changes.message = undecidedText;
+        break;
     }
     return changes;
 }
 
 }  // namespace
 
-TAdvice adviceOnBoard(const Game& g)
+TAdvice adviceOnBoard(const Game& g, std::uint64_t workBudget)
 {
     TAdvice advice;
     if (!binp_unit::boardCheck(g, advice.broken)) {
@@ -122,10 +125,14 @@ TAdvice adviceOnBoard(const Game& g)
         advice.kind = TKind::solved;
         return advice;
     }
-    const binp_unit::SolutionCount& givens = givensSolutions(binp_unit::givensOfBoard(g));
+    const binp_unit::SolutionCount& givens = givensSolutions(binp_unit::givensOfBoard(g), workBudget);
     const binp_unit::Grid filled = binp_unit::filledCellsOfBoard(g);
     const std::vector<TChainMove> chain = chainOfBoard(g);
-    advice.mistake = findMistake(givens, filled, chain);
+    advice.mistake = findMistake(givens, filled, chain, workBudget);
+    if (advice.mistake.finding == TFinding::undecided) {
+        advice.kind = TKind::undecided;
+        return advice;
+    }
     if (advice.mistake.finding != TFinding::onTrack) {
         advice.kind = TKind::mistake;
         return advice;
@@ -137,6 +144,11 @@ TAdvice adviceOnBoard(const Game& g)
 
 TChanges coachCommand(Game& g)
 {
+    return coachWithBudget(g, mistakeCheckWorkBudget);
+}
+
+TChanges coachWithBudget(Game& g, std::uint64_t workBudget)
+{
     if (g.mode != mdPlay) {
         TChanges changes;
         changes.message = entryModeCoachText;
@@ -145,9 +157,9 @@ TChanges coachCommand(Game& g)
     const bool mendOffered = boardStandsAsOffered(g);
     g.coachOffer = {};
     if (mendOffered) {
-        return takeWrongCellsAway(g, givensSolutions(binp_unit::givensOfBoard(g)).solution);
+        return takeWrongCellsAway(g, givensSolutions(binp_unit::givensOfBoard(g), workBudget).solution);
     }
-    return showAdvice(g, adviceOnBoard(g));
+    return showAdvice(g, adviceOnBoard(g, workBudget));
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ struct TAdvice {
         mistake,     // mistake: finding noSolution, beforeChain or onChain
         step,        // step: the next cell, on a board that is on track
         noStep,      // on track, but rungs 1 to 8 give no cell and the givens have several solutions
+        undecided,   // the mistake check ran out of its work budget: nothing can be said here
     };
     TKind kind = TKind::noStep;
     binp_unit::TCheckResult broken{};
@@ -31,8 +32,9 @@ struct TAdvice {
     std::optional<binp_unit::LadderStep> step;
 };
 
-// The advice on the game's board and chain as they stand, in either mode.
-TAdvice adviceOnBoard(const Game& g);
+// The advice on the game's board and chain as they stand, in either mode. workBudget
+// bounds each count of the mistake check (0: no bound).
+TAdvice adviceOnBoard(const Game& g, std::uint64_t workBudget = mistakeCheckWorkBudget);
 
 // The coach's button and key C. Entry mode: entryModeCoachText alone. Play mode: a
 // broken rule or the solved text as a hint request reports them; a mistake named and
@@ -42,7 +44,11 @@ TAdvice adviceOnBoard(const Game& g);
 // cell ends its text with the solved text, as a move that fills it. Right after it named a
 // mistake off the chain on a puzzle with one solution, with the board as it left it,
 // a second press takes every user and hint cell that disagrees with the solution
-// away, the chain closing over them, and says how many it took.
+// away, the chain closing over them, and says how many it took. Where the mistake check
+// runs out of its budget, it says that it cannot decide here and places nothing.
 TChanges coachCommand(Game& g);
+
+// The same, with workBudget bounding each count of the mistake check (0: no bound).
+TChanges coachWithBudget(Game& g, std::uint64_t workBudget);
 
 }  // namespace game

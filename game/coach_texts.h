@@ -34,6 +34,7 @@ std::string cellName(int x, int y);
 
 inline constexpr const char* noSolutionText = "the givens have no solution";
 inline constexpr const char* noStepText = "no step: more than one solution remains";
+inline constexpr const char* undecidedText = "the coach cannot decide here: counting takes too long";
 inline constexpr const char* entryModeCoachText = "the coach helps in play mode: press play";
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "mistake_check.h"
 
 #include <optional>
+#include <utility>
 
 #include "game.h"
 #include "puzzle/board.h"
@@ -14,10 +15,17 @@ namespace {
 using binp_unit::Grid;
 using TFinding = TMistake::TFinding;
 
-bool hasSolution(const Grid& grid)
+// Whether grid has a solution; nothing when the budget ran out first.
+std::optional<bool> hasSolution(const Grid& grid, std::uint64_t workBudget)
 {
-    return binp_unit::countSolutions(grid, 1).count != 0;
+    const binp_unit::SolutionCount counted = binp_unit::countSolutions(grid, 1, workBudget);
+    if (!counted.decided) {
+        return std::nullopt;
+    }
+    return counted.count != 0;
 }
+
+constexpr TMistake undecided{TFinding::undecided, 0, 0, 0};
 
 // filled less the cells of chain.
 Grid withoutChain(Grid filled, std::span<const TChainMove> chain)
@@ -60,10 +68,14 @@ TMistake againstSolution(const Grid& solution, const Grid& filled, std::span<con
 
 // Several solutions: the first prefix of the chain, on top of the cells off it, that
 // leaves none. The whole board leaves none, so there is one.
-TMistake bisectChain(const Grid& filled, std::span<const TChainMove> chain)
+TMistake bisectChain(const Grid& filled, std::span<const TChainMove> chain, std::uint64_t workBudget)
 {
     const Grid offChain = withoutChain(filled, chain);
-    if (!hasSolution(offChain)) {
+    const std::optional<bool> offChainSolved = hasSolution(offChain, workBudget);
+    if (!offChainSolved) {
+        return undecided;
+    }
+    if (!*offChainSolved) {
         return {TFinding::beforeChain, 0, 0, 0};
     }
     // offChain plus moves 0..low-1 has a solution; plus moves 0..high-1 has none.
@@ -75,7 +87,11 @@ TMistake bisectChain(const Grid& filled, std::span<const TChainMove> chain)
         for (std::size_t i = 0; i < middle; ++i) {
             binp_unit::setCellDigit(prefix, chain[i].x, chain[i].y, chain[i].digit);
         }
-        (hasSolution(prefix) ? low : high) = middle;
+        const std::optional<bool> prefixSolved = hasSolution(prefix, workBudget);
+        if (!prefixSolved) {
+            return undecided;
+        }
+        (*prefixSolved ? low : high) = middle;
     }
     return onChain(chain, high - 1);
 }
@@ -83,18 +99,25 @@ TMistake bisectChain(const Grid& filled, std::span<const TChainMove> chain)
 }  // namespace
 
 TMistake findMistake(const binp_unit::SolutionCount& givensCount, const Grid& filled,
-                     std::span<const TChainMove> chain)
+                     std::span<const TChainMove> chain, std::uint64_t workBudget)
 {
+    if (!givensCount.decided) {
+        return undecided;
+    }
     if (givensCount.count == 0) {
         return {TFinding::noSolution, 0, 0, 0};
     }
     if (givensCount.count == 1) {
         return againstSolution(givensCount.solution, filled, chain);
     }
-    if (hasSolution(filled)) {
+    const std::optional<bool> filledSolved = hasSolution(filled, workBudget);
+    if (!filledSolved) {
+        return undecided;
+    }
+    if (*filledSolved) {
         return {};
     }
-    return bisectChain(filled, chain);
+    return bisectChain(filled, chain, workBudget);
 }
 
 int backPressesToRemove(std::span<const TChainMove> chain, std::size_t index)
@@ -124,13 +147,13 @@ std::vector<TChainMove> chainOfBoard(const Game& g)
     return {chain.rbegin(), chain.rend()};
 }
 
-const binp_unit::SolutionCount& givensSolutions(const Grid& givens)
+const binp_unit::SolutionCount& givensSolutions(const Grid& givens, std::uint64_t workBudget)
 {
-    static std::optional<Grid> counted;
+    static std::optional<std::pair<Grid, std::uint64_t>> counted;
     static binp_unit::SolutionCount count;
-    if (counted != givens) {
-        count = binp_unit::countSolutions(givens, 2);
-        counted = givens;
+    if (counted != std::pair(givens, workBudget)) {
+        count = binp_unit::countSolutions(givens, 2, workBudget);
+        counted = std::pair(givens, workBudget);
     }
     return count;
 }

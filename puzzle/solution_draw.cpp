@@ -4,6 +4,12 @@
 // cell before. Line completion only writes digits that every valid board with the
 // cells so far holds, so it never cuts a valid board off, and it leaves so few dead
 // ends that a 14 x 14 board takes some tens of steps.
+//
+// Some tens as a rule, but not always: about one draw in a thousand at 14 x 14 walks
+// into a corner without a valid board that takes thousands of steps to leave, and a
+// few in a million take millions (seconds). A draw that passes drawBudget steps is
+// given up, and a new one starts where the random sequence stands, so the seed still
+// decides the board, and a draw that never met the budget gives the board it always gave.
 #include "solution_draw.h"
 
 #include <array>
@@ -16,10 +22,19 @@ namespace binp_unit {
 
 namespace {
 
+// Steps of one draw before it is given up: fifty times what 999 draws in 1000 take at
+// 14 x 14, a few milliseconds.
+constexpr int drawBudget = 10'000;
+
 // Fills lines, closed under line completion and without a broken rule, to a complete
-// board; false, with lines unchanged, when it has none.
-bool fillOpenCells(LineGrid& lines, std::mt19937_64& random, LineCompletionMemo& memo)
+// board; false, with lines unchanged, when it has none or stepsLeft runs out first
+// (which leaves it at -1).
+bool fillOpenCells(LineGrid& lines, std::mt19937_64& random, LineCompletionMemo& memo, int& stepsLeft)
 {
+    --stepsLeft;
+    if (stepsLeft < 0) {
+        return false;
+    }
     std::array<int, maxGameSize * maxGameSize> open{};
     std::size_t count = 0;
     for (int y = 1; y <= lines.size; ++y) {
@@ -37,9 +52,12 @@ bool fillOpenCells(LineGrid& lines, std::mt19937_64& random, LineCompletionMemo&
         LineGrid next = lines;
         fillCell(next, x, y, digit);
         const Closure closure = closeUnderStrategies(next, Strategies::lineCompletion, linesOfCell(x, y), memo).closure;
-        if (closure == Closure::complete || (closure == Closure::stuck && fillOpenCells(next, random, memo))) {
+        if (closure == Closure::complete || (closure == Closure::stuck && fillOpenCells(next, random, memo, stepsLeft))) {
             lines = next;
             return true;
+        }
+        if (stepsLeft < 0) {
+            return false;
         }
     }
     return false;
@@ -49,11 +67,16 @@ bool fillOpenCells(LineGrid& lines, std::mt19937_64& random, LineCompletionMemo&
 
 Grid drawSolution(int size, std::mt19937_64& random, LineCompletionMemo& memo)
 {
-    LineGrid lines = lineGridOf(Grid{.size = size});
-    if (!fillOpenCells(lines, random, memo)) {
-        throw RangeError("no valid board of size " + std::to_string(size));
+    for (;;) {
+        LineGrid lines = lineGridOf(Grid{.size = size});
+        int stepsLeft = drawBudget;
+        if (fillOpenCells(lines, random, memo, stepsLeft)) {
+            return gridOf(lines);
+        }
+        if (stepsLeft >= 0) {
+            throw RangeError("no valid board of size " + std::to_string(size));
+        }
     }
-    return gridOf(lines);
 }
 
 }  // namespace binp_unit

@@ -15,8 +15,11 @@ struct SolutionCount {
     Grid solution{};          // one of the solutions, when count is at least 1
 };
 
-// A step of the search is one look at one row or column: about 55 ns on the 15-core
-// EPYC the benchmarks ran on, whatever the board.
+// A step of the search is one look at one row or column, or one trial's copy of the
+// search state: about 55 ns on the 15-core EPYC the benchmarks ran on, whatever the
+// board. A board that the plain search would take long over is searched again in other
+// orders (solver.cpp), so a count takes a few hundred steps as a rule and no board
+// known takes a million.
 //
 // The budget of the window's live check: about 10 ms there, so that no count freezes
 // the window.

@@ -20,6 +20,9 @@ build="$root/build"
 # pictures joined, so that no reader is tried less; about two and a half minutes on one
 # processor today.
 fixed_fuzz_runs=1250000
+# The same for the slowness fuzzer: about a minute, since its seeds are the slowest
+# boards known and most of its inputs are close to them (some 1,200 a second).
+fixed_slow_board_runs=60000
 
 missing_packages() {
   local package
@@ -104,6 +107,7 @@ sanitizer_options() {
 
 fuzz_folder="$root/build-fuzz"
 fuzzer="$fuzz_folder/tests/fuzz/open_file_fuzzer"
+slow_board_fuzzer="$fuzz_folder/tests/fuzz/slow_board_fuzzer"
 
 build_fuzzer() {
   configure_and_build "$fuzz_folder" -DCMAKE_CXX_COMPILER=clang++ -DTAVREL_FUZZ=ON
@@ -120,21 +124,31 @@ explore_with_fuzzer() {
     -artifact_prefix="$fuzz_folder/" "$fuzz_folder/corpus" "$root/tests/fuzz/corpus"
 }
 
-# run_fixed_fuzz: fixed_fuzz_runs inputs grown from the committed seed files alone,
-# named in a fixed order, with a fixed seed and without address randomisation (the
-# fuzzer learns from the values the code compares, pointers among them), so that
-# the verdict depends on the commit alone. The units it finds go to a folder that
-# every run empties first; a finding is written to build-fuzz/ and fails the run.
-run_fixed_fuzz() {
-  local units="$fuzz_folder/fixed-run-units"
+# fixed_fuzz_run FUZZER RUNS UNITS SEED_FILE...: RUNS inputs grown from the committed
+# seed files alone, named in a fixed order, with a fixed seed and without address
+# randomisation (the fuzzer learns from the values the code compares, pointers among
+# them), so that the verdict depends on the commit alone. The units it finds go to the
+# folder UNITS, which every run empties first; a finding is written to build-fuzz/ and
+# fails the run.
+fixed_fuzz_run() {
+  local program=$1 runs=$2 units="$fuzz_folder/$3"
+  shift 3
   local seeds
-  build_fuzzer
   rm -rf "$units"
   mkdir "$units"
-  seeds=$(find "$root/tests/fuzz/corpus" -type f | LC_ALL=C sort | paste -sd, -)
-  sanitizer_options
-  setarch "$(uname -m)" -R "$fuzzer" -seed=1 -runs="$fixed_fuzz_runs" -reload=0 -max_len=1024 \
-    -print_final_stats=1 -artifact_prefix="$fuzz_folder/" -seed_inputs="$seeds" "$units"
+  seeds=$(printf '%s\n' "$@" | LC_ALL=C sort | paste -sd, -)
+  (sanitizer_options &&
+    setarch "$(uname -m)" -R "$program" -seed=1 -runs="$runs" -reload=0 -max_len=1024 \
+      -print_final_stats=1 -artifact_prefix="$fuzz_folder/" -seed_inputs="$seeds" "$units")
+}
+
+# run_fixed_fuzz: the open-file fuzzer from its seed files, then the slowness fuzzer
+# from the table of slow boards and the puzzle texts among those seed files.
+run_fixed_fuzz() {
+  build_fuzzer
+  fixed_fuzz_run "$fuzzer" "$fixed_fuzz_runs" fixed-run-units $(find "$root/tests/fuzz/corpus" -type f)
+  fixed_fuzz_run "$slow_board_fuzzer" "$fixed_slow_board_runs" slow-board-units \
+    $(find "$root/tests/puzzle/slow_boards" "$root/tests/fuzz/corpus" -type f -name '*.txt' -o -type f -name 'text_*')
 }
 
 use_private_runtime_dir

@@ -39,6 +39,17 @@ BENCHMARK_CAPTURE(BM_GenerateFourteen, medium, Level::medium)->Unit(benchmark::k
 BENCHMARK_CAPTURE(BM_GenerateFourteen, hard, Level::hard)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GenerateFourteen, extreme, Level::extreme)->Unit(benchmark::kMillisecond);
 
+// The seed of "generate --size 14 --level extreme --seed 185389731478652647", whose
+// solution draw once took 11 s.
+void BM_GenerateUnluckySeed(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::uint64_t seed = binp_unit::puzzleSeed(185389731478652647u, 0);
+        benchmark::DoNotOptimize(binp_unit::generatePuzzle(14, Level::extreme, seed));
+    }
+}
+BENCHMARK(BM_GenerateUnluckySeed)->Unit(benchmark::kMillisecond);
+
 // The two pairs that come from the puzzles found once, beside attempts at 14 x 14.
 void BM_GenerateRare(benchmark::State& state, int size, Level level)
 {

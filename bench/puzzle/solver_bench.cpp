@@ -1,9 +1,11 @@
 // Counting solutions to two on 14 x 14 boards of every kind, as the live check and the
 // command line count them, with the median and the 99th percentile over the boards; the
-// empty 8 x 8 board counted to the end; and the time that a work budget takes, from
-// which the live check's budget is chosen.
+// boards of the table of slow boards counted to 1, 2 and 100, the worst case; the empty
+// 8 x 8 board counted to the end; and the time that a work budget takes, from which the
+// live check's budget is chosen.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "board_timing.h"
 #include "count_board_set.h"
 #include "puzzle/solver.h"
+#include "tests/puzzle/slow_boards.h"
 
 namespace {
 
@@ -35,6 +38,23 @@ void BM_CountToTwoOverBoardSet(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CountToTwoOverBoardSet)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Each board of the table counted to 1, to 2 and to the check panel's limit; a board's
+// time is the slowest of its three counts, each the fastest over the run.
+void BM_CountSlowBoards(benchmark::State& state)
+{
+    static const std::vector<slow_boards::SlowBoard> boards = slow_boards::slowBoards();
+    constexpr std::uint64_t limits[] = {1, 2, 100};
+    const std::vector<double> fastest = fastestMicroseconds(state, 3 * boards.size(), [&](std::size_t i) {
+        benchmark::DoNotOptimize(countSolutions(boards[i / 3].grid, limits[i % 3]));
+    });
+    std::vector<double> slowest(boards.size());
+    for (std::size_t i = 0; i < fastest.size(); ++i) {
+        slowest[i / 3] = std::max(slowest[i / 3], fastest[i]);
+    }
+    countSpread(state, slowest);
+}
+BENCHMARK(BM_CountSlowBoards)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CountEmptyEightToTheEnd(benchmark::State& state)
 {

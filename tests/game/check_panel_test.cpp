@@ -53,6 +53,12 @@ TEST(CheckPanelText, LevelStandsUnderAUniqueSolutionAlone)
     }
 }
 
+TEST(CheckPanelText, ACountBeyondItsBudgetIsNotDecided)
+{
+    EXPECT_EQ(game::liveCheck(grid("......\n......\n......\n......\n......\n......\n"), 10),
+              (game::TCheckPanelText{"not decided", ""}));
+}
+
 TEST(CheckPanelText, AMissingLevelIsNamedWithTheSize)
 {
     EXPECT_EQ(game::missingLevelText(binp_unit::Level::extreme, 4), (game::TCheckPanelText{"no extreme", "at 4 x 4"}));

@@ -76,6 +76,21 @@ TEST_P(MistakeCheck, NamesTheMoveAfterWhichNoSolutionAgreed)
 
 INSTANTIATE_TEST_SUITE_P(Table, MistakeCheck, ::testing::ValuesIn(mistakeCases));
 
+// The coach runs the check on the window's thread: a count that runs out of its budget
+// is owned up to, never taken for an answer.
+TEST(MistakeCheck, ACountThatRunsOutOfItsBudgetLeavesTheCheckUndecided)
+{
+    const binp_unit::Grid filled = gridPicture({"00..", "00..", "....", "...1"});
+    const std::vector<TChainMove> chain = {user(1, 1, 0), hint(2, 1, 0), user(1, 2, 0), hint(2, 2, 0), user(4, 4, 1)};
+    const TMistake undecided{TFinding::undecided, 0, 0, 0};
+    EXPECT_EQ(game::findMistake({0, false, {}}, filled, chain), undecided) << "the givens' count undecided";
+    EXPECT_EQ(game::findMistake(binp_unit::countSolutions(gridPicture(openFour), 2), filled, chain, 1), undecided)
+        << "the board's own count undecided";
+    EXPECT_EQ(game::findMistake(binp_unit::countSolutions(gridPicture(openFour), 2), filled, chain, 0),
+              (TMistake{TFinding::onChain, 2, 2, 1}))
+        << "no bound";
+}
+
 TEST(MistakeCheck, EachBackPopsTheHeadAndTheHintCellsBeneathItDownToAUserMove)
 {
     const std::vector<TChainMove> chain = {user(1, 1, 0), hint(2, 1, 0), hint(3, 1, 1), user(1, 2, 1),

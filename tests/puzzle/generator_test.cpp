@@ -104,6 +104,33 @@ TEST(GeneratePuzzle, GivesTheSamePuzzleForTheSameSeed)
     EXPECT_NE(generatePuzzle(10, Level::medium, 5), generatePuzzle(10, Level::medium, 6));
 }
 
+// The seed behind "tavrel generate --size 14 --level extreme --seed 185389731478652647",
+// whose third solution draw walked into a corner that took 11 s to leave: the draw is
+// given up and drawn again, and the seed still makes one puzzle, this one, of its level.
+TEST(GeneratePuzzle, AnUnluckySeedGivesUpItsSlowDrawAndStillDecidesThePuzzle)
+{
+    const std::optional<Grid> puzzle = generatePuzzle(14, Level::extreme, puzzleSeed(185389731478652647u, 0));
+    ASSERT_TRUE(puzzle.has_value());
+    EXPECT_EQ(puzzleText(*puzzle),
+              ".....0...0....\n"
+              "0.......0.....\n"
+              ".0..1..1..11.1\n"
+              ".....00.......\n"
+              "1.0..1.....0..\n"
+              "..0....1.....1\n"
+              "...0........11\n"
+              "1....0.00..11.\n"
+              "....0....0....\n"
+              "..............\n"
+              ".0..1..01..0..\n"
+              ".............0\n"
+              "0.0..0...00...\n"
+              "..0.00.1...0..\n");
+    const SolutionCount counted = countSolutions(*puzzle, 2);
+    ASSERT_EQ(counted.count, 1u);
+    EXPECT_EQ(puzzleLevel(*puzzle, counted.solution), Level::extreme);
+}
+
 // The two pairs that attempts reach too rarely come from the puzzles found once: a
 // thousand seeds reach every one of the 144 hard 4 x 4 puzzles and hundreds of turned
 // extreme 6 x 6 ones, every one as the generator promises.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "brute_force_count.h"
+#include "expect_solves.h"
 #include "grid_pictures.h"
 #include "puzzle/solver.h"
 
@@ -20,32 +21,6 @@ Grid emptyGrid(int size)
     Grid grid;
     grid.size = size;
     return grid;
-}
-
-// solution is complete, keeps the three rules and holds every filled cell of puzzle.
-void expectSolves(const Grid& solution, const Grid& puzzle)
-{
-    ASSERT_EQ(solution.size, puzzle.size);
-    const brute_force::Digits rows = brute_force::digitsOf(solution);
-    const brute_force::Digits givens = brute_force::digitsOf(puzzle);
-    brute_force::Digits columns(rows.size());
-    for (std::size_t y = 0; y < rows.size(); ++y) {
-        for (std::size_t x = 0; x < rows.size(); ++x) {
-            ASSERT_NE(rows[y][x], -1) << "cell " << x + 1 << ", " << y + 1;
-            if (givens[y][x] >= 0) {
-                ASSERT_EQ(rows[y][x], givens[y][x]) << "cell " << x + 1 << ", " << y + 1;
-            }
-            columns[x].push_back(rows[y][x]);
-        }
-    }
-    for (const brute_force::Digits& lines : {rows, columns}) {
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            EXPECT_TRUE(brute_force::keepsLineRules(lines[k], lines.size() / 2)) << "line " << k + 1;
-            for (std::size_t l = k + 1; l < lines.size(); ++l) {
-                EXPECT_NE(lines[k], lines[l]) << "lines " << k + 1 << " and " << l + 1;
-            }
-        }
-    }
 }
 
 // A board of size from random cells of a solution, with a random share of them kept

@@ -179,7 +179,8 @@ TEST_F(Coach, EveryTextFitsTheMessageLine)
     const binp_unit::BoardLine column14{binp_unit::orColumn, 14};
     const binp_unit::BoardCell corner{14, 14};
     std::vector<std::string> texts = {
-        game::noSolutionText, game::noStepText, game::entryModeCoachText, game::wrongCellsTakenText(196),
+        game::noSolutionText, game::noStepText, game::undecidedText, game::entryModeCoachText,
+        game::wrongCellsTakenText(196),
         game::mistakeMessage({game::TMistake::TFinding::onChain, 14, 14, 196}),
         game::mistakeMessage({game::TMistake::TFinding::beforeChain, 14, 14, 0}),
         game::mistakeMessage({game::TMistake::TFinding::beforeChain, 0, 0, 0}),
