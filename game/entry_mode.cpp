@@ -1,5 +1,5 @@
-// Entry mode and the press that both modes share. No entry-mode change is remembered
-// for undoing: the move chain belongs to play mode.
+// Entry mode. No entry-mode change is remembered for undoing: the move chain belongs
+// to play mode.
 #include "entry_mode.h"
 
 #include <string>
@@ -31,15 +31,21 @@ bool stepGiven(binp_unit::TCell& cell)
     }
 }
 
-void entryPress(Game& g, TChanges& changes, int x, int y)
+}  // namespace
+
+TChanges entryPress(Game& g, int x, int y)
 {
+    TChanges changes;
     if (!stepGiven(g.board[x][y])) {
-        return;
+        return changes;
     }
     binp_unit::updateLineMasks(g, x, y);
     checkAfterChange(g, changes);
     changes.givensChanged = true;
+    return changes;
 }
+
+namespace {
 
 void requireGameSize(int size)
 {
@@ -49,22 +55,6 @@ void requireGameSize(int size)
 }
 
 }  // namespace
-
-TChanges boardPress(Game& g, int x, int y)
-{
-    TChanges changes;
-    changes.message = "";
-    changes.caption = std::string(captionPrefix);
-    if (x < 1 || x > g.gamesize || y < 1 || y > g.gamesize) {
-        return changes;
-    }
-    if (g.mode == mdEntry) {
-        entryPress(g, changes, x, y);
-    } else {
-        changes += playPress(g, x, y);
-    }
-    return changes;
-}
 
 TChanges clearCommand(Game& g)
 {

@@ -1,11 +1,11 @@
-// TForm1, the main window: one member per control, and the event handlers that its
-// controls are bound to. Each handler is defined in the file of the command it
-// belongs to (main_window.cpp, board_view.cpp, entry_mode.cpp, play_mode.cpp,
-// hint_command.cpp, file_commands.cpp); the form's keys are in key_map.cpp. The
-// controls below "org", the random button, the level list, the check panel and the
-// coach button, come after them (random_command.cpp, check_panel.cpp, coach_command.cpp),
-// and the controls for trying a guess last: "forward" beside "back", "mark" and "to
-// mark" beside the "play" heading, "counts" above the "new" heading (guess_commands.cpp).
+// TForm1, the main window: one member per control, the one game it plays, the board
+// view that shows it, and the event handlers that its controls are bound to. Every
+// binding, of a control's event or of a key, is in bindings.cpp; each handler is
+// defined in the file of the command it belongs to (main_window.cpp: start-up, paint,
+// size, help; board_press.cpp: the board; mode_buttons.cpp: new, play, clear, back,
+// org; hint_command.cpp; file_commands.cpp: open, save and files from outside;
+// random_command.cpp, check_panel.cpp, coach_command.cpp for the controls below "org";
+// guess_commands.cpp: "forward", "mark", "to mark" and "counts").
 #pragma once
 
 #include <cstdint>
