@@ -48,15 +48,15 @@ protected:
     {
         enterGivens(rows);
         click(form().playBtn);
-        ASSERT_EQ(theForm().game.mode, game::mdPlay);
+        ASSERT_EQ(form().game.mode, game::mdPlay);
     }
 
 
     // A highlighted hint cell pushed on the chain and ringed, placed and shown as the
     // hint command places one.
-    static void placeHint(int x, int y, std::uint8_t digit)
+    void placeHint(int x, int y, std::uint8_t digit) const
     {
-        theForm().runOperation([=](game::Game& g) {
+        form().runOperation([=](game::Game& g) {
             game::placeHintCell(g, x, y, digit);
             return game::TChanges{};
         });
@@ -79,8 +79,8 @@ protected:
     {
         const QImage image = boardImage();
         std::vector<std::uint8_t> cells;
-        for (int y = 1; y <= theForm().game.gamesize; ++y) {
-            for (int x = 1; x <= theForm().game.gamesize; ++x) {
+        for (int y = 1; y <= form().game.gamesize; ++y) {
+            for (int x = 1; x <= form().game.gamesize; ++x) {
                 if (countPixels(image, interior(x, y), isRing) > 0) {
                     cells.push_back(at(x, y));
                 }

@@ -29,7 +29,7 @@ protected:
 
     void useSize(int size)
     {
-        theForm().runOperation(game::chooseSize, size);
+        form().runOperation(game::chooseSize, size);
         processEvents();
     }
 
@@ -41,7 +41,7 @@ protected:
     void ring(int x, int y)
     {
         for (const std::uint8_t head : {std::uint8_t{0}, at(x, y)}) {
-            theForm().runOperation([head](game::Game& g) {
+            form().runOperation([head](game::Game& g) {
                 g.lastmove = head;
                 return game::TChanges{};
             });
@@ -95,8 +95,8 @@ TEST_F(BoardView, ACellShowsItsGroundAndItsDigitInTheColourOfItsKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        theForm().view.shownboard[3][2] = theForm().game.board[3][2] = c.cell;
-        theForm().view.drawCell(3, 2);
+        form().view.shownboard[3][2] = form().game.board[3][2] = c.cell;
+        form().view.drawCell(3, 2);
         const QImage image = board();
         const QRect cell = interior(3, 2);
         const int ground = countColour(image, cell, qt(c.ground));
@@ -113,16 +113,16 @@ TEST_F(BoardView, ACellShowsItsGroundAndItsDigitInTheColourOfItsKind)
 
 TEST_F(BoardView, ADigitAboveOneIsDrawnAsTheCharacterFortyEightOn)
 {
-    theForm().view.shownboard[1][1] = theForm().game.board[1][1] = {binp_unit::ckGiven, 1};
-    theForm().view.shownboard[2][1] = theForm().game.board[2][1] = {binp_unit::ckGiven, 2};
-    theForm().view.drawAllCells();
+    form().view.shownboard[1][1] = form().game.board[1][1] = {binp_unit::ckGiven, 1};
+    form().view.shownboard[2][1] = form().game.board[2][1] = {binp_unit::ckGiven, 2};
+    form().view.drawAllCells();
     const QImage image = board();
     EXPECT_NE(image.copy(interior(1, 1)), image.copy(interior(2, 1)));
 }
 
 TEST_F(BoardView, TheRingIsAnOrangeCircleInsideItsThirtyThreePixelBox)
 {
-    theForm().view.shownboard[2][3] = theForm().game.board[2][3] = {binp_unit::ckUser, 1};
+    form().view.shownboard[2][3] = form().game.board[2][3] = {binp_unit::ckUser, 1};
     ring(2, 3);
     processEvents();
     const QImage image = board();
@@ -134,71 +134,71 @@ TEST_F(BoardView, TheRingIsAnOrangeCircleInsideItsThirtyThreePixelBox)
     EXPECT_TRUE(isRing(image.pixelColor(box.left(), middle.y())) || isRing(image.pixelColor(box.left() + 1, middle.y())));
     EXPECT_GT(countColour(image, box, qt(colors::orange)), 0);
     EXPECT_EQ(image.pixelColor(box.left() + 5, middle.y()), QColor(Qt::white));  // not filled
-    EXPECT_EQ(theForm().view.ringcell, at(2, 3));
+    EXPECT_EQ(form().view.ringcell, at(2, 3));
 }
 
 TEST_F(BoardView, TheRingStaysUntilSomethingRedrawsItsCell)
 {
     struct Case {
         const char* name;
-        void (*act)();
+        void (*act)(Unit1::TForm1& f);
         bool ringStays;
         std::uint8_t ringcell;
         std::uint8_t lastmove;
     };
     const std::uint8_t head = binp_unit::packPosition(4, 4);
     const Case cases[] = {
-        {"events alone", [] {}, true, head, head},
-        {"drawCell", [] { theForm().view.drawCell(4, 4); }, false, head, head},
-        {"setRing(0)", [] { theForm().view.setRing(0); }, false, 0, head},
-        {"setRing on the same cell", [] { theForm().view.setRing(theForm().game.lastmove); }, true, head, head},
-        {"dropLastMove", [] { theForm().runOperation(game::dropLastMove); }, false, head, 0},
-        {"full repaint", [] { theForm().invalidate(); }, true, head, head},
-        {"board size shown anew", [] { theForm().view.showSize(); }, false, head, head},
+        {"events alone", [](Unit1::TForm1&) {}, true, head, head},
+        {"drawCell", [](Unit1::TForm1& f) { f.view.drawCell(4, 4); }, false, head, head},
+        {"setRing(0)", [](Unit1::TForm1& f) { f.view.setRing(0); }, false, 0, head},
+        {"setRing on the same cell", [](Unit1::TForm1& f) { f.view.setRing(f.game.lastmove); }, true, head, head},
+        {"dropLastMove", [](Unit1::TForm1& f) { f.runOperation(game::dropLastMove); }, false, head, 0},
+        {"full repaint", [](Unit1::TForm1& f) { f.invalidate(); }, true, head, head},
+        {"board size shown anew", [](Unit1::TForm1& f) { f.view.showSize(); }, false, head, head},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        theForm().view.shownboard[4][4] = theForm().game.board[4][4] = {binp_unit::ckUser, 0};
+        form().view.shownboard[4][4] = form().game.board[4][4] = {binp_unit::ckUser, 0};
         ring(4, 4);
         processEvents();
         const QImage ringed = board();
-        c.act();
+        c.act(form());
         processEvents();
         EXPECT_EQ(ringPixels(4, 4) > 0, c.ringStays);
         if (c.ringStays) {
             EXPECT_EQ(board(), ringed);  // one ring, not two
         }
-        EXPECT_EQ(theForm().view.ringcell, c.ringcell);
-        EXPECT_EQ(theForm().game.lastmove, c.lastmove);
+        EXPECT_EQ(form().view.ringcell, c.ringcell);
+        EXPECT_EQ(form().game.lastmove, c.lastmove);
         EXPECT_GT(countColour(board(), interior(4, 4), qt(colors::black)), 0);  // the digit stays
     }
 }
 
 TEST_F(BoardView, SetRingMovesTheRingAndShowsTheCellsAsTheyAreNow)
 {
-    theForm().view.shownboard[1][1] = theForm().game.board[1][1] = {binp_unit::ckUser, 0};
+    form().view.shownboard[1][1] = form().game.board[1][1] = {binp_unit::ckUser, 0};
     ring(1, 1);
-    theForm().view.shownboard[1][1] = theForm().game.board[1][1] = {};  // the caller has just emptied the ringed cell
-    theForm().view.shownboard[2][1] = theForm().game.board[2][1] = {binp_unit::ckUser, 1, binp_unit::packPosition(1, 1)};
+    form().view.shownboard[1][1] = form().game.board[1][1] = {};  // the caller has just emptied the ringed cell
+    form().view.shownboard[2][1] = form().game.board[2][1] = {binp_unit::ckUser, 1, binp_unit::packPosition(1, 1)};
     ring(2, 1);
     processEvents();
     const QImage image = board();
     EXPECT_EQ(countColour(image, interior(1, 1), QColor(Qt::white)), 39 * 39);
     EXPECT_GT(ringPixels(2, 1), 0);
-    EXPECT_EQ(theForm().view.ringcell, binp_unit::packPosition(2, 1));
+    EXPECT_EQ(form().view.ringcell, binp_unit::packPosition(2, 1));
 }
 
 TEST_F(BoardView, DropLastMoveWithAnEmptyChainDrawsNothing)
 {
-    theForm().view.shownboard[5][5] = theForm().game.board[5][5] = {binp_unit::ckUser, 1};
-    theForm().view.drawCell(5, 5);
-    theForm().view.ringcell = binp_unit::packPosition(5, 5);
+    form().view.shownboard[5][5] = form().game.board[5][5] = {binp_unit::ckUser, 1};
+    form().view.drawCell(5, 5);
+    form().view.ringcell = binp_unit::packPosition(5, 5);
     const QImage before = board();
-    theForm().runOperation(game::dropLastMove);
+    form().runOperation(game::dropLastMove);
     processEvents();
     EXPECT_EQ(board(), before);
-    EXPECT_EQ(theForm().game.lastmove, 0);
-    EXPECT_EQ(theForm().view.ringcell, binp_unit::packPosition(5, 5));
+    EXPECT_EQ(form().game.lastmove, 0);
+    EXPECT_EQ(form().view.ringcell, binp_unit::packPosition(5, 5));
 }
 
 // A full repaint draws the board from its state: the ring stands again only where no
@@ -207,20 +207,20 @@ TEST_F(BoardView, AFullRepaintShowsEveryCellAgainAndTheRingOnlyWhereItStood)
 {
     for (const bool wiped : {false, true}) {
         SCOPED_TRACE(wiped ? "ring wiped before" : "ring standing");
-        theForm().view.shownboard[1][2] = theForm().game.board[1][2] = {binp_unit::ckGiven, 1};
-        theForm().view.shownboard[3][3] = theForm().game.board[3][3] = {binp_unit::ckHint, 0, 0, 1};
+        form().view.shownboard[1][2] = form().game.board[1][2] = {binp_unit::ckGiven, 1};
+        form().view.shownboard[3][3] = form().game.board[3][3] = {binp_unit::ckHint, 0, 0, 1};
         ring(3, 3);
         if (wiped) {
-            theForm().view.drawCell(3, 3);
+            form().view.drawCell(3, 3);
         }
-        theForm().invalidate();
+        form().invalidate();
         processEvents();
         const QImage image = board();
         EXPECT_GT(countColour(image, interior(1, 2), qt(colors::maroon)), 0);
         EXPECT_GT(countColour(image, interior(3, 3), qt(colors::yellow)), 0);
         EXPECT_GT(countColour(image, interior(3, 3), qt(colors::lightGrey)), 0);
         EXPECT_EQ(ringPixels(3, 3) > 0, !wiped);
-        EXPECT_EQ(theForm().view.ringcell, binp_unit::packPosition(3, 3));
+        EXPECT_EQ(form().view.ringcell, binp_unit::packPosition(3, 3));
     }
 }
 
@@ -228,7 +228,7 @@ TEST_F(BoardView, AFullRepaintShowsEveryCellAgainAndTheRingOnlyWhereItStood)
 // took the ring off the one cell that can still change.
 TEST_F(BoardView, AnExposureOverTheRingedCellShowsTheRingAgain)
 {
-    theForm().view.shownboard[4][4] = theForm().game.board[4][4] = {binp_unit::ckUser, 1};
+    form().view.shownboard[4][4] = form().game.board[4][4] = {binp_unit::ckUser, 1};
     ring(4, 4);
     processEvents();
     const QImage ringed = board();
@@ -248,6 +248,6 @@ TEST_F(BoardView, ACellOutsideTheBoardIsARangeError)
 {
     EXPECT_THROW(Unit1::cellRect(0, 1), RangeError);
     EXPECT_THROW(Unit1::cellRect(1, 15), RangeError);
-    theForm().view.ringcell = 0x0F;  // column 15, row 0
-    EXPECT_THROW(theForm().view.drawRing(), RangeError);
+    form().view.ringcell = 0x0F;  // column 15, row 0
+    EXPECT_THROW(form().view.drawRing(), RangeError);
 }

@@ -50,7 +50,7 @@ class PictureGivens : public BoardTest {
 protected:
     void paste() { pressKey(Qt::Key_V, Qt::ControlModifier); }
 
-    binp_unit::Grid givensOnBoard() const { return binp_unit::givensOfBoard(theForm().game); }
+    binp_unit::Grid givensOnBoard() const { return binp_unit::givensOfBoard(form().game); }
 
     int doubtPixels(int x, int y) const
     {
@@ -103,7 +103,7 @@ TEST_F(PictureGivens, AScreenshotOfColouredSquaresIsReadToo)
     const binp_unit::Grid puzzle = puzzleOfSize(6);
     clipboard.picture = board_pictures::pngOf(board_pictures::squaresScreenshot(puzzle, {}));
     paste();
-    EXPECT_EQ(theForm().game.gamesize, 6);
+    EXPECT_EQ(form().game.gamesize, 6);
     EXPECT_EQ(givensOf(givensOnBoard()), givensOf(puzzle));
     EXPECT_EQ(message(), readText(puzzle));
 }
@@ -142,7 +142,7 @@ TEST_F(PictureGivens, APictureOfNoPuzzleChangesNothingButTheMessage)
         clipboard.picture = c.bytes;
         paste();
         EXPECT_EQ(message(), c.message);
-        EXPECT_EQ(boardPicture(theForm().game), picture(givens));
+        EXPECT_EQ(boardPicture(form().game), picture(givens));
     }
 }
 
@@ -151,8 +151,8 @@ TEST_F(PictureGivens, InPlayModeAPastedPictureChangesNothing)
     startPlay({"1___", "____", "__0_", "____"});
     clipboard.picture = board_pictures::pngOf(board_pictures::printedBoard(puzzleOfSize(6), {}));
     paste();
-    EXPECT_EQ(theForm().game.mode, game::mdPlay);
-    EXPECT_EQ(theForm().game.gamesize, 4);
+    EXPECT_EQ(form().game.mode, game::mdPlay);
+    EXPECT_EQ(form().game.gamesize, 4);
     EXPECT_EQ(message(), "");
 }
 
@@ -171,7 +171,7 @@ TEST_F(PictureGivens, APictureFileNamedToTheWindowIsRead)
     const binp_unit::Grid puzzle = puzzleOfSize(14);
     const std::string path = pictureFile(board_pictures::photographed(
         board_pictures::printedBoard(puzzle, {}), board_pictures::Photo{15, 5, 1, 4, true, 60, 1}, 3));
-    theForm().openFromOutside(path);
+    form().openFromOutside(path);
     EXPECT_EQ(givensOnBoard(), puzzle);
     EXPECT_EQ(message(), readText(puzzle));
 }
@@ -189,6 +189,6 @@ TEST_F(PictureGivens, AScreenshotOfTheWindowReadsBackItsGivens)
     click(form().clearBtn);
     clipboard.picture = png.toStdString();
     paste();
-    EXPECT_EQ(boardPicture(theForm().game), picture(givens));
+    EXPECT_EQ(boardPicture(form().game), picture(givens));
     EXPECT_EQ(message(), "read 6 x 6 from the picture: 8 givens");
 }

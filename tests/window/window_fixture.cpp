@@ -43,23 +43,11 @@ void FakeDesktop::openUrl(const std::string& url)
     openedUrls.push_back(url);
 }
 
-namespace {
-
-Unit1::TForm1* runningForm = nullptr;
-
-}  // namespace
-
-Unit1::TForm1& theForm()
-{
-    return *runningForm;
-}
-
 void WindowTest::SetUp()
 {
     platform::setDesktop(&desktop);
     platform::setClipboard(&clipboard);
     form_ = std::make_unique<Unit1::TForm1>();
-    runningForm = form_.get();
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     processEvents();
@@ -67,7 +55,6 @@ void WindowTest::SetUp()
 
 void WindowTest::TearDown()
 {
-    runningForm = nullptr;
     form_.reset();
     platform::setClipboard(nullptr);
     platform::setDesktop(nullptr);
@@ -105,10 +92,10 @@ void WindowTest::clickSizeEntry(int index)
 
 void WindowTest::chooseSize(int size)
 {
-    if (size != theForm().game.gamesize) {
+    if (size != form().game.gamesize) {
         clickSizeEntry((size - 4) / 2);
     }
-    ASSERT_EQ(theForm().game.gamesize, size);
+    ASSERT_EQ(form().game.gamesize, size);
 }
 
 void WindowTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -149,5 +136,5 @@ void WindowTest::processEvents()
 
 void WindowTest::showBoard()
 {
-    theForm().runOperation([](game::Game&) { return game::TChanges{}; });
+    form().runOperation([](game::Game&) { return game::TChanges{}; });
 }

@@ -1,5 +1,5 @@
 // The fixture of the window tests: a fresh TForm1, the window of the running test
-// (theForm()), shown on the offscreen platform, a stand-in desktop that
+// (form()), shown on the offscreen platform, a stand-in desktop that
 // records opened addresses, error texts and questions and answers the file dialogs
 // and the OK/Cancel box from queues the test fills, and a stand-in clipboard whose
 // text the test reads and sets.
@@ -48,9 +48,6 @@ public:
     void setText(const std::string& text) override { content = text; }
     std::string pictureBytes() override { return picture; }
 };
-
-// The window of the running window test, while it runs: the fixture's own.
-Unit1::TForm1& theForm();
 
 class WindowTest : public ::testing::Test {
 protected:
