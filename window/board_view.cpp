@@ -194,19 +194,11 @@ void BoardView::drawAllCells()
     }
 }
 
-// The ring follows the head of the chain: it goes to a head that moved, and is drawn
-// again around a head whose digit or kind changed (the latest cell flipped). A head
-// that stays while only its highlight goes loses the ring with the drawing, as the
-// end of a hint's highlighting shows; a head whose marks alone changed keeps it.
-void BoardView::show(const game::Game& g, const game::TChanges& changes)
+BoardView::TRecorded BoardView::recordLooks(const game::Game& g, const game::TChanges& changes, bool sized)
 {
-    TForm1& form = form_;
     const std::vector<std::uint8_t> playerMarks = markedByPlayer(g);
-    const bool sized = changes.sizeApplied || g.gamesize != shownsize;
-    bool cellsChanged = sized;
-    bool headRedrawn = false;
-    bool ringCellDiffers = false;
-    std::vector<std::uint8_t> redrawn;
+    TRecorded recorded;
+    recorded.cellsChanged = sized;
     const int extent = sized ? binp_unit::maxGameSize : g.gamesize;
     for (int y = 1; y <= extent; ++y) {
         for (int x = 1; x <= extent; ++x) {
@@ -221,18 +213,48 @@ void BoardView::show(const game::Game& g, const game::TChanges& changes)
                 continue;
             }
             shownboard[x][y] = cell;
-            redrawn.push_back(position);
-            cellsChanged = cellsChanged || cellDiffers;
-            ringCellDiffers = ringCellDiffers || (position == ringcell && cellDiffers);
+            recorded.redrawn.push_back(position);
+            recorded.cellsChanged = recorded.cellsChanged || cellDiffers;
+            recorded.ringCellDiffers = recorded.ringCellDiffers || (position == ringcell && cellDiffers);
             if (position == g.lastmove && position == shownhead &&
                 (cell.kind != before.kind || cell.digit != before.digit)) {
-                headRedrawn = true;
+                recorded.headFlipped = true;
             }
         }
     }
     markedcells = changes.marks;
     doubtedcells = changes.doubted;
     guessMarks = playerMarks;
+    return recorded;
+}
+
+// The ring follows the head of the chain: it goes to a head that moved, and is drawn
+// again around a head whose digit or kind changed (the latest cell flipped). A head
+// that stays while only its highlight goes loses the ring with the drawing, as the
+// end of a hint's highlighting shows; a head whose marks alone changed keeps it.
+void BoardView::drawDifferences(const TRecorded& recorded, std::uint8_t head, bool headMoved)
+{
+    const bool ringStood = ringshown;
+    for (const std::uint8_t position : recorded.redrawn) {
+        drawCell(binp_unit::packedColumn(position), binp_unit::packedRow(position));
+    }
+    if (headMoved && head == 0) {
+        if (ringshown) {
+            drawCell(binp_unit::packedColumn(ringcell), binp_unit::packedRow(ringcell));
+        }
+    } else if (headMoved || recorded.headFlipped) {
+        setRing(head);
+    } else if (ringStood && !ringshown && !recorded.ringCellDiffers) {
+        ringAround(ringcell);
+        ringshown = true;
+    }
+}
+
+void BoardView::show(const game::Game& g, const game::TChanges& changes)
+{
+    TForm1& form = form_;
+    const bool sized = changes.sizeApplied || g.gamesize != shownsize;
+    const TRecorded recorded = recordLooks(g, changes, sized);
     const bool headMoved = g.lastmove != shownhead;
     shownhead = g.lastmove;
     if (sized) {
@@ -253,21 +275,9 @@ void BoardView::show(const game::Game& g, const game::TChanges& changes)
     if (changes.downButton) {
         (*changes.downButton == game::mdEntry ? form.newBtn : form.playBtn)->setDown(true);
     }
+    // A new size repaints the whole board; the ring then goes on the head at once.
     if (!sized) {
-        const bool ringStood = ringshown;
-        for (const std::uint8_t position : redrawn) {
-            drawCell(binp_unit::packedColumn(position), binp_unit::packedRow(position));
-        }
-        if (headMoved && g.lastmove == 0) {
-            if (ringshown) {
-                drawCell(binp_unit::packedColumn(ringcell), binp_unit::packedRow(ringcell));
-            }
-        } else if (headMoved || headRedrawn) {
-            setRing(g.lastmove);
-        } else if (ringStood && !ringshown && !ringCellDiffers) {
-            ringAround(ringcell);
-            ringshown = true;
-        }
+        drawDifferences(recorded, g.lastmove, headMoved);
     } else if (g.lastmove != 0) {
         setRing(g.lastmove);
     }
@@ -284,7 +294,7 @@ void BoardView::show(const game::Game& g, const game::TChanges& changes)
     }
     const bool countsToggled = lineCounts != g.lineCountsShown;
     lineCounts = g.lineCountsShown;
-    if (countsToggled || (lineCounts && cellsChanged)) {
+    if (countsToggled || (lineCounts && recorded.cellsChanged)) {
         form.invalidate();
     }
     news.tellSoon();

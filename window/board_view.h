@@ -120,6 +120,20 @@ public:
     void drawLineCounts() const;
 
 private:
+    // What recordLooks found: the cells whose look differs, in rows top to bottom;
+    // whether a cell itself (not only a mark on it) differs, the ringed one among them;
+    // and whether the head, where it stayed, changed its digit or kind.
+    struct TRecorded {
+        std::vector<std::uint8_t> redrawn;
+        bool cellsChanged = false;
+        bool ringCellDiffers = false;
+        bool headFlipped = false;
+    };
+    // Takes g's cells, changes' marks and doubts and g's player's marks into the
+    // record (every cell of the largest board when sized), and says what differed.
+    TRecorded recordLooks(const game::Game& g, const game::TChanges& changes, bool sized);
+    // Draws the recorded cells, then moves the ring to head or keeps it standing.
+    void drawDifferences(const TRecorded& recorded, std::uint8_t head, bool headMoved);
     void ringAround(std::uint8_t position);
     void placeCursor(std::uint8_t to);
     platform::Canvas& boardCanvas();
