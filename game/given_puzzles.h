@@ -57,8 +57,9 @@ struct TRandomGivens {
 // at gamesize is said on the panel instead. Each puzzle is generated from the next
 // seed that nextSeed gives, until one differs from the givens on the board: the same
 // puzzle never comes twice in a row. When make gives up, gaveUpText is the message and
-// the board stays as it was.
+// the board stays as it was. The generator of the window's thread keeps to its work
+// budget, so no seed keeps the window waiting.
 TRandomGivens randomGivens(Game& g, binp_unit::Level level, const std::function<std::uint64_t()>& nextSeed,
-                           TPuzzleMaker make = binp_unit::generatePuzzle);
+                           TPuzzleMaker make = binp_unit::generateLivePuzzle);
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "generator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <random>
@@ -293,6 +294,16 @@ bool levelExistsAtSize(int size, Level level)
 
 std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed)
 {
+    return generatePuzzleWithin(size, level, seed, 0);
+}
+
+std::optional<Grid> generateLivePuzzle(int size, Level level, std::uint64_t seed)
+{
+    return generatePuzzleWithin(size, level, seed, liveGenerationWorkBudget);
+}
+
+std::optional<Grid> generatePuzzleWithin(int size, Level level, std::uint64_t seed, std::uint64_t workBudget)
+{
     if (!levelExistsAtSize(size, level)) {
         return std::nullopt;
     }
@@ -301,7 +312,14 @@ std::optional<Grid> generatePuzzle(int size, Level level, std::uint64_t seed)
     }
     std::mt19937_64 random(seed);
     LineCompletionMemo memo(size, NewStates::byHalves);
+    const auto side = static_cast<std::uint64_t>(size);
+    const std::uint64_t attemptSteps = side * side * side * side;
+    std::uint64_t steps = 0;
     for (int attempt = 0; attempt < attemptsFor(level); ++attempt) {
+        steps += attemptSteps;
+        if (workBudget != 0 && steps > workBudget) {
+            return std::nullopt;
+        }
         const Grid solution = drawSolution(size, random, memo);
         const std::optional<Grid> puzzle = Carving(solution, level, random, memo).carve();
         if (puzzle && isOfLevel(*puzzle, solution, level, memo)) {

@@ -50,6 +50,19 @@ void BM_GenerateUnluckySeed(benchmark::State& state)
 }
 BENCHMARK(BM_GenerateUnluckySeed)->Unit(benchmark::kMillisecond);
 
+// The longest "random" makes the window wait: seed 8 of 8 x 8 extreme needs more
+// attempts than the window's work budget allows, so the generator spends all of it
+// and gives up; beside it, the same seed without a budget.
+void BM_GenerateLiveBeyondBudget(benchmark::State& state, bool budgeted)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(budgeted ? binp_unit::generateLivePuzzle(8, Level::extreme, 8)
+                                          : binp_unit::generatePuzzle(8, Level::extreme, 8));
+    }
+}
+BENCHMARK_CAPTURE(BM_GenerateLiveBeyondBudget, live, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GenerateLiveBeyondBudget, unbudgeted, false)->Unit(benchmark::kMillisecond);
+
 // The two pairs that come from the puzzles found once, beside attempts at 14 x 14.
 void BM_GenerateRare(benchmark::State& state, int size, Level level)
 {

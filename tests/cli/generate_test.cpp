@@ -453,16 +453,6 @@ TEST_F(GenerateFile, WritesIntoAFifoWithoutReplacingIt)
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"fifo"});
 }
 
-// Whether the process has ended (a zombie not yet waited for), by the system's own account.
-bool hasEnded(pid_t process)
-{
-    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const std::size_t nameEnd = line.rfind(')');
-    return nameEnd == std::string::npos || line.substr(nameEnd + 2, 1) == "Z";
-}
-
 // A FIFO with no reader holds the writer in its open: Ctrl+C must still end the run
 // there, since interrupts are held only while a temporary file exists.
 TEST_F(GenerateFile, AnInterruptEndsARunWaitingForAFifoToBeRead)
@@ -472,11 +462,7 @@ TEST_F(GenerateFile, AnInterruptEndsARunWaitingForAFifoToBeRead)
     RunningProgram run(tavrelProgram, {"generate", "--size", "6", "--seed", "5", "--out", fifo});
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // to its open, most likely
     run.sendSignal(SIGINT);
-    bool ended = false;
-    for (int tries = 0; tries < 100 && !ended; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ended = hasEnded(run.id());
-    }
+    const bool ended = run.endsWithin(std::chrono::seconds(5));
     if (!ended) {
         // Let it through, so that the test ends either way.
         close(open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));

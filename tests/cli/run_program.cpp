@@ -11,8 +11,11 @@
 
 #include <array>
 #include <csignal>
+#include <fstream>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 extern char** environ;
 
@@ -161,6 +164,22 @@ void RunningProgram::closeOutput()
 void RunningProgram::sendSignal(int number) const
 {
     kill(child_, number);
+}
+
+bool RunningProgram::endsWithin(std::chrono::milliseconds limit) const
+{
+    constexpr std::chrono::milliseconds pause{50};
+    for (std::chrono::milliseconds waited{0}; waited <= limit; waited += pause) {
+        std::ifstream stat("/proc/" + std::to_string(child_) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        const std::size_t nameEnd = line.rfind(')');
+        if (nameEnd == std::string::npos || line.substr(nameEnd + 2, 1) == "Z") {
+            return true;
+        }
+        std::this_thread::sleep_for(pause);
+    }
+    return false;
 }
 
 RunningProgram::Ended RunningProgram::wait()

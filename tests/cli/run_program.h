@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ public:
     void closeOutput();
 
     void sendSignal(int number) const;
+
+    // Whether the program ends (by the system's own account, before it is waited for)
+    // within limit, looked at every 50 ms: a test that expects an end still ends itself
+    // when the program goes on.
+    bool endsWithin(std::chrono::milliseconds limit) const;
 
     struct Ended {
         int exitStatus = -1;  // -1 when a signal ended it

@@ -1,9 +1,12 @@
 // tavrel solve as a user runs it: the report for puzzles of every count, limits, text
 // and puzzle files, standard input, and the failures with their exit status.
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/shown_name.h"
@@ -167,6 +170,23 @@ TEST_F(SolveFile, ReadsAFileNamedLikeAnOptionAfterDoubleDash)
     EXPECT_EQ(dashed.out, uniqueReport);
     EXPECT_EQ(limited.out, "size 4\nsolutions 72\n");
     expectUsageFailure(twoFiles);
+}
+
+// Counting every solution of an empty 14 x 14 board would outlast any user: Ctrl+C
+// ends the count at once, by the interrupt's own way.
+TEST_F(SolveFile, AnInterruptEndsACountOfEverySolutionAtOnce)
+{
+    std::string empty;
+    for (int row = 0; row < 14; ++row) {
+        empty += std::string(14, '.') + "\n";
+    }
+    RunningProgram run(tavrelProgram, {"solve", "--limit", "0", writeFile("empty.txt", empty)});
+    // Well into the count: it would take years.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_FALSE(run.endsWithin(std::chrono::milliseconds(0)));
+    run.sendSignal(SIGINT);
+    EXPECT_TRUE(run.endsWithin(std::chrono::seconds(2)));
+    EXPECT_EQ(run.wait().signal, SIGINT);
 }
 
 TEST_F(SolveFile, NamesTheFileAndWhatIsWrongWhenItHoldsNoPuzzle)

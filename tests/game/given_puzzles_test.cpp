@@ -137,6 +137,24 @@ TEST_F(GameTest, RandomSaysOnTheMessageLineThatTheGeneratorGaveUpAndKeepsTheBoar
     EXPECT_EQ(seeds.taken, 1u);
 }
 
+// "random" runs the generator on the window's thread within its work budget: a seed
+// that needs more attempts than it allows is answered as a generator that gave up.
+TEST_F(GameTest, RandomGivesUpHonestlyOnASeedBeyondItsWorkBudget)
+{
+    const Picture before = {"1_______", "________", "________", "________",
+                            "________", "________", "________", "_______0"};
+    lay(before, false);
+    ASSERT_EQ(binp_unit::generateLivePuzzle(8, Level::extreme, 8), std::nullopt);
+    SeedList seeds{{8}};
+    const game::TRandomGivens random = game::randomGivens(g, Level::extreme, std::ref(seeds));
+    EXPECT_EQ(random.outcome, TRandomOutcome::gaveUp);
+    EXPECT_EQ(random.changes.message,
+              "no extreme puzzle was found at 8 x 8 in the attempts allowed; press random again");
+    EXPECT_EQ(boardPicture(g), picture(before));
+    EXPECT_FALSE(random.changes.givensChanged);
+    EXPECT_EQ(game::checkPanelAfter(g, random.changes), std::nullopt);
+}
+
 TEST_F(GameTest, RandomChangesNothingInPlayModeOrForALevelTheSizeCannotHave)
 {
     const struct {

@@ -3,6 +3,7 @@
 // that cannot be made are refused at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -129,6 +130,46 @@ TEST(GeneratePuzzle, AnUnluckySeedGivesUpItsSlowDrawAndStillDecidesThePuzzle)
     const SolutionCount counted = countSolutions(*puzzle, 2);
     ASSERT_EQ(counted.count, 1u);
     EXPECT_EQ(puzzleLevel(*puzzle, counted.solution), Level::extreme);
+}
+
+// The budget of the window's thread counts attempts, not time: within it the puzzle is
+// the one the seed gives without a budget; a budget an attempt short of what the seed
+// needs gives up before it. Seed 8 of 8 x 8 extreme is one of the few that need more
+// attempts than the live budget allows.
+TEST(GeneratePuzzle, AWorkBudgetGivesTheSeedsPuzzleOrGivesUp)
+{
+    for (const GoldenPuzzle& golden : goldenPuzzles) {
+        SCOPED_TRACE(std::to_string(golden.size) + " " + std::string(levelName(golden.level)));
+        EXPECT_EQ(generateLivePuzzle(golden.size, golden.level, golden.seed),
+                  generatePuzzle(golden.size, golden.level, golden.seed));
+    }
+    // Hard attempts at 14 x 14 end hard one and a half times in two: some seeds need a
+    // second or a third.
+    constexpr std::uint64_t attemptAtFourteen = 14 * 14 * 14 * 14;
+    std::uint64_t mostAttempts = 0;
+    for (std::uint64_t seed = 0; seed < 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const std::optional<Grid> unbudgeted = generatePuzzle(14, Level::hard, seed);
+        ASSERT_TRUE(unbudgeted.has_value());
+        EXPECT_EQ(generateLivePuzzle(14, Level::hard, seed), unbudgeted);
+        EXPECT_EQ(generatePuzzleWithin(14, Level::hard, seed, 0), unbudgeted);
+        std::uint64_t attempts = 1;
+        while (!generatePuzzleWithin(14, Level::hard, seed, attempts * attemptAtFourteen)) {
+            ++attempts;
+            ASSERT_LE(attempts, 200u);
+        }
+        EXPECT_EQ(generatePuzzleWithin(14, Level::hard, seed, attempts * attemptAtFourteen), unbudgeted);
+        EXPECT_EQ(generatePuzzleWithin(14, Level::hard, seed, attempts * attemptAtFourteen - 1), std::nullopt);
+        mostAttempts = std::max(mostAttempts, attempts);
+    }
+    EXPECT_GT(mostAttempts, 1u);
+
+    EXPECT_EQ(generateLivePuzzle(8, Level::extreme, 8), std::nullopt);
+    const std::optional<Grid> slowSeed = generatePuzzle(8, Level::extreme, 8);
+    ASSERT_TRUE(slowSeed.has_value());
+    const SolutionCount counted = countSolutions(*slowSeed, 2);
+    ASSERT_EQ(counted.count, 1u);
+    EXPECT_EQ(puzzleLevel(*slowSeed, counted.solution), Level::extreme);
 }
 
 // The two pairs that attempts reach too rarely come from the puzzles found once: a
