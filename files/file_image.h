@@ -58,7 +58,7 @@ TFileImage gameImage(const TStoredGame& game);
 // last cell is the terminator, every kind (low four bits) is 0..3, every digit (low
 // four bits) 0..1, every highlight byte 0..1 on a hint cell and 0 on any other cell,
 // and the chain head and every link are 0 or a cell of the board that is not a
-// given. game is written only on status 0; its chain then ends at the first link
+// given. game is written only on fsDone; its chain then ends at the first link
 // that names an empty cell or returns to a cell already on it, so it runs through
 // user and hint cells only.
 TFileStatus readImage(const TFileImage& image, TStoredGame& game);

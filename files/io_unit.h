@@ -30,8 +30,8 @@ bool fileExists(const std::string& path);
 // is shown whole.
 std::string puzzleNameOf(const std::string& path);
 
-// Writes bytes as the whole file at path: status 0 done, 2 the file could not be
-// written, any old file then as it was.
+// Writes bytes as the whole file at path: fsDone, or fsNoAccess when the file could
+// not be written, any old file then as it was.
 TFileStatus savePuzzle(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // The first 796 bytes at most of the file at path, from its first byte; nullopt when

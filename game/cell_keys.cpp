@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "board_press.h"
 #include "entry_mode.h"
 #include "puzzle/binp_unit.h"
 

@@ -14,8 +14,8 @@
 
 namespace game {
 
-// "error in row 3: 000 detected" for codes 0 to 3, "error: duplicate columns 13 , 14"
-// for code 4. result is a record that boardCheck filled when it returned false.
+// "error in row 3: 000 detected" for the runs and counts, "error: duplicate columns
+// 13 , 14" for ccDuplicateLines. result is a record that boardCheck filled when it returned false.
 std::string checkErrorText(binp_unit::TCheckResult result);
 
 // The text of the first rule that puzzle breaks, as the message line says it of a

@@ -57,12 +57,10 @@ TChanges takeWrongCellsAway(Game& g, const binp_unit::Grid& solution)
         for (int x = 1; x <= g.gamesize; ++x) {
             if (wrongCell(g.board[x][y], solution, x, y)) {
                 binp_unit::clearCell(g, x, y);
-                reportCell(changes, x, y);
                 ++taken;
             }
         }
     }
-    changes.ring = g.lastmove;
     changes.message = wrongCellsTakenText(taken);
     return changes;
 }
@@ -92,8 +90,8 @@ TChanges showAdvice(Game& g, const TAdvice& advice)
         break;
     case TKind::step: {
         const binp_unit::LadderStep& step = *advice.step;
-        clearHighlights(g, changes);
-        placeHintCell(g, changes, step.cell.x, step.cell.y, static_cast<std::uint8_t>(step.digit));
+        clearHighlights(g);
+        placeHintCell(g, step.cell.x, step.cell.y, static_cast<std::uint8_t>(step.digit));
         changes.message = stepMessage(step);
         changes.marks = stepMarks(step, g.gamesize);
         // The step that fills the last cell solves the game, and says so as a move does.

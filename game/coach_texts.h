@@ -12,7 +12,7 @@
 
 namespace game {
 
-// "pair: row 3 column 5 = 1: next to the two 0s beside it in row 3", and so on for
+// "pair: row 3 column 5 = 1: next to two 0s side by side in row 3", and so on for
 // every technique: the step's cell and digit, and its proof in plain words.
 std::string stepMessage(const binp_unit::LadderStep& step);
 

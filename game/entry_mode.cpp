@@ -1,5 +1,5 @@
-// Entry mode and the press that both modes share. No entry-mode change is remembered
-// for undoing: the move chain belongs to play mode.
+// Entry mode. No entry-mode change is remembered for undoing: the move chain belongs
+// to play mode.
 #include "entry_mode.h"
 
 #include <string>
@@ -31,16 +31,21 @@ bool stepGiven(binp_unit::TCell& cell)
     }
 }
 
-void entryPress(Game& g, TChanges& changes, int x, int y)
+}  // namespace
+
+TChanges entryPress(Game& g, int x, int y)
 {
+    TChanges changes;
     if (!stepGiven(g.board[x][y])) {
-        return;
+        return changes;
     }
-    reportCell(changes, x, y);
     binp_unit::updateLineMasks(g, x, y);
     checkAfterChange(g, changes);
     changes.givensChanged = true;
+    return changes;
 }
+
+namespace {
 
 void requireGameSize(int size)
 {
@@ -51,22 +56,6 @@ void requireGameSize(int size)
 
 }  // namespace
 
-TChanges boardPress(Game& g, int x, int y)
-{
-    TChanges changes;
-    changes.message = "";
-    changes.caption = std::string(captionPrefix);
-    if (x < 1 || x > g.gamesize || y < 1 || y > g.gamesize) {
-        return changes;
-    }
-    if (g.mode == mdEntry) {
-        entryPress(g, changes, x, y);
-    } else {
-        changes += playPress(g, x, y);
-    }
-    return changes;
-}
-
 TChanges clearCommand(Game& g)
 {
     TChanges changes;
@@ -75,7 +64,6 @@ TChanges clearCommand(Game& g)
         return changes;
     }
     binp_unit::clearBoard(g);
-    reportAllCells(changes, g);
     changes.message = "";
     changes.givensChanged = true;
     return changes;
@@ -115,7 +103,6 @@ TChanges replaceGivens(Game& g, const binp_unit::Grid& grid)
             }
         }
     }
-    reportAllCells(changes, g);
     changes.message = "";
     changes.caption = std::string(captionPrefix);
     checkAfterChange(g, changes);

@@ -1,5 +1,5 @@
-// Entry mode, the press on the board that both modes share, the choice of the board
-// size, and the givens replaced by a puzzle from elsewhere.
+// Entry mode: its press, "clear", the choice of the board size, and the givens
+// replaced by a puzzle from elsewhere.
 //
 // In entry mode the board holds only empty and given cells, the chain is empty and no
 // cell is highlighted.
@@ -10,12 +10,10 @@
 
 namespace game {
 
-// The press on cell (x, y) that the window found under the pointer. Every press first
-// empties the message and takes the puzzle's name out of the caption; a press outside
-// 1..gamesize (the closing grid line names gamesize + 1) changes nothing more. In
-// entry mode the cell moves along empty -> 0 -> 1 -> empty as a given and the whole
-// board is checked; in play mode the play-mode press runs (game/play_mode.h).
-TChanges boardPress(Game& g, int x, int y);
+// The entry-mode half of a press on cell (x, y) of the board (board_press.h): the
+// cell moves along empty -> 0 -> 1 -> empty as a given and the whole board is checked;
+// a user or hint cell stays as it is.
+TChanges entryPress(Game& g, int x, int y);
 
 // "clear": the caption without a name; in entry mode also every cell and line of the
 // current size emptied, every cell drawn, and the message emptied.

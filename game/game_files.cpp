@@ -48,13 +48,11 @@ TChanges continueLoadedGame(Game& g, std::uint8_t chainHead)
     binp_unit::rebuildMasksFromCells(g);
     TChanges changes;
     changes.sizeApplied = true;
-    reportAllCells(changes, g);
     changes.downButton = mdPlay;
     // The head of the chain before names no cell of the board read, which is drawn whole.
     g.lastmove = 0;
     changes += enterPlayMode(g);
     g.lastmove = chainHead;
-    changes.ring = g.lastmove;
     changes.givensChanged = true;
     return changes;
 }

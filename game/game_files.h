@@ -23,12 +23,13 @@ std::optional<std::vector<std::uint8_t>> savedGame(const Game& g);
 // "save" in entry mode: the message "select PLAY for game saving", the caption as it is.
 TChanges saveRefused();
 
-// A save that got past the entry-mode refusal ended with status 0, 1 or 2: its text,
+// A save that got past the entry-mode refusal ended with fsDone, fsCancelled or
+// fsNoAccess: its text,
 // and the caption with name, which becomes the game's puzzlename; without a name (a
 // save cancelled before a file was chosen) the puzzlename stays.
 TChanges saveEnded(Game& g, io_unit::TFileStatus status, const std::optional<std::string>& name);
 
-// An open that read no bytes: status 1 (cancelled) or 2 (unreadable); its text and the
+// An open that read no bytes: fsCancelled or fsNoAccess (unreadable); its text and the
 // caption with name, which becomes the game's puzzlename. The game stays as it was
 // otherwise.
 TChanges openEnded(Game& g, io_unit::TFileStatus status, const std::string& name);
@@ -36,7 +37,7 @@ TChanges openEnded(Game& g, io_unit::TFileStatus status, const std::string& name
 // The bytes of the chosen file, at most its first 796. A puzzle file brings its game
 // into play exactly as it was saved: its size applied, every filled cell in the line
 // words, "play" down, play mode, and its chain head as lastmove with the ring. A file
-// that is not one (10) or is damaged (11) leaves the game, the mode and the screen as
+// that is not one (fsWrongType) or is damaged (fsDamaged) leaves the game, the mode and the screen as
 // they were. In every case the status's text and the caption with name, which becomes
 // the game's puzzlename.
 TChanges openBytes(Game& g, std::span<const std::uint8_t> bytes, const std::string& name);

@@ -68,7 +68,7 @@ bool redoStands(const Game& g)
     return !g.redo.moves.empty() && g.redo.head == g.lastmove && g.redo.board == g.board;
 }
 
-int popMove(Game& g, TChanges& changes, std::uint8_t stop)
+int popMove(Game& g, std::uint8_t stop)
 {
     if (!redoStands(g)) {
         g.redo.moves.clear();
@@ -81,7 +81,6 @@ int popMove(Game& g, TChanges& changes, std::uint8_t stop)
         std::erase(g.guessMarks, position);
         g.lastmove = cell.link;
         binp_unit::clearCell(g, binp_unit::packedColumn(position), binp_unit::packedRow(position));
-        reportCell(changes, binp_unit::packedColumn(position), binp_unit::packedRow(position));
     } while (g.lastmove != 0 && g.lastmove != stop && cellAt(g, g.lastmove).kind != binp_unit::ckUser);
     const int popped = static_cast<int>(taken.size());
     g.redo.moves.push_back(std::move(taken));
@@ -108,12 +107,10 @@ TChanges forwardCommand(Game& g)
         const int y = binp_unit::packedRow(taken.position);
         g.board[x][y] = taken.cell;
         binp_unit::updateLineMasks(g, x, y);
-        reportCell(changes, x, y);
         g.lastmove = taken.position;
     }
     g.redo.board = g.board;
     g.redo.head = g.lastmove;
-    changes.ring = g.lastmove;
     changes.message = forwardText(move);
     checkAfterChange(g, changes);
     return changes;
@@ -150,9 +147,8 @@ TChanges backToMark(Game& g)
     }
     int cells = 0;
     while (g.lastmove != mark && g.lastmove != 0) {
-        cells += popMove(g, changes, mark);
+        cells += popMove(g, mark);
     }
-    changes.ring = g.lastmove;
     changes.message = takenBackText(cells);
     return changes;
 }

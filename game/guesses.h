@@ -19,10 +19,10 @@
 namespace game {
 
 // Pops the head and every hint cell beneath it, down to the next user cell or to the
-// cell stop (0: no such cell), each emptied and drawn; the marks on them go, and the
+// cell stop (0: no such cell), each emptied; the marks on them go, and the
 // cells join what "forward" can put back as one move. Returns how many it popped.
 // The chain must not be empty.
-int popMove(Game& g, TChanges& changes, std::uint8_t stop);
+int popMove(Game& g, std::uint8_t stop);
 
 // "forward" can put a move back: there is one, and the board and the head stand as
 // the latest take-back or put-back left them.

@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-const std::string nextHintText = " <SPACE> for next hint, <ECS> to cancel hint";
+constexpr char nextHintText[] = " <SPACE> for next hint, <ECS> to cancel hint";
 
 // "row 3", "column 12"
 std::string lineName(binp_unit::TOrientation orientation, int line)
@@ -24,15 +24,14 @@ std::string lineName(binp_unit::TOrientation orientation, int line)
     return (orientation == binp_unit::orRow ? "row " : "column ") + std::to_string(line);
 }
 
-// Takes the highlight off every cell that picks chooses and draws the cell again.
-void unhighlight(Game& g, TChanges& changes, bool (*picks)(const binp_unit::TCell&))
+// Takes the highlight off every cell that picks chooses.
+void unhighlight(Game& g, bool (*picks)(const binp_unit::TCell&))
 {
     for (int y = 1; y <= g.gamesize; ++y) {
         for (int x = 1; x <= g.gamesize; ++x) {
             binp_unit::TCell& cell = g.board[x][y];
             if (picks(cell)) {
                 cell.highlight = 0;
-                reportCell(changes, x, y);
             }
         }
     }
@@ -87,7 +86,7 @@ void placeOrReport(Game& g, TChanges& changes, binp_unit::TOrientation orientati
         changes.message = *conflict;
         return;
     }
-    applyDeduction(g, changes, orientation, line, result);
+    applyDeduction(g, orientation, line, result);
     changes.message = found;
 }
 
@@ -158,7 +157,7 @@ THint findTwinHint(const Game& g)
 
 bool lineHintSearch(Game& g, TChanges& changes)
 {
-    clearHighlights(g, changes);
+    clearHighlights(g);
     const THint hint = findLineHint(g);
     switch (hint.found) {
     case THint::TFound::noCompletion:
@@ -186,7 +185,7 @@ bool twinHintSearch(Game& g, TChanges& changes)
     return true;
 }
 
-void applyDeduction(Game& g, TChanges& changes, binp_unit::TOrientation orientation, int line, const binp_unit::TDeduction& result)
+void applyDeduction(Game& g, binp_unit::TOrientation orientation, int line, const binp_unit::TDeduction& result)
 {
     for (int i = 0; i < g.gamesize; ++i) {
         if ((result.mask >> i & 1) == 0) {
@@ -194,34 +193,31 @@ void applyDeduction(Game& g, TChanges& changes, binp_unit::TOrientation orientat
         }
         const auto digit = static_cast<std::uint8_t>(result.values >> i & 1);
         if (orientation == binp_unit::orRow) {
-            placeHintCell(g, changes, i + 1, line, digit);
+            placeHintCell(g, i + 1, line, digit);
         } else {
-            placeHintCell(g, changes, line, i + 1, digit);
+            placeHintCell(g, line, i + 1, digit);
         }
     }
 }
 
-void placeHintCell(Game& g, TChanges& changes, int x, int y, std::uint8_t digit)
+void placeHintCell(Game& g, int x, int y, std::uint8_t digit)
 {
     binp_unit::TCell& cell = g.board[x][y];
     const std::uint8_t position = binp_unit::packPosition(x, y);
     cell = {binp_unit::ckHint, digit, g.lastmove, 1};
     g.lastmove = position;
     binp_unit::updateLineMasks(g, x, y);
-    // Drawn now, since the next cell of the hint takes the ring on.
-    reportCell(changes, x, y);
-    changes.ring = g.lastmove;
 }
 
-void clearHighlights(Game& g, TChanges& changes)
+void clearHighlights(Game& g)
 {
-    unhighlight(g, changes, [](const binp_unit::TCell& cell) { return cell.highlight != 0; });
+    unhighlight(g, [](const binp_unit::TCell& cell) { return cell.highlight != 0; });
 }
 
 TChanges cancelHint(Game& g)
 {
     TChanges changes;
-    unhighlight(g, changes, [](const binp_unit::TCell& cell) { return cell.kind == binp_unit::ckHint; });
+    unhighlight(g, [](const binp_unit::TCell& cell) { return cell.kind == binp_unit::ckHint; });
     return changes += dropLastMove(g);
 }
 

@@ -63,15 +63,15 @@ std::string disagreementText(const std::string& line, const std::string& other);
 
 // The deduced cells of one line, left to right in a row and top to bottom in a column,
 // each through placeHintCell.
-void applyDeduction(Game& g, TChanges& changes, binp_unit::TOrientation orientation, int line, const binp_unit::TDeduction& result);
+void applyDeduction(Game& g, binp_unit::TOrientation orientation, int line, const binp_unit::TDeduction& result);
 
-// Cell (x, y) becomes a highlighted hint cell holding digit, pushed on the move chain
-// and ringed, whatever it held.
-void placeHintCell(Game& g, TChanges& changes, int x, int y, std::uint8_t digit);
+// Cell (x, y) becomes a highlighted hint cell holding digit, pushed on the move chain,
+// whatever it held.
+void placeHintCell(Game& g, int x, int y, std::uint8_t digit);
 
-// Takes the highlight off every highlighted cell and draws it again, which wipes a
-// ring on it: the ring is not drawn again.
-void clearHighlights(Game& g, TChanges& changes);
+// Takes the highlight off every highlighted cell. The head keeping its place while
+// its highlight goes, the window wipes the ring with it.
+void clearHighlights(Game& g);
 
 // Esc, in either mode: the highlight off every hint cell, each drawn again, and the
 // chain cut (dropLastMove). The hint cells stay.

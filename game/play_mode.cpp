@@ -13,12 +13,6 @@ namespace game {
 
 namespace {
 
-void clearAndDraw(Game& g, TChanges& changes, int x, int y)
-{
-    binp_unit::clearCell(g, x, y);
-    reportCell(changes, x, y);
-}
-
 // The head user cell goes 0 -> 1 -> empty; emptied, it leaves the chain.
 void stepHead(Game& g, TChanges& changes, int x, int y)
 {
@@ -28,10 +22,9 @@ void stepHead(Game& g, TChanges& changes, int x, int y)
         binp_unit::updateLineMasks(g, x, y);
     } else {
         g.lastmove = cell.link;
-        clearAndDraw(g, changes, x, y);
+        binp_unit::clearCell(g, x, y);
         std::erase(g.guessMarks, binp_unit::packPosition(x, y));
     }
-    changes.ring = g.lastmove;
     checkAfterChange(g, changes);
 }
 
@@ -43,10 +36,7 @@ TChanges dropLastMove(Game& g)
     TChanges changes;
     g.redo = {};
     g.guessMarks.clear();
-    if (g.lastmove != 0) {
-        reportCell(changes, binp_unit::packedColumn(g.lastmove), binp_unit::packedRow(g.lastmove));
-        g.lastmove = 0;
-    }
+    g.lastmove = 0;
     return changes;
 }
 
@@ -93,7 +83,6 @@ TChanges playPress(Game& g, int x, int y)
         binp_unit::updateLineMasks(g, x, y);
         checkAfterChange(g, changes);
         g.lastmove = position;
-        changes.ring = position;
         break;
     case binp_unit::ckUser:
         if (position == g.lastmove) {
@@ -117,8 +106,7 @@ TChanges goBack(Game& g)
     if (g.lastmove == 0) {
         return changes;
     }
-    popMove(g, changes, 0);
-    changes.ring = g.lastmove;
+    popMove(g, 0);
     return changes;
 }
 
@@ -146,7 +134,7 @@ TChanges removeUserCells(Game& g)
         for (int x = 1; x <= g.gamesize; ++x) {
             const binp_unit::TCellKind kind = g.board[x][y].kind;
             if (kind == binp_unit::ckUser || kind == binp_unit::ckHint) {
-                clearAndDraw(g, changes, x, y);
+                binp_unit::clearCell(g, x, y);
             }
         }
     }

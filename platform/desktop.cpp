@@ -82,7 +82,7 @@ FileDialog::FileDialog(FileDialogKind kind, FileFilter filter) : kind_(kind), fi
 
 bool FileDialog::execute()
 {
-    auto chosen = nextAnswer_ ? std::exchange(nextAnswer_, std::nullopt) : desktop().chooseFile(kind_, filter_);
+    auto chosen = desktop().chooseFile(kind_, filter_);
     if (!chosen) {
         return false;
     }

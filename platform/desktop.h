@@ -51,9 +51,6 @@ public:
     // Shows the dialog; true when a file was chosen, whose path fileName() then gives.
     // A cancel leaves fileName() as it was.
     bool execute();
-    // The next execute() shows nothing and answers path, as if the user had chosen it:
-    // for a file named from outside the window.
-    void answerNextWith(std::string path) { nextAnswer_ = std::move(path); }
     const std::string& fileName() const { return fileName_; }
     const FileFilter& filter() const { return filter_; }
     FileDialogKind kind() const { return kind_; }
@@ -62,7 +59,6 @@ private:
     FileDialogKind kind_;
     FileFilter filter_;
     std::string fileName_;
-    std::optional<std::string> nextAnswer_;
 };
 
 }  // namespace platform

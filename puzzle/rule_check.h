@@ -18,14 +18,14 @@ enum TCheckCode : std::uint8_t {
 
 struct TCheckResult {
     TOrientation orientation = orRow;  // in a row (or two rows) or a column (or two columns)
-    std::uint8_t line = 0;         // the line; for code 4 the lower of the two equal lines
-    std::uint8_t line2 = 0;        // code 4 only: the higher of the two; never written otherwise
+    std::uint8_t line = 0;         // the line; for ccDuplicateLines the lower of the two equal lines
+    std::uint8_t line2 = 0;        // ccDuplicateLines only: the higher of the two; never written otherwise
     TCheckCode code = ccThreeZeros;
     friend constexpr bool operator==(const TCheckResult&, const TCheckResult&) = default;
 };
 
 // 0 when a line of size cells (0 to 16) breaks neither the rule of three nor the
-// counts, else 128 + code 0..3. An empty cell ends a run; the first run of three met
+// counts, else 128 + the code (ccThreeZeros to ccTooManyOnes). An empty cell ends a run; the first run of three met
 // from cell 1 decides, and the counts, over every filled cell, are tested only for a
 // line without such a run, zeros before ones. Bits at size and above are not looked at.
 std::uint8_t lineCheck(std::uint16_t value, std::uint16_t known, int size);

@@ -4,13 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "board_cursor.h"
 #include "board_view.h"
 #include "form1.h"
 #include "game/board_speech.h"
 #include "help_pages.h"
 #include "puzzle/binp_unit.h"
-#include "unit1.h"
 
 namespace Unit1 {
 
@@ -31,25 +29,28 @@ void nameUncaptionedControls(TForm1& form, platform::Picture& logo)
 void describeBoardCells(TForm1& form)
 {
     platform::CellTable& cells = form.gamebox->cells;
-    cells.size = [] { return int{shownsize}; };
-    cells.name = [](int row, int column) { return game::cellSpeechAt(shownboard, shownHead(), column + 1, row + 1); };
-    cells.focused = []() -> std::optional<int> {
-        return cursorcell != 0 ? std::optional(cursorCellIndex()) : std::nullopt;
+    const BoardView& view = form.view;
+    cells.size = [&view] { return int{view.shownsize}; };
+    cells.name = [&view](int row, int column) {
+        return game::cellSpeechAt(view.shownboard, view.shownHead(), column + 1, row + 1);
     };
-    cells.description = [&form, focused = cells.focused](int row, int column) {
-        return focused() == row * shownsize + column ? form.news.cellDescription() : std::string();
+    cells.focused = [&view]() -> std::optional<int> {
+        return view.cursorcell != 0 ? std::optional(view.cursorCellIndex()) : std::nullopt;
+    };
+    cells.description = [&view, focused = cells.focused](int row, int column) {
+        return focused() == row * view.shownsize + column ? view.news.cellDescription() : std::string();
     };
 }
 
-std::string boardName()
+std::string boardName(const TForm1& form)
 {
-    const std::string size = std::to_string(shownsize);
+    const std::string size = std::to_string(form.view.shownsize);
     return "board, " + size + " by " + size;
 }
 
-void nameBoard()
+void nameBoard(TForm1& form)
 {
-    Form1->gamebox->setAccessibleName(QString::fromStdString(boardName()));
+    form.gamebox->setAccessibleName(QString::fromStdString(boardName(form)));
 }
 
 }  // namespace Unit1

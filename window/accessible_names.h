@@ -24,7 +24,7 @@ void nameUncaptionedControls(TForm1& form, platform::Picture& logo);
 void describeBoardCells(TForm1& form);
 
 // "board, N by N" for the size shown, and the board so named.
-std::string boardName();
-void nameBoard();
+std::string boardName(const TForm1& form);
+void nameBoard(TForm1& form);
 
 }  // namespace Unit1

@@ -1,41 +1,16 @@
+// The keyboard cursor's half of the board view: the cell that the cursor keys move
+// over and that the digit and Delete keys act on, drawn as a blue frame inside it.
 // The cursor's position is the window's, not the game's: no operation of the game
-// reads it, and it survives every one of them.
-#include "board_cursor.h"
-
+// reads it, and it survives every one of them. Each move is told to assistive
+// technology as the board's focused cell (spoken_news.h).
 #include <algorithm>
 
 #include "board_view.h"
 #include "form1.h"
-#include "game_operation.h"
 #include "game/board_speech.h"
-#include "game/cell_keys.h"
 #include "puzzle/binp_unit.h"
-#include "unit1.h"
 
 namespace Unit1 {
-
-namespace {
-
-// The lines that the last move of the cursor entered; both after a move from nowhere.
-bool enteredRow = false;
-bool enteredColumn = false;
-void placeCursor(std::uint8_t to)
-{
-    const std::uint8_t from = cursorcell;
-    if (to == from) {
-        return;
-    }
-    enteredRow = from == 0 || binp_unit::packedRow(from) != binp_unit::packedRow(to);
-    enteredColumn = from == 0 || binp_unit::packedColumn(from) != binp_unit::packedColumn(to);
-    cursorcell = to;
-    if (from != 0) {
-        drawCursorFrame(binp_unit::packedColumn(from), binp_unit::packedRow(from), false);
-    }
-    drawCursorFrame(binp_unit::packedColumn(to), binp_unit::packedRow(to), true);
-    Form1->news.cursorMoved();
-}
-
-}  // namespace
 
 std::uint8_t cursorTarget(std::uint8_t from, CursorMove move, int size)
 {
@@ -64,7 +39,29 @@ std::uint8_t cursorTarget(std::uint8_t from, CursorMove move, int size)
     return binp_unit::packPosition(x, y);
 }
 
-void moveCursor(CursorMove move)
+std::string BoardView::cursorCellSpeech() const
+{
+    return game::cellSpeechAt(shownboard, shownHead(), binp_unit::packedColumn(cursorcell),
+                              binp_unit::packedRow(cursorcell));
+}
+
+void BoardView::placeCursor(std::uint8_t to)
+{
+    const std::uint8_t from = cursorcell;
+    if (to == from) {
+        return;
+    }
+    enteredRow_ = from == 0 || binp_unit::packedRow(from) != binp_unit::packedRow(to);
+    enteredColumn_ = from == 0 || binp_unit::packedColumn(from) != binp_unit::packedColumn(to);
+    cursorcell = to;
+    if (from != 0) {
+        drawCursorFrame(binp_unit::packedColumn(from), binp_unit::packedRow(from), false);
+    }
+    drawCursorFrame(binp_unit::packedColumn(to), binp_unit::packedRow(to), true);
+    news.cursorMoved();
+}
+
+void BoardView::moveCursor(CursorMove move)
 {
     if (cursorcell == 0) {
         placeCursor(shownHead() != 0 ? shownHead() : binp_unit::packPosition(1, 1));
@@ -73,14 +70,14 @@ void moveCursor(CursorMove move)
     }
 }
 
-void cursorToPress(int x, int y)
+void BoardView::cursorToPress(int x, int y)
 {
     if (cursorcell != 0 && x >= 1 && x <= shownsize && y >= 1 && y <= shownsize) {
         placeCursor(binp_unit::packPosition(x, y));
     }
 }
 
-void cursorToTopLeft()
+void BoardView::cursorToTopLeft()
 {
     if (cursorcell != 0) {
         // The old cell may lie outside the new board; the whole board is painted anew.
@@ -89,31 +86,18 @@ void cursorToTopLeft()
     }
 }
 
-void cursorCellKey(std::optional<std::uint8_t> digit)
-{
-    if (cursorcell != 0) {
-        runOperation(game::cellKey, binp_unit::packedColumn(cursorcell), binp_unit::packedRow(cursorcell), digit);
-    }
-}
-
-std::string cursorCellSpeech()
-{
-    return game::cellSpeechAt(shownboard, shownHead(), binp_unit::packedColumn(cursorcell),
-                              binp_unit::packedRow(cursorcell));
-}
-
-int cursorCellIndex()
+int BoardView::cursorCellIndex() const
 {
     return (binp_unit::packedRow(cursorcell) - 1) * shownsize + binp_unit::packedColumn(cursorcell) - 1;
 }
 
-std::string cursorLinesSpeech()
+std::string BoardView::cursorLinesSpeech() const
 {
     std::string speech;
-    if (enteredRow) {
+    if (enteredRow_) {
         speech = game::lineSpeechAt(shownboard, shownsize, binp_unit::orRow, binp_unit::packedRow(cursorcell));
     }
-    if (enteredColumn) {
+    if (enteredColumn_) {
         speech += (speech.empty() ? "" : ". ") +
                   game::lineSpeechAt(shownboard, shownsize, binp_unit::orColumn, binp_unit::packedColumn(cursorcell));
     }

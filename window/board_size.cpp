@@ -1,25 +1,24 @@
-// The window follows the board's size: the size list, the paint box, the frames and
+// The view follows the board's size: the size list, the paint box, the frames and
 // numbers around it (repainted with the window), and what assistive technology reads.
 #include "board_size.h"
 
 #include "accessible_names.h"
-#include "board_cursor.h"
+#include "board_view.h"
 #include "form1.h"
 #include "platform/accessible_table.h"
-#include "unit1.h"
 
 namespace Unit1 {
 
-void showSize()
+void BoardView::showSize()
 {
     const int size = shownsize;
-    Form1->sizebox->setItemIndex((size - 4) / 2);
+    form_.sizebox->setItemIndex((size - 4) / 2);
     const int pixels = cellPitch * size + 1;
-    Form1->gamebox->resize(pixels, pixels);
-    nameBoard();
-    Form1->invalidate();
+    form_.gamebox->resize(pixels, pixels);
+    nameBoard(form_);
+    form_.invalidate();
     ringshown = false;
-    platform::announceTableReset(*Form1->gamebox);
+    platform::announceTableReset(*form_.gamebox);
     cursorToTopLeft();
 }
 

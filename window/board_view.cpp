@@ -1,22 +1,19 @@
-// The board view: draws cells, the grid, the ring and the coach's marks on gamebox
-// from the board's state and the latest operation's marks. Drawing goes into the paint box's image, so a single cell shows at once.
+// The board view: keeps the record of what gamebox shows and draws into the paint
+// box's image whatever of it differs from the game an operation left.
 #include "board_view.h"
 
 #include <QString>
 #include <algorithm>
-#include <optional>
-#include <utility>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "accessible_names.h"
-#include "board_cursor.h"
+#include "board_size.h"
 #include "check_panel.h"
 #include "colors.h"
 #include "form1.h"
-#include "board_size.h"
-#include "guess_view.h"
 #include "game/board_speech.h"
+#include "guess_view.h"
 #include "puzzle/binp_unit.h"
 
 namespace Unit1 {
@@ -31,15 +28,9 @@ constexpr int cursorWidth = 2;
 // The coach's mark lies inside the keyboard cursor's two pixels along the grid lines.
 constexpr int markInset = 2;
 
-bool isMarked(int x, int y)
+bool contains(const std::vector<std::uint8_t>& cells, std::uint8_t position)
 {
-    return std::ranges::find(markedcells, binp_unit::packPosition(x, y)) != markedcells.end();
-}
-
-bool isDoubted(int x, int y)
-{
-    const std::vector<std::uint8_t>& doubted = Form1->doubtedcells;
-    return std::ranges::find(doubted, binp_unit::packPosition(x, y)) != doubted.end();
+    return std::ranges::find(cells, position) != cells.end();
 }
 
 // A frame one pixel wide in colour, markInset inside the cell's interior, left of the
@@ -79,44 +70,28 @@ std::string digitText(std::uint8_t digit)
     return QString(QChar(48 + digit)).toStdString();
 }
 
-platform::Canvas& boardCanvas()
-{
-    return Form1->gamebox->canvas();
-}
-
 platform::Color groundColour(const binp_unit::TCell& cell)
 {
     return cell.highlight != 0 ? colors::yellow : colors::white;
 }
 
-void ringAround(std::uint8_t position)
+// A cell as the board draws it: the link is no part of its look.
+binp_unit::TCell drawnCell(const game::Game& g, int x, int y)
 {
-    const platform::Rect r = cellRect(binp_unit::packedColumn(position), binp_unit::packedRow(position));
-    platform::Canvas& canvas = boardCanvas();
-    canvas.pen = {colors::orange, 2};
-    canvas.brush.style = platform::BrushStyle::hollow;
-    canvas.ellipse({r.left + ringInset, r.top + ringInset, r.right - ringInset, r.bottom - ringInset});
+    binp_unit::TCell cell = g.board[x][y];
+    cell.link = 0;
+    return cell;
 }
 
-// The marks and doubts of the operation before go and changes' come, the ring kept
-// standing where it stood.
-void showMarks(const game::TChanges& changes)
+std::vector<std::uint8_t> markedByPlayer(const game::Game& g)
 {
-    const bool ringStood = ringshown;
-    std::vector<std::uint8_t> redrawn = std::exchange(markedcells, changes.marks);
-    redrawn.insert(redrawn.end(), markedcells.begin(), markedcells.end());
-    const std::vector<std::uint8_t> signs = showGuessMarks(changes);
-    redrawn.insert(redrawn.end(), signs.begin(), signs.end());
-    const std::vector<std::uint8_t> undoubted = std::exchange(Form1->doubtedcells, changes.doubted);
-    redrawn.insert(redrawn.end(), undoubted.begin(), undoubted.end());
-    redrawn.insert(redrawn.end(), Form1->doubtedcells.begin(), Form1->doubtedcells.end());
-    for (const std::uint8_t position : redrawn) {
-        drawCell(binp_unit::packedColumn(position), binp_unit::packedRow(position));
+    std::vector<std::uint8_t> cells;
+    for (const std::uint8_t mark : g.guessMarks) {
+        if (mark != 0) {
+            cells.push_back(mark);
+        }
     }
-    if (ringStood && !ringshown) {
-        ringAround(ringcell);
-        ringshown = true;
-    }
+    return cells;
 }
 
 }  // namespace
@@ -131,7 +106,21 @@ platform::Rect cellRect(int x, int y)
     return {left, top, left + cellPitch - 1, top + cellPitch - 1};
 }
 
-void drawCell(int x, int y)
+platform::Canvas& BoardView::boardCanvas()
+{
+    return form_.gamebox->canvas();
+}
+
+void BoardView::ringAround(std::uint8_t position)
+{
+    const platform::Rect r = cellRect(binp_unit::packedColumn(position), binp_unit::packedRow(position));
+    platform::Canvas& canvas = boardCanvas();
+    canvas.pen = {colors::orange, 2};
+    canvas.brush.style = platform::BrushStyle::hollow;
+    canvas.ellipse({r.left + ringInset, r.top + ringInset, r.right - ringInset, r.bottom - ringInset});
+}
+
+void BoardView::drawCell(int x, int y)
 {
     const platform::Rect r = cellRect(x, y);
     const binp_unit::TCell c = shownboard[x][y];
@@ -142,23 +131,24 @@ void drawCell(int x, int y)
         canvas.font.color = digitColour(c.kind);
         canvas.textOut(r.left + digitLeft, r.top + digitTop, digitText(c.digit));
     }
+    const std::uint8_t position = binp_unit::packPosition(x, y);
     if (showsGuessMark(x, y)) {
         drawGuessMark(canvas, r);
     }
-    if (isMarked(x, y)) {
+    if (contains(markedcells, position)) {
         drawMark(canvas, r, colors::markGreen);
-    } else if (isDoubted(x, y)) {
+    } else if (contains(doubtedcells, position)) {
         drawMark(canvas, r, colors::doubtCyan);
     }
-    if (cursorcell != 0 && cursorcell == binp_unit::packPosition(x, y)) {
+    if (cursorcell != 0 && cursorcell == position) {
         drawCursorFrame(x, y, true);
     }
-    if (ringcell == binp_unit::packPosition(x, y)) {
+    if (ringcell == position) {
         ringshown = false;
     }
 }
 
-void drawCursorFrame(int x, int y, bool on)
+void BoardView::drawCursorFrame(int x, int y, bool on)
 {
     const platform::Rect r = cellRect(x, y);
     platform::Canvas& canvas = boardCanvas();
@@ -169,14 +159,14 @@ void drawCursorFrame(int x, int y, bool on)
     canvas.fillRect({r.right - cursorWidth, r.top + cursorWidth, r.right, r.bottom - cursorWidth});
 }
 
-void drawRing()
+void BoardView::drawRing()
 {
     if (ringcell != 0) {
         ringAround(ringcell);
     }
 }
 
-void setRing(std::uint8_t pos)
+void BoardView::setRing(std::uint8_t pos)
 {
     if (ringcell != 0) {
         drawCell(binp_unit::packedColumn(ringcell), binp_unit::packedRow(ringcell));
@@ -190,12 +180,12 @@ void setRing(std::uint8_t pos)
     }
 }
 
-std::uint8_t shownHead()
+std::uint8_t BoardView::shownHead() const
 {
     return ringshown ? ringcell : 0;
 }
 
-void drawAllCells()
+void BoardView::drawAllCells()
 {
     for (int y = 1; y <= shownsize; ++y) {
         for (int x = 1; x <= shownsize; ++x) {
@@ -204,22 +194,79 @@ void drawAllCells()
     }
 }
 
-void showChanges(const game::TChanges& changes)
+BoardView::TRecorded BoardView::recordLooks(const game::Game& g, const game::TChanges& changes, bool sized)
 {
-    TForm1& form = *Form1;
-    for (const game::TShownCell& shown : changes.shown) {
-        shownboard[binp_unit::packedColumn(shown.position)][binp_unit::packedRow(shown.position)] = shown.cell;
+    const std::vector<std::uint8_t> playerMarks = markedByPlayer(g);
+    TRecorded recorded;
+    recorded.cellsChanged = sized;
+    const int extent = sized ? binp_unit::maxGameSize : g.gamesize;
+    for (int y = 1; y <= extent; ++y) {
+        for (int x = 1; x <= extent; ++x) {
+            const std::uint8_t position = binp_unit::packPosition(x, y);
+            const binp_unit::TCell cell = drawnCell(g, x, y);
+            const binp_unit::TCell before = shownboard[x][y];
+            const bool cellDiffers = cell != before;
+            const bool marksDiffer = contains(markedcells, position) != contains(changes.marks, position) ||
+                                     contains(doubtedcells, position) != contains(changes.doubted, position) ||
+                                     contains(guessMarks, position) != contains(playerMarks, position);
+            if (!cellDiffers && !marksDiffer) {
+                continue;
+            }
+            shownboard[x][y] = cell;
+            recorded.redrawn.push_back(position);
+            recorded.cellsChanged = recorded.cellsChanged || cellDiffers;
+            recorded.ringCellDiffers = recorded.ringCellDiffers || (position == ringcell && cellDiffers);
+            if (position == g.lastmove && position == shownhead &&
+                (cell.kind != before.kind || cell.digit != before.digit)) {
+                recorded.headFlipped = true;
+            }
+        }
     }
-    if (changes.sizeApplied) {
-        if (changes.size != shownsize) {
-            shownsize = changes.size;
-            form.news.hear(boardName());
+    markedcells = changes.marks;
+    doubtedcells = changes.doubted;
+    guessMarks = playerMarks;
+    return recorded;
+}
+
+// The ring follows the head of the chain: it goes to a head that moved, and is drawn
+// again around a head whose digit or kind changed (the latest cell flipped). A head
+// that stays while only its highlight goes loses the ring with the drawing, as the
+// end of a hint's highlighting shows; a head whose marks alone changed keeps it.
+void BoardView::drawDifferences(const TRecorded& recorded, std::uint8_t head, bool headMoved)
+{
+    const bool ringStood = ringshown;
+    for (const std::uint8_t position : recorded.redrawn) {
+        drawCell(binp_unit::packedColumn(position), binp_unit::packedRow(position));
+    }
+    if (headMoved && head == 0) {
+        if (ringshown) {
+            drawCell(binp_unit::packedColumn(ringcell), binp_unit::packedRow(ringcell));
+        }
+    } else if (headMoved || recorded.headFlipped) {
+        setRing(head);
+    } else if (ringStood && !ringshown && !recorded.ringCellDiffers) {
+        ringAround(ringcell);
+        ringshown = true;
+    }
+}
+
+void BoardView::show(const game::Game& g, const game::TChanges& changes)
+{
+    TForm1& form = form_;
+    const bool sized = changes.sizeApplied || g.gamesize != shownsize;
+    const TRecorded recorded = recordLooks(g, changes, sized);
+    const bool headMoved = g.lastmove != shownhead;
+    shownhead = g.lastmove;
+    if (sized) {
+        if (g.gamesize != shownsize) {
+            shownsize = g.gamesize;
+            news.hear(boardName(form));
         }
         showSize();
     }
     if (changes.controls) {
         if (*changes.controls != shownmode) {
-            form.news.hear(*changes.controls == game::mdPlay ? "play mode" : "entry mode");
+            news.hear(*changes.controls == game::mdPlay ? "play mode" : "entry mode");
         }
         shownmode = *changes.controls;
         form.sizebox->setEnabled(*changes.controls == game::mdEntry);
@@ -228,36 +275,37 @@ void showChanges(const game::TChanges& changes)
     if (changes.downButton) {
         (*changes.downButton == game::mdEntry ? form.newBtn : form.playBtn)->setDown(true);
     }
-    showMarks(changes);
-    for (const std::uint8_t position : changes.drawn) {
-        drawCell(binp_unit::packedColumn(position), binp_unit::packedRow(position));
-    }
-    if (changes.ring) {
-        setRing(*changes.ring);
+    // A new size repaints the whole board; the ring then goes on the head at once.
+    if (!sized) {
+        drawDifferences(recorded, g.lastmove, headMoved);
+    } else if (g.lastmove != 0) {
+        setRing(g.lastmove);
     }
     if (changes.message) {
         // Said again when it stands already: the answer to a command given again.
-        form.news.hear(game::spokenText(*changes.message));
+        news.hear(game::spokenText(*changes.message));
         form.msglabel->setCaption(*changes.message);
     }
     if (changes.caption) {
         form.setCaption(*changes.caption);
     }
     if (changes.checkPanel) {
-        showCheckPanel(*changes.checkPanel);
+        showCheckPanel(form, *changes.checkPanel);
     }
-    showLineCounts(changes);
-    form.news.tellSoon();
+    const bool countsToggled = lineCounts != g.lineCountsShown;
+    lineCounts = g.lineCountsShown;
+    if (countsToggled || (lineCounts && recorded.cellsChanged)) {
+        form.invalidate();
+    }
+    news.tellSoon();
 }
 
-// The ring a command left standing stands again: the platform repaints the board
-// whenever the windowing system exposes it, and the head is still the cell to change.
-void TForm1::gameboxPaint(QObject*)
+void BoardView::paint()
 {
     const bool ringStands = ringshown;
     platform::Canvas& canvas = boardCanvas();
-    const int width = gamebox->width();
-    const int height = gamebox->height();
+    const int width = form_.gamebox->width();
+    const int height = form_.gamebox->height();
     canvas.brush = {colors::white, platform::BrushStyle::solid};
     canvas.fillRect({0, 0, width, height});
     canvas.pen = {colors::black, 1};
@@ -272,6 +320,13 @@ void TForm1::gameboxPaint(QObject*)
         ringAround(ringcell);
         ringshown = true;
     }
+}
+
+// The ring a command left standing stands again: the platform repaints the board
+// whenever the windowing system exposes it, and the head is still the cell to change.
+void TForm1::gameboxPaint(QObject*)
+{
+    view.paint();
 }
 
 }  // namespace Unit1

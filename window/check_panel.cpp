@@ -27,10 +27,10 @@ platform::Label* panelLabel(TForm1& form, int top)
 }
 
 // label shows text; a text other than the one it showed is heard too.
-void showHeard(platform::Label& label, const std::string& text)
+void showHeard(TForm1& form, platform::Label& label, const std::string& text)
 {
     if (text != label.caption()) {
-        Form1->news.hear(game::spokenText(text));
+        form.view.news.hear(game::spokenText(text));
     }
     label.setCaption(text);
 }
@@ -43,10 +43,10 @@ void createCheckPanel(TForm1& form)
     form.levellabel = panelLabel(form, levelTop);
 }
 
-void showCheckPanel(const game::TCheckPanelText& text)
+void showCheckPanel(TForm1& form, const game::TCheckPanelText& text)
 {
-    showHeard(*Form1->checklabel, text.verdict);
-    showHeard(*Form1->levellabel, text.level);
+    showHeard(form, *form.checklabel, text.verdict);
+    showHeard(form, *form.levellabel, text.level);
 }
 
 }  // namespace Unit1

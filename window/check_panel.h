@@ -11,6 +11,6 @@ class TForm1;
 // Creates the panel's two labels on form, as checklabel and levellabel.
 void createCheckPanel(TForm1& form);
 
-void showCheckPanel(const game::TCheckPanelText& text);
+void showCheckPanel(TForm1& form, const game::TCheckPanelText& text);
 
 }  // namespace Unit1

@@ -1,5 +1,5 @@
-// Only Ctrl alone makes the commands: Ctrl with Shift or Alt stays a key that does
-// nothing, as every key without a command of its own.
+// The clipboard's two commands: the board goes out as the game writes it, and a text
+// comes in only through the game's reader.
 #include "clipboard_commands.h"
 
 #include "board_view.h"
@@ -8,35 +8,23 @@
 #include "picture_command.h"
 #include "platform/clipboard.h"
 
+#include <string>
+
 namespace Unit1 {
 
-namespace {
-
-constexpr std::uint16_t vkC = 'C';
-constexpr std::uint16_t vkV = 'V';
-
-void copyBoard()
+void copyBoard(const TForm1& form)
 {
-    platform::clipboard().setText(askGame(game::boardText));
+    platform::clipboard().setText(form.askGame(game::boardText));
 }
 
-}  // namespace
-
-void clipboardCommand(std::uint16_t key, platform::ShiftState shift)
+// A screenshot or an image copied from a web page: its puzzle, not its text.
+void pasteGivens(TForm1& form)
 {
-    if ((shift & (platform::ssShift | platform::ssAlt | platform::ssCtrl)) != platform::ssCtrl) {
-        return;
-    }
-    if (key == vkC) {
-        copyBoard();
-    } else if (key == vkV) {
-        // A screenshot or an image copied from a web page: its puzzle, not its text.
-        const std::string picture = platform::clipboard().pictureBytes();
-        if (!picture.empty()) {
-            readPictureGivens(picture);
-        } else {
-            runOperation(game::pasteGivens, platform::clipboard().text());
-        }
+    const std::string picture = platform::clipboard().pictureBytes();
+    if (!picture.empty()) {
+        readPictureGivens(form, picture);
+    } else {
+        form.runOperation(game::pasteGivens, platform::clipboard().text());
     }
 }
 

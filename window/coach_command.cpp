@@ -1,5 +1,5 @@
 // The coach button asks the game for the coach's advice; the key C comes through the
-// form's key table (key_map.cpp).
+// form's table of bindings (bindings.cpp).
 #include "board_view.h"
 #include "form1.h"
 #include "game_operation.h"

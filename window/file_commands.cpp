@@ -3,24 +3,24 @@
 // the game turns them into a game and its outcome into texts.
 //
 // Any mouse button released over either button runs its command, and so do Ctrl+O and
-// Ctrl+S (key_map.cpp). The image of a save is taken from the game before the dialog
-// opens.
+// Ctrl+S (bindings.cpp); a file named on the command line goes to openFile. The image
+// of a save is taken from the game before the dialog opens.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "files/io_unit.h"
-#include "form1.h"
 #include "game_operation.h"
 #include "game/game_files.h"
+#include "picture_command.h"
 #include "platform/desktop.h"
 
 namespace Unit1 {
 
 namespace {
 
-const std::string overwriteQuestion = "file exists. Overwrite?";
+constexpr char overwriteQuestion[] = "file exists. Overwrite?";
 
 // How a save ended and the puzzle's name it leaves: the dialog, then the question
 // before an existing file is replaced. A save cancelled names none and keeps the name
@@ -45,24 +45,37 @@ TSaveOutcome saveToChosenFile(platform::FileDialog& dialog, const std::vector<st
 
 }  // namespace
 
-void TForm1::saveBtnMouseUp(QObject*, platform::MouseButton, platform::ShiftState, int, int)
+void TForm1::saveGame()
 {
     const std::optional<std::vector<std::uint8_t>> bytes = askGame(game::savedGame);
     if (!bytes) {
-        showChanges(game::saveRefused());
+        view.show(game, game::saveRefused());
         return;
     }
     const TSaveOutcome outcome = saveToChosenFile(SaveDialog1, *bytes);
     runOperation(game::saveEnded, outcome.status, outcome.name);
 }
 
-void TForm1::openBtnMouseUp(QObject*, platform::MouseButton, platform::ShiftState, int, int)
+void TForm1::openFromOutside(const std::string& path)
+{
+    if (isPictureFile(path)) {
+        readPictureFile(*this, path);
+    } else {
+        openFile(path);
+    }
+}
+
+void TForm1::openCommand()
 {
     if (!OpenDialog1.execute()) {
         runOperation(game::openEnded, io_unit::fsCancelled, std::string());
         return;
     }
-    const std::string path = OpenDialog1.fileName();
+    openFile(OpenDialog1.fileName());
+}
+
+void TForm1::openFile(const std::string& path)
+{
     const auto bytes = io_unit::openPuzzle(path);
     if (bytes) {
         runOperation(game::openBytes, *bytes, io_unit::puzzleNameOf(path));

@@ -1,18 +1,18 @@
-// TForm1, the main window: one member per control, and the event handlers that its
-// controls are bound to. Each handler is defined in the file of the command it
-// belongs to (main_window.cpp, board_view.cpp, entry_mode.cpp, play_mode.cpp,
-// hint_command.cpp, file_commands.cpp, open_from_outside.cpp for a file dropped on the
-// window); the form's keys are in key_map.cpp. The
-// controls below "org", the random button, the level list, the check panel and the
-// coach button, come after them (random_command.cpp, check_panel.cpp, coach_command.cpp),
-// and the controls for trying a guess last: "forward" beside "back", "mark" and "to
-// mark" beside the "play" heading, "counts" above the "new" heading (guess_commands.cpp).
+// TForm1, the main window: one member per control, the one game it plays, the board
+// view that shows it, and the event handlers that its controls are bound to. Every
+// binding, of a control's event or of a key, is in bindings.cpp; each handler is
+// defined in the file of the command it belongs to (main_window.cpp: start-up, paint,
+// size, help; board_press.cpp: the board; mode_buttons.cpp: new, play, clear, back,
+// org; hint_command.cpp; file_commands.cpp: open, save and files from outside;
+// random_command.cpp, check_panel.cpp, coach_command.cpp for the controls below "org";
+// guess_commands.cpp: "forward", "mark", "to mark" and "counts").
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "board_view.h"
 #include "game/game.h"
 #include "key_question.h"
 #include "platform/desktop.h"
@@ -23,14 +23,12 @@
 #include "platform/paint_box.h"
 #include "platform/picture.h"
 #include "platform/speed_button.h"
-#include "spoken_news.h"
-#include "unit1.h"
 
 namespace Unit1 {
 
 class TForm1 : public platform::Form {
 public:
-    // Becomes Form1, creates every control with its settings, binds the events,
+    // Creates every control with its settings, binds the events (bindings.cpp),
     // then runs FormCreate.
     TForm1();
     ~TForm1() override;
@@ -68,18 +66,36 @@ public:
     // changes it, askGame reads it.
     game::Game game;
     // What the keys of "new", "clear" and "org" asked before taking cells away.
-    KeyQuestion keyQuestion;
+    KeyQuestion keyQuestion{*this};
 
-    // What the window shows of the player's guesses, as the latest operation reported
-    // it: the cells that carry a mark's sign, and whether the line counts are drawn.
-    std::vector<std::uint8_t> shownGuessMarks;
-    bool shownLineCounts = false;
-    // Packed positions of the cells that the latest operation read from a picture
-    // with doubt, framed on the board until the next operation.
-    std::vector<std::uint8_t> doubtedcells;
+    // Everything the board shows, and the drawing that follows the game (board_view.h).
+    BoardView view{*this};
 
-    // What a screen reader is told after each event.
-    SpokenNews news{*this};
+    // The one door to the game, defined in game_operation.h: operation(game, args...)
+    // on a copy of the game, kept when it returns, then shown by the view; and
+    // query(game, args...), which may only read it.
+    template <typename Operation, typename... Args>
+    void runOperation(Operation&& operation, Args&&... args);
+    template <typename Query, typename... Args>
+    auto askGame(Query&& query, Args&&... args) const;
+
+    // The commands that the bindings (bindings.cpp) give the controls and keys.
+    // openFile runs the open command on path without a dialog: the same status text,
+    // caption, play mode and loaded game as after "open"; a file that fails to open
+    // leaves the game as it was. openCommand asks the open dialog first; saveGame asks
+    // the save dialog, and the overwrite question, and refuses in entry mode.
+    void openFile(const std::string& path);
+    // A file named from outside the window, by the command line, a file manager's
+    // double click or a drop on the window: openFile, or for a picture's file its
+    // puzzle read as the givens (picture_command.h).
+    void openFromOutside(const std::string& path);
+    void openCommand();
+    void saveGame();
+
+    // A bevel w >= 1 pixels thick just outside control, on the window's surface:
+    // colour1 on the top and left edges, colour2 on the bottom and right. Only inside
+    // FormPaint.
+    void drawFrame(const QWidget& control, std::uint8_t w, platform::Color colour1, platform::Color colour2);
 
     void FormCreate(QObject* Sender);
     void FormPaint(QObject* Sender);
@@ -107,6 +123,11 @@ public:
     void tomarkBtnClick(QObject* Sender);
     void countsBtnClick(QObject* Sender);
     void FormFilesDropped(QObject* Sender, const std::vector<std::string>& paths);
+
+private:
+    // Binds every control's events to their handlers (bindings.cpp); Image1 is the
+    // logo, which has no member.
+    void bindEvents(platform::Picture& Image1);
 };
 
 }  // namespace Unit1

@@ -3,8 +3,8 @@
 // error thrown part-way (a RangeError, caught at the top and shown in the error box)
 // leaves the game exactly as it was before the operation, and nothing is shown. A
 // question to the game (the bytes of a save, the board as text) reads it and changes
-// nothing; what is drawn, read out or printed comes from the window's record instead
-// (unit1.h).
+// nothing; what is drawn, read out or printed comes from the view's record instead
+// (board_view.h).
 #pragma once
 
 #include <utility>
@@ -16,23 +16,20 @@
 
 namespace Unit1 {
 
-// operation(game, args...) on a copy of Form1's game, its changes completed on the
-// copy, kept when both return; then showChanges of what it reported.
 template <typename Operation, typename... Args>
-void runOperation(Operation&& operation, Args&&... args)
+void TForm1::runOperation(Operation&& operation, Args&&... args)
 {
-    game::Game trial = Form1->game;
+    game::Game trial = game;
     game::TChanges changes = std::forward<Operation>(operation)(trial, std::forward<Args>(args)...);
     game::completeChanges(trial, changes);
-    Form1->game = std::move(trial);
-    showChanges(changes);
+    game = std::move(trial);
+    view.show(game, changes);
 }
 
-// query(game, args...) on Form1's game, which it may only read.
 template <typename Query, typename... Args>
-auto askGame(Query&& query, Args&&... args)
+auto TForm1::askGame(Query&& query, Args&&... args) const
 {
-    return std::forward<Query>(query)(std::as_const(Form1->game), std::forward<Args>(args)...);
+    return std::forward<Query>(query)(game, std::forward<Args>(args)...);
 }
 
 }  // namespace Unit1

@@ -1,5 +1,5 @@
 // "forward", "mark", "to mark" and "counts" ask the game; Ctrl+Y, Ctrl+Shift+Z, M,
-// Shift+M and K come through the form's key table (key_map.cpp).
+// Shift+M and K come through the form's table of bindings (bindings.cpp).
 #include "board_view.h"
 #include "form1.h"
 #include "game_operation.h"

@@ -1,4 +1,4 @@
-// The marks' signs and the line counts, drawn from the window's record: the sign into
+// The marks' signs and the line counts, drawn from the view's record: the sign into
 // the board's image with its cell, the counts on the window's surface when it paints.
 #include "guess_view.h"
 
@@ -11,7 +11,7 @@
 #include "form1.h"
 #include "game/line_counts.h"
 #include "puzzle/binp_unit.h"
-#include "unit1.h"
+#include "board_view.h"
 #include "window_faces.h"
 
 namespace Unit1 {
@@ -38,9 +38,9 @@ bool contains(const std::vector<std::uint8_t>& cells, std::uint8_t position)
 
 }  // namespace
 
-bool showsGuessMark(int x, int y)
+bool BoardView::showsGuessMark(int x, int y) const
 {
-    return contains(Form1->shownGuessMarks, binp_unit::packPosition(x, y));
+    return contains(guessMarks, binp_unit::packPosition(x, y));
 }
 
 void drawGuessMark(platform::Canvas& canvas, const platform::Rect& r)
@@ -52,47 +52,15 @@ void drawGuessMark(platform::Canvas& canvas, const platform::Rect& r)
     }
 }
 
-std::vector<std::uint8_t> showGuessMarks(const game::TChanges& changes)
+void BoardView::drawLineCounts() const
 {
-    if (changes.size == 0) {
-        return {};
-    }
-    const std::vector<std::uint8_t> before = std::exchange(Form1->shownGuessMarks, changes.guessMarks);
-    std::vector<std::uint8_t> changed;
-    for (const std::uint8_t position : before) {
-        if (!contains(changes.guessMarks, position)) {
-            changed.push_back(position);
-        }
-    }
-    for (const std::uint8_t position : changes.guessMarks) {
-        if (!contains(before, position)) {
-            changed.push_back(position);
-        }
-    }
-    return changed;
-}
-
-void showLineCounts(const game::TChanges& changes)
-{
-    if (changes.size == 0) {
+    if (!lineCounts) {
         return;
     }
-    const bool toggled = std::exchange(Form1->shownLineCounts, changes.lineCounts) != changes.lineCounts;
-    const bool cellsChanged = !changes.drawn.empty() || changes.sizeApplied;
-    if (toggled || (changes.lineCounts && cellsChanged)) {
-        Form1->invalidate();
-    }
-}
-
-void drawLineCounts()
-{
-    if (!Form1->shownLineCounts) {
-        return;
-    }
-    platform::Canvas& surface = Form1->canvas();
+    platform::Canvas& surface = form_.canvas();
     surface.font = platform::fontOf(faces::numbers, colors::black);
-    const int left = Form1->gamebox->x();
-    const int top = Form1->gamebox->y();
+    const int left = form_.gamebox->x();
+    const int top = form_.gamebox->y();
     const int board = cellPitch * shownsize + 1;
     const int rowCountsRight = left + board + frameWidth + rowCountsWidth;  // exclusive
     for (int n = 1; n <= shownsize; ++n) {

@@ -19,7 +19,7 @@ void KeyQuestion::keyPressed(std::uint16_t key, platform::ShiftState held)
 void KeyQuestion::askOrClick(char key, platform::SpeedButton& button, Command command)
 {
     // The command runs on a copy first, only to count what it would take away.
-    const int taken = askGame([command](const game::Game& g) {
+    const int taken = form_.askGame([command](const game::Game& g) {
         game::Game trial = g;
         command(trial);
         return game::cellsTakenAway(g, trial);
@@ -33,13 +33,13 @@ void KeyQuestion::askOrClick(char key, platform::SpeedButton& button, Command co
     // Answered: the message line is given back as the question found it, so that the
     // command leaves it as the button would.
     const bool answered = asked_ == code;
-    const std::string shown = Form1->msglabel->caption();
+    const std::string shown = form_.msglabel->caption();
     // A question asked again over a forgotten one keeps what stood before the first.
     if (!answered && shown != question_) {
         messageBefore_ = shown;
     }
     question_ = game::removalQuestionText(key, taken);
-    runOperation([&](game::Game&) {
+    form_.runOperation([&](game::Game&) {
         game::TChanges changes;
         changes.message = answered ? messageBefore_ : question_;
         return changes;

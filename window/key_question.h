@@ -13,9 +13,14 @@
 
 namespace Unit1 {
 
+class TForm1;
+
 class KeyQuestion {
 public:
     using Command = game::TChanges (*)(game::Game& g);
+
+    // Asks on form's message line, about form's game.
+    explicit KeyQuestion(TForm1& form) : form_(form) {}
 
     // Every key the form sees: any key but the one asked about, or the same key with a
     // modifier held, forgets the question.
@@ -30,6 +35,7 @@ public:
     void askOrClick(char key, platform::SpeedButton& button, Command command);
 
 private:
+    TForm1& form_;
     std::uint16_t asked_ = 0;
     std::string question_;       // the last question asked
     std::string messageBefore_;  // what the message line said before it

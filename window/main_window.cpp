@@ -18,7 +18,6 @@
 #include "game/entry_mode.h"
 #include "guess_view.h"
 #include "help_pages.h"
-#include "main_window.h"
 #include "puzzle/binp_unit.h"
 #include "random_command.h"
 #include "window_faces.h"
@@ -65,13 +64,10 @@ platform::Picture* picture(QWidget* parent, int left, int top, const char* path)
 
 }  // namespace
 
-// Form1 names the window from the start of its construction on, since FormCreate
-// and the operations it calls reach the controls through it.
 TForm1::TForm1()
     : OpenDialog1(platform::FileDialogKind::open, {"Binary puzzles", "BIN_*"}),
       SaveDialog1(platform::FileDialogKind::save, {"Binary puzzle", "BIN_*"})
 {
-    Form1 = this;
     setClientSize(clientWidth, clientHeight);
     setOuterPosition(outerLeft, outerTop);
     platform::addBakedFaces(bakedFaces());
@@ -136,41 +132,13 @@ TForm1::TForm1()
     tomarkBtn->resize(62, 22);
     countsBtn = speedButton(this, 608, 44, 81, "counts", colors::windowText);
 
-    onCreate = std::bind_front(&TForm1::FormCreate, this);
-    onPaint = std::bind_front(&TForm1::FormPaint, this);
-    onKeyDown = std::bind_front(&TForm1::FormKeyDown, this);
-    onMousePress = [this](QObject*) { keyQuestion.forget(); };
-    gamebox->onMouseDown = std::bind_front(&TForm1::gameboxMouseDown, this);
-    gamebox->onPaint = std::bind_front(&TForm1::gameboxPaint, this);
-    openBtn->onMouseUp = std::bind_front(&TForm1::openBtnMouseUp, this);
-    saveBtn->onMouseUp = std::bind_front(&TForm1::saveBtnMouseUp, this);
-    helpBtn->onClick = std::bind_front(&TForm1::helpBtnClick, this);
-    newBtn->onClick = std::bind_front(&TForm1::playBtnClick, this);
-    playBtn->onClick = std::bind_front(&TForm1::playBtnClick, this);
-    Image1->onClick = std::bind_front(&TForm1::Image1Click, this);
-    sizebox->onClick = std::bind_front(&TForm1::sizeboxClick, this);
-    clearBtn->onClick = std::bind_front(&TForm1::clearBtnClick, this);
-    hintBtn->onClick = std::bind_front(&TForm1::hintBtnClick, this);
-    BackBtn->onClick = std::bind_front(&TForm1::BackBtnClick, this);
-    orggameBtn->onClick = std::bind_front(&TForm1::orggameBtnClick, this);
-    randomBtn->onClick = std::bind_front(&TForm1::randomBtnClick, this);
-    coachBtn->onClick = std::bind_front(&TForm1::coachBtnClick, this);
-    forwardBtn->onClick = std::bind_front(&TForm1::forwardBtnClick, this);
-    markBtn->onClick = std::bind_front(&TForm1::markBtnClick, this);
-    tomarkBtn->onClick = std::bind_front(&TForm1::tomarkBtnClick, this);
-    countsBtn->onClick = std::bind_front(&TForm1::countsBtnClick, this);
-    onFilesDropped = std::bind_front(&TForm1::FormFilesDropped, this);
+    bindEvents(*Image1);
     nameUncaptionedControls(*this, *Image1);
 
     runCreateEvent();
 }
 
-TForm1::~TForm1()
-{
-    if (Form1 == this) {
-        Form1 = nullptr;
-    }
-}
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate(QObject*)
 {
@@ -181,7 +149,7 @@ void TForm1::FormCreate(QObject*)
     }
     // Nothing in the window takes the keyboard's focus: the keys reach the board
     // through the window, and a screen reader is told where to begin.
-    news.introduce("binary puzzle. Press an arrow key to go to the board, P to play, F1 for help");
+    view.news.introduce("binary puzzle. Press an arrow key to go to the board, P to play, F1 for help");
 }
 
 void TForm1::FormPaint(QObject*)
@@ -193,13 +161,13 @@ void TForm1::FormPaint(QObject*)
     surface.font = platform::fontOf(faces::numbers, colors::black);
     const int left = gamebox->x();
     const int top = gamebox->y();
-    for (int n = 1; n <= shownsize; ++n) {
+    for (int n = 1; n <= view.shownsize; ++n) {
         const std::string number = std::to_string(n);
         const int width = surface.textWidth(number);
         surface.textOut(left - width - 10, top + cellPitch * n - 25, number);
         surface.textOut(left + cellPitch * n - width - 15, top - 20, number);
     }
-    drawLineCounts();
+    view.drawLineCounts();
 }
 
 void TForm1::sizeboxClick(QObject*)
@@ -218,9 +186,9 @@ void TForm1::Image1Click(QObject*)
     openHelpPage(HelpPage::about);
 }
 
-void drawFrame(const QWidget& control, std::uint8_t w, platform::Color colour1, platform::Color colour2)
+void TForm1::drawFrame(const QWidget& control, std::uint8_t w, platform::Color colour1, platform::Color colour2)
 {
-    platform::Canvas& surface = Form1->canvas();
+    platform::Canvas& surface = canvas();
     const int x1 = control.x() - w;
     const int y1 = control.y() - w;
     const int x2 = control.x() + control.width() + w - 1;

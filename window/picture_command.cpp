@@ -27,37 +27,37 @@ game::TPictureReading asGivens(const picture_reading::ReadOutcome& outcome)
     return {puzzle, read.unsure, {}};
 }
 
-bool inEntryMode()
+bool inEntryMode(const TForm1& form)
 {
-    return askGame([](const game::Game& g) { return g.mode == game::mdEntry; });
+    return form.askGame([](const game::Game& g) { return g.mode == game::mdEntry; });
 }
 
 }  // namespace
 
-void readPictureGivens(std::string_view bytes)
+void readPictureGivens(TForm1& form, std::string_view bytes)
 {
-    if (!inEntryMode()) {
+    if (!inEntryMode(form)) {
         return;
     }
     std::string error;
     const std::optional<picture_reading::ReadOutcome> outcome = platform::readPicture(bytes, error);
-    runOperation(game::pictureGivens,
-                 outcome ? asGivens(*outcome) : game::TPictureReading{std::nullopt, {}, "the picture reading cannot be loaded: " + error});
+    form.runOperation(game::pictureGivens,
+                      outcome ? asGivens(*outcome) : game::TPictureReading{std::nullopt, {}, "the picture reading cannot be loaded: " + error});
 }
 
-void readPictureFile(const std::string& path)
+void readPictureFile(TForm1& form, const std::string& path)
 {
     std::string error;
     const std::optional<platform::ReadStart> start =
         platform::readFileStart(path, picture_reading::maxPictureBytes, error);
     if (!start || start->more) {
         const std::string problem = start ? "the file is too large" : "the file cannot be read: " + error;
-        if (inEntryMode()) {
-            runOperation(game::pictureGivens, game::TPictureReading{std::nullopt, {}, problem});
+        if (inEntryMode(form)) {
+            form.runOperation(game::pictureGivens, game::TPictureReading{std::nullopt, {}, problem});
         }
         return;
     }
-    readPictureGivens(start->bytes);
+    readPictureGivens(form, start->bytes);
 }
 
 bool isPictureFile(const std::string& path)

@@ -8,6 +8,8 @@ namespace Unit1 {
 // Opens the print dialog with the player's cells chosen or not (the person may change
 // that in play mode). A failed print says why in the message line, and leaves no PDF
 // file cut short; a cancel changes nothing.
-void printCommand(bool playersCellsChosen);
+class TForm1;
+
+void printCommand(TForm1& form, bool playersCellsChosen);
 
 }  // namespace Unit1

@@ -27,9 +27,9 @@ constexpr int levelItemHeight = 16;
 // The size list's frame and margins around its rows, kept for this list too.
 constexpr int listFrame = 9;
 
-binp_unit::Level chosenLevel()
+binp_unit::Level chosenLevel(const TForm1& form)
 {
-    return static_cast<binp_unit::Level>(narrow<std::uint8_t>(Form1->levelbox->itemIndex()));
+    return static_cast<binp_unit::Level>(narrow<std::uint8_t>(form.levelbox->itemIndex()));
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void createLevelList(TForm1& form)
 
 void TForm1::randomBtnClick(QObject*)
 {
-    const binp_unit::Level level = chosenLevel();
+    const binp_unit::Level level = chosenLevel(*this);
     game::TRandomOutcome outcome = game::TRandomOutcome::notInEntry;
     runOperation([level, &outcome](game::Game& g) {
         game::TRandomGivens random = game::randomGivens(g, level, binp_unit::freshSeed);
@@ -63,15 +63,15 @@ void TForm1::randomBtnClick(QObject*)
     });
     if (outcome == game::TRandomOutcome::placed) {
         // A verdict and level the same as the puzzle's before are this puzzle's news too.
-        news.hear(game::spokenText(checklabel->caption()));
-        news.hear(game::spokenText(levellabel->caption()));
+        view.news.hear(game::spokenText(checklabel->caption()));
+        view.news.hear(game::spokenText(levellabel->caption()));
     }
 }
 
 void TForm1::levelboxClick(QObject*)
 {
     levelbox->clearFocus();
-    news.hear("level " + std::string(binp_unit::levelName(chosenLevel())));
+    view.news.hear("level " + std::string(binp_unit::levelName(chosenLevel(*this))));
 }
 
 }  // namespace Unit1

@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "board_cursor.h"
+#include "board_view.h"
 #include "form1.h"
 #include "platform/accessible_table.h"
 #include "platform/notice.h"
-#include "unit1.h"
 
 namespace Unit1 {
 
@@ -71,15 +70,16 @@ void SpokenNews::tell()
         append(news, text);
     }
     heard_.clear();
-    std::string cell = cursorcell != 0 ? cursorCellSpeech() : std::string();
-    if (cursorcell != 0 && (moved_ || cell != cellSaid_)) {
-        cellDescription_ = moved_ ? cursorLinesSpeech() : std::string();
+    const BoardView& view = form_.view;
+    std::string cell = view.cursorcell != 0 ? view.cursorCellSpeech() : std::string();
+    if (view.cursorcell != 0 && (moved_ || cell != cellSaid_)) {
+        cellDescription_ = moved_ ? view.cursorLinesSpeech() : std::string();
         append(cellDescription_, news);
         cellSaid_ = std::move(cell);
         moved_ = false;
-        platform::renewCellFocus(*form_.gamebox, cursorCellIndex());
+        platform::renewCellFocus(*form_.gamebox, view.cursorCellIndex());
     } else {
-        if (cursorcell != 0 && keyed_) {
+        if (view.cursorcell != 0 && keyed_) {
             append(news, cell);
         }
         if (!news.empty()) {

@@ -15,8 +15,6 @@
 #include "assets/picture_paths.h"
 #include "platform/application.h"
 #include "window/form1.h"
-#include "window/open_from_outside.h"
-#include "window/unit1.h"
 
 namespace Project1 {
 
@@ -25,7 +23,6 @@ namespace {
 int start(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow, bool takesArguments)
 {
     platform::switchOffDisplayScaling();
-    Unit1::startUp();
 
     platform::Application application(argc, argv);
     std::optional<WindowArguments> arguments = WindowArguments{};
@@ -42,7 +39,7 @@ int start(int& argc, char** argv, const std::function<void(QWidget&)>& beforeSho
     Unit1::TForm1 window;
     if (!arguments->puzzleFile.empty()) {
         // Once on the screen, so that the loaded game's ring outlives the first paint.
-        window.onFirstShown = [path = arguments->puzzleFile](QObject*) { Unit1::openFromOutside(path); };
+        window.onFirstShown = [&window, path = arguments->puzzleFile](QObject*) { window.openFromOutside(path); };
     }
     if (beforeShow) {
         beforeShow(window);

@@ -24,8 +24,7 @@
 #include "window/board_view.h"
 #include "window/form1.h"
 #include "window/game_operation.h"
-#include "window/main_window.h"
-#include "window/unit1.h"
+#include "window/game_operation.h"
 
 namespace bench_window {
 
@@ -63,10 +62,9 @@ inline void pressCell(Unit1::TForm1& form, int x, int y)
 // The window module at start-up, and the window shown in entry mode at 14 x 14.
 inline std::unique_ptr<Unit1::TForm1> entryWindowOfFourteen()
 {
-    Unit1::startUp();
     auto form = std::make_unique<Unit1::TForm1>();
     form->show();
-    Unit1::runOperation(game::chooseSize, 14);
+    form->runOperation(game::chooseSize, 14);
     return form;
 }
 
@@ -80,19 +78,15 @@ inline std::unique_ptr<Unit1::TForm1> playWindowOfFourteen(const std::array<std:
         for (int x = 1; x <= 14; ++x) {
             const char mark = rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
             if (mark != '_') {
-                Unit1::Form1->game.board[x][y] = {binp_unit::ckGiven, narrow<std::uint8_t>(mark - '0')};
-                binp_unit::updateLineMasks(Unit1::Form1->game, x, y);
+                form->game.board[x][y] = {binp_unit::ckGiven, narrow<std::uint8_t>(mark - '0')};
+                binp_unit::updateLineMasks(form->game, x, y);
             }
         }
     }
-    Unit1::runOperation([](game::Game& g) {
-        game::TChanges changes;
-        game::reportAllCells(changes, g);
-        return changes;
-    });
+    form->runOperation([](game::Game&) { return game::TChanges{}; });
     QApplication::processEvents();
     click(*form->playBtn);
-    if (Unit1::Form1->game.mode != game::mdPlay) {
+    if (form->game.mode != game::mdPlay) {
         return nullptr;
     }
     return form;

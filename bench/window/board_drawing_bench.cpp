@@ -50,7 +50,7 @@ void BM_PlayPressOnTheBoard(benchmark::State& state)
         const bench_window::ImageChange one = bench_window::compareBoards(before, form->gamebox->image());
         changed.pixels += one.pixels;
         changed.cells += one.cells;
-        if (press == 0 && Unit1::Form1->game.board[pressedColumn][pressedRow].kind != binp_unit::ckUser) {
+        if (press == 0 && form->game.board[pressedColumn][pressedRow].kind != binp_unit::ckUser) {
             state.SkipWithError("a press in play mode no longer places a user cell");
             return;
         }

@@ -34,12 +34,12 @@ void BM_EntryPressWithTheLiveCheck(benchmark::State& state)
     const auto form = bench_window::entryWindowOfFourteen();
     if (state.range(0) > 0) {
         const auto level = static_cast<Level>(state.range(0) - 1);
-        Unit1::runOperation(game::replaceGivens, binp_unit::generatePuzzle(14, level, puzzleSeed).value());
+        form->runOperation(game::replaceGivens, binp_unit::generatePuzzle(14, level, puzzleSeed).value());
         QApplication::processEvents();
     }
     int x = 1;
     int y = 1;
-    while (Unit1::Form1->game.board[x][y].kind != binp_unit::ckEmpty) {
+    while (form->game.board[x][y].kind != binp_unit::ckEmpty) {
         x = x % 14 + 1;
         y += x == 1 ? 1 : 0;
     }

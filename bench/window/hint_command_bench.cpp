@@ -65,9 +65,9 @@ void BM_HintCommandPlacesTheLastLinesHint(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        binp_unit::clearCell(Unit1::Form1->game, 14, 1);
-        binp_unit::clearCell(Unit1::Form1->game, 14, 4);
-        Unit1::Form1->game.lastmove = 0;
+        binp_unit::clearCell(form->game, 14, 1);
+        binp_unit::clearCell(form->game, 14, 4);
+        form->game.lastmove = 0;
         state.ResumeTiming();
         form->hintBtnClick(nullptr);
     }

@@ -105,19 +105,16 @@ void requireSoundGame(const game::Game& g)
     require(invariants::chainProblem(g, g.lastmove));
 }
 
-// Every cell the changes name lies on the board, and a ring goes to the chain's head.
+// Every cell the changes mark lies on the board.
 void requireSoundReport(const game::Game& g, const game::TChanges& changes)
 {
     const int n = g.gamesize;
-    for (const std::uint8_t position : changes.drawn) {
+    for (const std::uint8_t position : changes.marks) {
         const int x = binp_unit::packedColumn(position);
         const int y = binp_unit::packedRow(position);
         if (x < 1 || x > n || y < 1 || y > n) {
-            fail("the changes draw " + invariants::cellName(x, y) + ", outside the board");
+            fail("the changes mark " + invariants::cellName(x, y) + ", outside the board");
         }
-    }
-    if (changes.ring && *changes.ring != g.lastmove) {
-        fail("the ring goes to " + std::to_string(*changes.ring) + ", not to the head of the chain");
     }
 }
 
@@ -139,16 +136,16 @@ void requireUntouchedBeyondBoard(const game::Game& g, const game::Game& before)
     }
 }
 
-// The open drew every cell and put the ring on the head; then one hint, then "back"
-// until the chain is empty.
+// The open applied the size, so that the window draws the board whole; then one
+// hint, then "back" until the chain is empty.
 void playLoadedGame(game::Game& g, const game::Game& before, const game::TChanges& opened)
 {
     if (g.mode != game::mdPlay) {
         fail("a loaded game is not in play mode");
     }
     const int n = g.gamesize;
-    if (!opened.sizeApplied || opened.drawn.size() < static_cast<std::size_t>(n * n) || !opened.ring) {
-        fail("a loaded game is not drawn in full with its ring");
+    if (!opened.sizeApplied) {
+        fail("a loaded game is not drawn in full");
     }
     requireSoundGame(g);
     requireSoundReport(g, opened);
@@ -173,8 +170,7 @@ void requireUnchanged(const game::Game& g, const game::Game& before, const game:
     if (!(g == expected)) {
         fail("a failed open changed the game");
     }
-    if (refused.sizeApplied || !refused.drawn.empty() || refused.ring || refused.controls || refused.downButton ||
-        refused.givensChanged) {
+    if (refused.sizeApplied || refused.controls || refused.downButton || refused.givensChanged) {
         fail("a failed open reports a change of the screen");
     }
 }

@@ -37,7 +37,6 @@ TEST(CoachBudget, ACountPastTheBudgetSaysSoAndPlacesNothing)
     const game::Game before = g;
     const game::TChanges changes = game::coachWithBudget(g, 50);
     EXPECT_EQ(changes.message, game::undecidedText);
-    EXPECT_TRUE(changes.drawn.empty());
     EXPECT_TRUE(changes.marks.empty());
     EXPECT_TRUE(g == before);
 }

@@ -21,8 +21,7 @@ protected:
     {
         lay({"1___", "____", "____", "____"}, true);
         game::boardPress(g, 2, 1);
-        game::TChanges placed;
-        game::placeHintCell(g, placed, 3, 2, 0);
+        game::placeHintCell(g, 3, 2, 0);
         game::boardPress(g, 1, 4);
         game::boardPress(g, 1, 4);
     }
@@ -60,8 +59,6 @@ TEST_F(GameFiles, AnOpenedGameGoesOnExactlyAsItWasSaved)
     EXPECT_EQ(g.mode, game::mdPlay);
     EXPECT_TRUE(changes.sizeApplied);
     EXPECT_TRUE(changes.givensChanged);
-    EXPECT_EQ(changes.drawn.size(), 16u);
-    EXPECT_EQ(changes.ring, binp_unit::packPosition(1, 4));
     EXPECT_EQ(changes.controls, game::mdPlay);
     EXPECT_EQ(changes.downButton, game::mdPlay);
     EXPECT_EQ(changes.message, "game loaded");
@@ -93,8 +90,7 @@ TEST_F(GameFiles, BytesThatAreNoGameLeaveTheGameAndTheScreenAlone)
         const game::TChanges changes = game::openBytes(g, c.bytes, "name");
         EXPECT_EQ(changes.message, c.message);
         EXPECT_EQ(changes.caption, "Tavrel: name");
-        EXPECT_TRUE(changes.drawn.empty());
-        EXPECT_FALSE(changes.sizeApplied || changes.givensChanged || changes.ring || changes.controls);
+        EXPECT_FALSE(changes.sizeApplied || changes.givensChanged || changes.controls);
         EXPECT_EQ(boardPicture(g), board);
         EXPECT_EQ(chain(), before);
     }

@@ -21,6 +21,7 @@
 #include "game/cell_keys.h"
 #include "game/changes.h"
 #include "game/coach.h"
+#include "game/board_press.h"
 #include "game/entry_mode.h"
 #include "game/game.h"
 #include "game/guesses.h"

@@ -24,7 +24,6 @@ struct Guess {
     Names highlighted;
     Names marks;                     // bottom first, "-" for the empty chain's mark
     std::optional<std::string> message;
-    std::optional<std::string> ring = std::nullopt;  // where the ring goes; nullopt: not moved
 };
 
 const Picture open4 = {"____", "____", "____", "____"};
@@ -37,26 +36,26 @@ const Guess cases[] = {
     // "forward" puts back what "back" took away, exactly as it was.
     {"forward after one back puts the user cell back with the ring", open4,
      {"press 1 1", "press 2 2", "back", "forward"}, {"o___", "_o__", "____", "____"}, {"(2, 2)", "(1, 1)"}, {}, {},
-     "forward: row 2 column 2 = 0 is back", "(2, 2)"},
+     "forward: row 2 column 2 = 0 is back"},
     {"forward after several backs puts them back in their order and digits", open4,
      {"press 1 1", "press 2 1", "press 2 1", "press 3 3", "back", "back", "back", "forward", "forward"},
-     {"oi__", "____", "____", "____"}, {"(2, 1)", "(1, 1)"}, {}, {}, "forward: row 1 column 2 = 1 is back", "(2, 1)"},
+     {"oi__", "____", "____", "____"}, {"(2, 1)", "(1, 1)"}, {}, {}, "forward: row 1 column 2 = 1 is back"},
     {"Backspace takes back for forward as back does", open4, {"press 1 1", "backspace", "forward"},
-     {"o___", "____", "____", "____"}, {"(1, 1)"}, {}, {}, "forward: row 1 column 1 = 0 is back", "(1, 1)"},
+     {"o___", "____", "____", "____"}, {"(1, 1)"}, {}, {}, "forward: row 1 column 1 = 0 is back"},
     {"forward puts a whole hint back with its highlight", rowOfHints, {"press 1 2", "hint", "back", "forward"},
      {"1OO1", "o___", "____", "____"}, {"(3, 1)", "(2, 1)", "(1, 2)"}, {"(2, 1)", "(3, 1)"}, {},
-     "forward: 2 cells are back, up to row 1 column 3 = 0", "(3, 1)"},
+     "forward: 2 cells are back, up to row 1 column 3 = 0"},
     {"forward puts a user cell back with the hint beneath it", rowOfHints,
      {"hint", "press 1 2", "back", "forward"}, {"1OO1", "o___", "____", "____"}, {"(1, 2)", "(3, 1)", "(2, 1)"},
-     {"(2, 1)", "(3, 1)"}, {}, "forward: 3 cells are back, up to row 2 column 1 = 0", "(1, 2)"},
+     {"(2, 1)", "(3, 1)"}, {}, "forward: 3 cells are back, up to row 2 column 1 = 0"},
     {"forward puts the coach's step back", columnStep, {"coach", "back", "forward"},
-     {"1__1", "1___", "O___", "____"}, {"(1, 3)"}, {"(1, 3)"}, {}, "forward: row 3 column 1 = 0 is back", "(1, 3)"},
+     {"1__1", "1___", "O___", "____"}, {"(1, 3)"}, {"(1, 3)"}, {}, "forward: row 3 column 1 = 0 is back"},
     {"forward that completes the board says it is solved", {"0101", "1010", "0110", "100_"},
      {"press 4 4", "press 4 4", "back", "forward"}, {"0101", "1010", "0110", "100i"}, {"(4, 4)"}, {}, {},
-     "Game Solved. Congratulations!", "(4, 4)"},
+     "Game Solved. Congratulations!"},
     {"a refused press leaves forward its move", open4,
      {"press 1 1", "press 2 2", "press 3 3", "back", "press 1 1", "forward"}, {"o___", "_o__", "__o_", "____"},
-     {"(3, 3)", "(2, 2)", "(1, 1)"}, {}, {}, "forward: row 3 column 3 = 0 is back", "(3, 3)"},
+     {"(3, 3)", "(2, 2)", "(1, 1)"}, {}, {}, "forward: row 3 column 3 = 0 is back"},
     {"nothing to redo before any back", open4, {"press 1 1", "forward"}, {"o___", "____", "____", "____"},
      {"(1, 1)"}, {}, {}, "nothing to redo"},
     {"nothing to redo once everything taken back is back", open4, {"press 1 1", "back", "forward", "forward"},
@@ -90,37 +89,37 @@ const Guess cases[] = {
      {"o___", "____", "____", "____"}, {"(1, 1)"}, {}, {"(1, 1)"}, "the mark stands at row 1 column 1 already"},
     {"back to the mark takes back every move since", open4,
      {"press 1 1", "mark", "press 2 2", "press 3 3", "press 3 3", "to mark"}, {"o___", "____", "____", "____"},
-     {"(1, 1)"}, {}, {"(1, 1)"}, "back to the mark: 2 cells taken back", "(1, 1)"},
+     {"(1, 1)"}, {}, {"(1, 1)"}, "back to the mark: 2 cells taken back"},
     {"back to the mark of the empty chain takes everything back", open4,
-     {"mark", "press 1 1", "press 2 2", "to mark"}, open4, {}, {}, {"-"}, "back to the mark: 2 cells taken back", "-"},
+     {"mark", "press 1 1", "press 2 2", "to mark"}, open4, {}, {}, {"-"}, "back to the mark: 2 cells taken back"},
     {"a nested mark is returned to first", open4,
      {"press 1 1", "mark", "press 2 2", "mark", "press 3 3", "to mark"}, {"o___", "_o__", "____", "____"},
-     {"(2, 2)", "(1, 1)"}, {}, {"(1, 1)", "(2, 2)"}, "back to the mark: 1 cell taken back", "(2, 2)"},
+     {"(2, 2)", "(1, 1)"}, {}, {"(1, 1)", "(2, 2)"}, "back to the mark: 1 cell taken back"},
     {"back to the mark right at it takes the mark away", open4,
      {"press 1 1", "mark", "press 2 2", "mark", "press 3 3", "to mark", "to mark"}, {"o___", "_o__", "____", "____"},
      {"(2, 2)", "(1, 1)"}, {}, {"(1, 1)"}, "the mark at row 2 column 2 is taken away"},
     {"the next back to the mark returns to the outer mark", open4,
      {"press 1 1", "mark", "press 2 2", "mark", "press 3 3", "to mark", "to mark", "to mark"},
-     {"o___", "____", "____", "____"}, {"(1, 1)"}, {}, {"(1, 1)"}, "back to the mark: 1 cell taken back", "(1, 1)"},
+     {"o___", "____", "____", "____"}, {"(1, 1)"}, {}, {"(1, 1)"}, "back to the mark: 1 cell taken back"},
     {"back takes a mark away with its move", open4, {"press 1 1", "press 2 2", "mark", "back", "to mark"},
      {"o___", "____", "____", "____"}, {"(1, 1)"}, {}, {}, "no mark to go back to"},
     {"emptying the marked head takes its mark away", open4, {"press 1 1", "mark", "press 1 1", "press 1 1"}, open4,
-     {}, {}, {}, "", "-"},
+     {}, {}, {}, ""},
     {"Esc takes every mark away", open4, {"press 1 1", "mark", "esc", "to mark"}, {"o___", "____", "____", "____"},
      {}, {}, {}, "no mark to go back to"},
     {"org takes every mark away", open4, {"mark", "press 1 1", "org", "to mark"}, open4, {}, {}, {},
      "no mark to go back to"},
     {"back to the mark takes a hint away with the moves", rowOfHints,
      {"press 1 2", "mark", "hint", "press 4 4", "to mark"}, {"1__1", "o___", "____", "____"}, {"(1, 2)"}, {},
-     {"(1, 2)"}, "back to the mark: 3 cells taken back", "(1, 2)"},
+     {"(1, 2)"}, "back to the mark: 3 cells taken back"},
     {"back to a mark on a hint cell stops inside the chain", rowOfHints, {"hint", "mark", "press 1 2", "to mark"},
      {"1OO1", "____", "____", "____"}, {"(3, 1)", "(2, 1)"}, {"(2, 1)", "(3, 1)"}, {"(3, 1)"},
-     "back to the mark: 1 cell taken back", "(3, 1)"},
+     "back to the mark: 1 cell taken back"},
     {"back passes over a mark on a hint cell and takes it away", rowOfHints, {"press 1 2", "hint", "mark", "back"},
-     {"1__1", "o___", "____", "____"}, {"(1, 2)"}, {}, {}, "", "(1, 2)"},
+     {"1__1", "o___", "____", "____"}, {"(1, 2)"}, {}, {}, ""},
     {"forward puts back one move at a time after back to the mark", open4,
      {"press 1 1", "mark", "press 2 2", "press 3 3", "to mark", "forward"}, {"o___", "_o__", "____", "____"},
-     {"(2, 2)", "(1, 1)"}, {}, {"(1, 1)"}, "forward: row 2 column 2 = 0 is back", "(2, 2)"},
+     {"(2, 2)", "(1, 1)"}, {}, {"(1, 1)"}, "forward: row 2 column 2 = 0 is back"},
     {"no mark to go back to without one", open4, {"press 1 1", "to mark"}, {"o___", "____", "____", "____"},
      {"(1, 1)"}, {}, {}, "no mark to go back to"},
 
@@ -136,7 +135,7 @@ const Guess cases[] = {
      "mistake in row 1 column 1: 1 press of back takes it away"},
     {"the coach's mend takes the marks of the cells it takes away", oneSolution,
      {"press 1 1", "press 1 1", "esc", "press 2 3", "press 2 3", "mark", "press 3 4", "mark", "coach", "coach"},
-     {"___1", "0_0_", "__10", "11o_"}, {"(3, 4)"}, {}, {"(3, 4)"}, "coach took 2 wrong cells away", "(3, 4)"},
+     {"___1", "0_0_", "__10", "11o_"}, {"(3, 4)"}, {}, {"(3, 4)"}, "coach took 2 wrong cells away"},
 
     // The line counts.
     {"K shows the line counts", open4, {"counts"}, open4, {}, {}, {}, "line counts shown"},
@@ -173,7 +172,6 @@ TEST_P(Guesses, LeaveTheBoardChainAndMarksAndSayWhatHappened)
     EXPECT_EQ(highlighted(), c.highlighted);
     EXPECT_EQ(marks(), c.marks);
     EXPECT_EQ(changes.message, c.message);
-    EXPECT_EQ(changes.ring ? std::optional(cellName(*changes.ring)) : std::nullopt, c.ring);
 }
 
 std::string caseName(const ::testing::TestParamInfo<Guess>& info)
@@ -213,20 +211,18 @@ TEST_F(GameTest, APlayerMarksGuessesWrongGoesBackTriesTheOtherDigitAndRedoes)
     EXPECT_EQ(run("coach").message.value_or("").find("mistake"), std::string::npos);
 }
 
-// The completed changes name the marked cells (not the empty chain's mark) and the
-// counts' showing, for the window to draw; entry mode keeps no mark.
-TEST_F(GameTest, CompletedChangesNameTheMarkedCellsAndTheCountsShowing)
+// The game holds the marks (the empty chain's too) and the counts' showing, which the
+// window draws from it; entry mode keeps no mark.
+TEST_F(GameTest, TheGameHoldsTheMarksAndTheCountsShowing)
 {
     lay({"1__1", "____", "____", "____"}, true);
     run("mark");
     run("press 2 2");
-    game::TChanges changes = run("mark");
-    game::completeChanges(g, changes);
-    EXPECT_EQ(cellNames(changes.guessMarks), Names{"(2, 2)"});
-    EXPECT_FALSE(changes.lineCounts);
-    changes = run("counts");
-    game::completeChanges(g, changes);
-    EXPECT_TRUE(changes.lineCounts);
+    run("mark");
+    EXPECT_EQ(cellNames(g.guessMarks), (Names{"-", "(2, 2)"}));
+    EXPECT_FALSE(g.lineCountsShown);
+    run("counts");
+    EXPECT_TRUE(g.lineCountsShown);
     EXPECT_EQ(run("mark").message, "the mark stands at row 2 column 2 already");
     run("new");
     EXPECT_TRUE(g.guessMarks.empty());

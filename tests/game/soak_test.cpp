@@ -26,30 +26,18 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// What the window would show of the changes: the texts, the two controls that follow
-// the mode, and where the ring stands, by the board view's rules.
+// What the window would show of the changes: the texts and the two controls that
+// follow the mode.
 struct Screen {
     std::string message;
     bool sizeListEnabled = true;
     bool hintPictureEnabled = true;
-    std::uint8_t ringcell = 0;
-    bool ringshown = false;
 
     void show(const game::TChanges& changes)
     {
-        if (changes.sizeApplied) {
-            ringshown = false;
-        }
         if (changes.controls) {
             sizeListEnabled = *changes.controls == game::mdEntry;
             hintPictureEnabled = *changes.controls == game::mdPlay;
-        }
-        for (const std::uint8_t position : changes.drawn) {
-            ringshown = ringshown && position != ringcell;
-        }
-        if (changes.ring) {
-            ringcell = *changes.ring;
-            ringshown = ringcell != 0;
         }
         if (changes.message) {
             message = *changes.message;
@@ -65,9 +53,6 @@ protected:
         for (int step = 0; step < steps; ++step) {
             const std::string action = takeStep();
             std::string problem = record_.problem(g, screen_.message);
-            if (problem.empty() && screen_.ringshown && screen_.ringcell != g.lastmove) {
-                problem = "the ring stands on " + cellName(screen_.ringcell) + ", not on the head of the chain";
-            }
             if (!problem.empty()) {
                 FAIL() << problem << "\nseed " << seed << ", step " << step << " (" << action
                        << "); replay with TAVREL_SOAK_SEED=" << seed << " TAVREL_SOAK_STEPS=" << step + 1;

@@ -21,7 +21,6 @@
 #include "window/colors.h"
 #include "window/form1.h"
 #include "window/game_operation.h"
-#include "window/unit1.h"
 #include "window_fixture.h"
 
 class BoardTest : public WindowTest {
@@ -49,18 +48,17 @@ protected:
     {
         enterGivens(rows);
         click(form().playBtn);
-        ASSERT_EQ(Unit1::Form1->game.mode, game::mdPlay);
+        ASSERT_EQ(form().game.mode, game::mdPlay);
     }
 
 
     // A highlighted hint cell pushed on the chain and ringed, placed and shown as the
     // hint command places one.
-    static void placeHint(int x, int y, std::uint8_t digit)
+    void placeHint(int x, int y, std::uint8_t digit) const
     {
-        Unit1::runOperation([=](game::Game& g) {
-            game::TChanges changes;
-            game::placeHintCell(g, changes, x, y, digit);
-            return changes;
+        form().runOperation([=](game::Game& g) {
+            game::placeHintCell(g, x, y, digit);
+            return game::TChanges{};
         });
     }
 
@@ -81,8 +79,8 @@ protected:
     {
         const QImage image = boardImage();
         std::vector<std::uint8_t> cells;
-        for (int y = 1; y <= Unit1::Form1->game.gamesize; ++y) {
-            for (int x = 1; x <= Unit1::Form1->game.gamesize; ++x) {
+        for (int y = 1; y <= form().game.gamesize; ++y) {
+            for (int x = 1; x <= form().game.gamesize; ++x) {
                 if (countPixels(image, interior(x, y), isRing) > 0) {
                     cells.push_back(at(x, y));
                 }

@@ -13,8 +13,6 @@
 #include "window/board_view.h"
 #include "window/colors.h"
 #include "window/game_operation.h"
-#include "window/main_window.h"
-#include "window/unit1.h"
 #include "window_fixture.h"
 
 namespace colors = Unit1::colors;
@@ -31,7 +29,7 @@ protected:
 
     void useSize(int size)
     {
-        Unit1::runOperation(game::chooseSize, size);
+        form().runOperation(game::chooseSize, size);
         processEvents();
     }
 
@@ -39,10 +37,15 @@ protected:
 
     static std::uint8_t at(int x, int y) { return binp_unit::packPosition(x, y); }
 
+    // The head of the chain moves to (x, y), from nowhere: the view rings it.
     void ring(int x, int y)
     {
-        Unit1::Form1->game.lastmove = at(x, y);
-        Unit1::setRing(Unit1::Form1->game.lastmove);
+        for (const std::uint8_t head : {std::uint8_t{0}, at(x, y)}) {
+            form().runOperation([head](game::Game& g) {
+                g.lastmove = head;
+                return game::TChanges{};
+            });
+        }
     }
 };
 
@@ -92,8 +95,8 @@ TEST_F(BoardView, ACellShowsItsGroundAndItsDigitInTheColourOfItsKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Unit1::shownboard[3][2] = Unit1::Form1->game.board[3][2] = c.cell;
-        Unit1::drawCell(3, 2);
+        form().view.shownboard[3][2] = form().game.board[3][2] = c.cell;
+        form().view.drawCell(3, 2);
         const QImage image = board();
         const QRect cell = interior(3, 2);
         const int ground = countColour(image, cell, qt(c.ground));
@@ -110,16 +113,16 @@ TEST_F(BoardView, ACellShowsItsGroundAndItsDigitInTheColourOfItsKind)
 
 TEST_F(BoardView, ADigitAboveOneIsDrawnAsTheCharacterFortyEightOn)
 {
-    Unit1::shownboard[1][1] = Unit1::Form1->game.board[1][1] = {binp_unit::ckGiven, 1};
-    Unit1::shownboard[2][1] = Unit1::Form1->game.board[2][1] = {binp_unit::ckGiven, 2};
-    Unit1::drawAllCells();
+    form().view.shownboard[1][1] = form().game.board[1][1] = {binp_unit::ckGiven, 1};
+    form().view.shownboard[2][1] = form().game.board[2][1] = {binp_unit::ckGiven, 2};
+    form().view.drawAllCells();
     const QImage image = board();
     EXPECT_NE(image.copy(interior(1, 1)), image.copy(interior(2, 1)));
 }
 
 TEST_F(BoardView, TheRingIsAnOrangeCircleInsideItsThirtyThreePixelBox)
 {
-    Unit1::shownboard[2][3] = Unit1::Form1->game.board[2][3] = {binp_unit::ckUser, 1};
+    form().view.shownboard[2][3] = form().game.board[2][3] = {binp_unit::ckUser, 1};
     ring(2, 3);
     processEvents();
     const QImage image = board();
@@ -131,71 +134,71 @@ TEST_F(BoardView, TheRingIsAnOrangeCircleInsideItsThirtyThreePixelBox)
     EXPECT_TRUE(isRing(image.pixelColor(box.left(), middle.y())) || isRing(image.pixelColor(box.left() + 1, middle.y())));
     EXPECT_GT(countColour(image, box, qt(colors::orange)), 0);
     EXPECT_EQ(image.pixelColor(box.left() + 5, middle.y()), QColor(Qt::white));  // not filled
-    EXPECT_EQ(Unit1::ringcell, at(2, 3));
+    EXPECT_EQ(form().view.ringcell, at(2, 3));
 }
 
 TEST_F(BoardView, TheRingStaysUntilSomethingRedrawsItsCell)
 {
     struct Case {
         const char* name;
-        void (*act)();
+        void (*act)(Unit1::TForm1& f);
         bool ringStays;
         std::uint8_t ringcell;
         std::uint8_t lastmove;
     };
     const std::uint8_t head = binp_unit::packPosition(4, 4);
     const Case cases[] = {
-        {"events alone", [] {}, true, head, head},
-        {"drawCell", [] { Unit1::drawCell(4, 4); }, false, head, head},
-        {"setRing(0)", [] { Unit1::setRing(0); }, false, 0, head},
-        {"setRing on the same cell", [] { Unit1::setRing(Unit1::Form1->game.lastmove); }, true, head, head},
-        {"dropLastMove", [] { Unit1::runOperation(game::dropLastMove); }, false, head, 0},
-        {"full repaint", [] { Unit1::Form1->invalidate(); }, true, head, head},
-        {"board size shown anew", [] { Unit1::showSize(); }, false, head, head},
+        {"events alone", [](Unit1::TForm1&) {}, true, head, head},
+        {"drawCell", [](Unit1::TForm1& f) { f.view.drawCell(4, 4); }, false, head, head},
+        {"setRing(0)", [](Unit1::TForm1& f) { f.view.setRing(0); }, false, 0, head},
+        {"setRing on the same cell", [](Unit1::TForm1& f) { f.view.setRing(f.game.lastmove); }, true, head, head},
+        {"dropLastMove", [](Unit1::TForm1& f) { f.runOperation(game::dropLastMove); }, false, head, 0},
+        {"full repaint", [](Unit1::TForm1& f) { f.invalidate(); }, true, head, head},
+        {"board size shown anew", [](Unit1::TForm1& f) { f.view.showSize(); }, false, head, head},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Unit1::shownboard[4][4] = Unit1::Form1->game.board[4][4] = {binp_unit::ckUser, 0};
+        form().view.shownboard[4][4] = form().game.board[4][4] = {binp_unit::ckUser, 0};
         ring(4, 4);
         processEvents();
         const QImage ringed = board();
-        c.act();
+        c.act(form());
         processEvents();
         EXPECT_EQ(ringPixels(4, 4) > 0, c.ringStays);
         if (c.ringStays) {
             EXPECT_EQ(board(), ringed);  // one ring, not two
         }
-        EXPECT_EQ(Unit1::ringcell, c.ringcell);
-        EXPECT_EQ(Unit1::Form1->game.lastmove, c.lastmove);
+        EXPECT_EQ(form().view.ringcell, c.ringcell);
+        EXPECT_EQ(form().game.lastmove, c.lastmove);
         EXPECT_GT(countColour(board(), interior(4, 4), qt(colors::black)), 0);  // the digit stays
     }
 }
 
 TEST_F(BoardView, SetRingMovesTheRingAndShowsTheCellsAsTheyAreNow)
 {
-    Unit1::shownboard[1][1] = Unit1::Form1->game.board[1][1] = {binp_unit::ckUser, 0};
+    form().view.shownboard[1][1] = form().game.board[1][1] = {binp_unit::ckUser, 0};
     ring(1, 1);
-    Unit1::shownboard[1][1] = Unit1::Form1->game.board[1][1] = {};  // the caller has just emptied the ringed cell
-    Unit1::shownboard[2][1] = Unit1::Form1->game.board[2][1] = {binp_unit::ckUser, 1, binp_unit::packPosition(1, 1)};
+    form().view.shownboard[1][1] = form().game.board[1][1] = {};  // the caller has just emptied the ringed cell
+    form().view.shownboard[2][1] = form().game.board[2][1] = {binp_unit::ckUser, 1, binp_unit::packPosition(1, 1)};
     ring(2, 1);
     processEvents();
     const QImage image = board();
     EXPECT_EQ(countColour(image, interior(1, 1), QColor(Qt::white)), 39 * 39);
     EXPECT_GT(ringPixels(2, 1), 0);
-    EXPECT_EQ(Unit1::ringcell, binp_unit::packPosition(2, 1));
+    EXPECT_EQ(form().view.ringcell, binp_unit::packPosition(2, 1));
 }
 
 TEST_F(BoardView, DropLastMoveWithAnEmptyChainDrawsNothing)
 {
-    Unit1::shownboard[5][5] = Unit1::Form1->game.board[5][5] = {binp_unit::ckUser, 1};
-    Unit1::drawCell(5, 5);
-    Unit1::ringcell = binp_unit::packPosition(5, 5);
+    form().view.shownboard[5][5] = form().game.board[5][5] = {binp_unit::ckUser, 1};
+    form().view.drawCell(5, 5);
+    form().view.ringcell = binp_unit::packPosition(5, 5);
     const QImage before = board();
-    Unit1::runOperation(game::dropLastMove);
+    form().runOperation(game::dropLastMove);
     processEvents();
     EXPECT_EQ(board(), before);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
-    EXPECT_EQ(Unit1::ringcell, binp_unit::packPosition(5, 5));
+    EXPECT_EQ(form().game.lastmove, 0);
+    EXPECT_EQ(form().view.ringcell, binp_unit::packPosition(5, 5));
 }
 
 // A full repaint draws the board from its state: the ring stands again only where no
@@ -204,20 +207,20 @@ TEST_F(BoardView, AFullRepaintShowsEveryCellAgainAndTheRingOnlyWhereItStood)
 {
     for (const bool wiped : {false, true}) {
         SCOPED_TRACE(wiped ? "ring wiped before" : "ring standing");
-        Unit1::shownboard[1][2] = Unit1::Form1->game.board[1][2] = {binp_unit::ckGiven, 1};
-        Unit1::shownboard[3][3] = Unit1::Form1->game.board[3][3] = {binp_unit::ckHint, 0, 0, 1};
+        form().view.shownboard[1][2] = form().game.board[1][2] = {binp_unit::ckGiven, 1};
+        form().view.shownboard[3][3] = form().game.board[3][3] = {binp_unit::ckHint, 0, 0, 1};
         ring(3, 3);
         if (wiped) {
-            Unit1::drawCell(3, 3);
+            form().view.drawCell(3, 3);
         }
-        Unit1::Form1->invalidate();
+        form().invalidate();
         processEvents();
         const QImage image = board();
         EXPECT_GT(countColour(image, interior(1, 2), qt(colors::maroon)), 0);
         EXPECT_GT(countColour(image, interior(3, 3), qt(colors::yellow)), 0);
         EXPECT_GT(countColour(image, interior(3, 3), qt(colors::lightGrey)), 0);
         EXPECT_EQ(ringPixels(3, 3) > 0, !wiped);
-        EXPECT_EQ(Unit1::ringcell, binp_unit::packPosition(3, 3));
+        EXPECT_EQ(form().view.ringcell, binp_unit::packPosition(3, 3));
     }
 }
 
@@ -225,7 +228,7 @@ TEST_F(BoardView, AFullRepaintShowsEveryCellAgainAndTheRingOnlyWhereItStood)
 // took the ring off the one cell that can still change.
 TEST_F(BoardView, AnExposureOverTheRingedCellShowsTheRingAgain)
 {
-    Unit1::shownboard[4][4] = Unit1::Form1->game.board[4][4] = {binp_unit::ckUser, 1};
+    form().view.shownboard[4][4] = form().game.board[4][4] = {binp_unit::ckUser, 1};
     ring(4, 4);
     processEvents();
     const QImage ringed = board();
@@ -245,6 +248,6 @@ TEST_F(BoardView, ACellOutsideTheBoardIsARangeError)
 {
     EXPECT_THROW(Unit1::cellRect(0, 1), RangeError);
     EXPECT_THROW(Unit1::cellRect(1, 15), RangeError);
-    Unit1::ringcell = 0x0F;  // column 15, row 0
-    EXPECT_THROW(Unit1::drawRing(), RangeError);
+    form().view.ringcell = 0x0F;  // column 15, row 0
+    EXPECT_THROW(form().view.drawRing(), RangeError);
 }

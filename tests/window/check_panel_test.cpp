@@ -92,7 +92,7 @@ TEST_F(CheckPanel, PlayKeepsWhatThePanelSaidOfTheGivens)
     enterGivens({"___1", "0___", "__1_", "____"});
     ASSERT_EQ(panel(), (game::TCheckPanelText{"8 solutions", ""}));
     click(form().playBtn);
-    ASSERT_EQ(Unit1::Form1->game.mode, game::mdPlay);
+    ASSERT_EQ(form().game.mode, game::mdPlay);
     pressCell(2, 1);
     click(form().hintBtn);
     pressCell(4, 4);

@@ -36,7 +36,7 @@ TEST_F(RuleReport, APressReportsTheFirstBrokenRuleOrTheSolvedBoard)
     for (const AfterPress& c : cases) {
         SCOPED_TRACE(c.message);
         enterGivens(c.rows);
-        EXPECT_EQ(boardPicture(Unit1::Form1->game), picture(c.rows));
+        EXPECT_EQ(boardPicture(form().game), picture(c.rows));
         EXPECT_EQ(message(), c.message);
         click(form().clearBtn);
     }
@@ -50,7 +50,7 @@ TEST_F(RuleReport, SolvedTextCountsTheHintCells)
         SCOPED_TRACE(text);
         startPlay({"_101", "1010", "0110", "1001"});
         for (int x = 2; x < 2 + hints; ++x) {
-            placeHint(x, 1, Unit1::Form1->game.board[x][1].digit);
+            placeHint(x, 1, form().game.board[x][1].digit);
         }
         pressCell(1, 1);
         EXPECT_EQ(message(), text);

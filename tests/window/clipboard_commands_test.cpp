@@ -27,7 +27,7 @@ TEST_F(ClipboardCommands, CtrlCCopiesEveryFilledCellInEitherMode)
     copy();
     EXPECT_EQ(clipboard.content, "10..\n....\n..0.\n....\n");
     EXPECT_EQ(message(), "");
-    EXPECT_EQ(Unit1::Form1->game.lastmove, at(2, 1));
+    EXPECT_EQ(form().game.lastmove, at(2, 1));
 }
 
 TEST_F(ClipboardCommands, CtrlVInEntryModeMakesThePastedPuzzleTheGivensOfItsSize)
@@ -36,13 +36,13 @@ TEST_F(ClipboardCommands, CtrlVInEntryModeMakesThePastedPuzzleTheGivensOfItsSize
                  "__________", "__________", "1_________"});
     clipboard.content = "# from a web page\n0 1 . . . .\n......\n\n..1...\n......\n.....0\n......\n";
     paste();
-    EXPECT_EQ(Unit1::Form1->game.gamesize, 6);
+    EXPECT_EQ(form().game.gamesize, 6);
     EXPECT_EQ(form().sizebox->itemIndex(), 1);
     EXPECT_EQ(form().gamebox->size(), QSize(241, 241));
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"01____", "______", "__1___", "______", "_____0", "______"}));
+    EXPECT_EQ(boardPicture(form().game), picture({"01____", "______", "__1___", "______", "_____0", "______"}));
     EXPECT_EQ(message(), "");
     EXPECT_EQ(caption(), "Tavrel: ");
-    EXPECT_EQ(Unit1::Form1->game.mode, game::mdEntry);
+    EXPECT_EQ(form().game.mode, game::mdEntry);
     EXPECT_EQ(form().checklabel->caption(), "100+ solutions");
     // The line words follow the pasted givens: a press that makes three 1s reports at once.
     for (const int x : {3, 3, 4, 4}) {
@@ -81,7 +81,7 @@ TEST_F(ClipboardCommands, CopyThenPasteGivesBackTheGivens)
     click(form().clearBtn);
     clickSizeEntry(5);
     paste();
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture(givens));
+    EXPECT_EQ(boardPicture(form().game), picture(givens));
 }
 
 // The message line says what it always said; the check panel says why in a word, and
@@ -114,8 +114,8 @@ TEST_F(ClipboardCommands, TextThatIsNoPuzzleOfAKnownSizeChangesNothingAndThePane
         clipboard.content = c.text;
         paste();
         EXPECT_EQ(message(), "clipboard holds no puzzle");
-        EXPECT_EQ(Unit1::Form1->game.gamesize, 4);
-        EXPECT_EQ(boardPicture(Unit1::Form1->game), picture(givens));
+        EXPECT_EQ(form().game.gamesize, 4);
+        EXPECT_EQ(boardPicture(form().game), picture(givens));
         EXPECT_EQ(form().checklabel->caption(), "no puzzle");
         EXPECT_EQ(form().levellabel->caption(), c.why);
     }
@@ -131,8 +131,8 @@ TEST_F(ClipboardCommands, CtrlVTakesATableFromAWebPageAsTheGivens)
     clipboard.content = "0\t\t\t\t\t1\r\n\t\t\t\t\t\r\n\t\t1\t\t\t\r\n\t\t\t\t\t\r\n\t\t\t\t\t\r\n\t\t\t\t\t0\r\n";
     paste();
     EXPECT_EQ(message(), "");
-    EXPECT_EQ(Unit1::Form1->game.gamesize, 6);
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"0____1", "______", "__1___", "______", "______", "_____0"}));
+    EXPECT_EQ(form().game.gamesize, 6);
+    EXPECT_EQ(boardPicture(form().game), picture({"0____1", "______", "__1___", "______", "______", "_____0"}));
     EXPECT_EQ(form().checklabel->caption(), "100+ solutions");
 }
 
@@ -150,14 +150,14 @@ TEST_F(ClipboardCommands, CtrlVInPlayModeAndOtherCombinationsDoNothing)
     for (const auto& [key, modifiers] : keys) {
         SCOPED_TRACE(QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString());
         pressKey(key, modifiers);
-        EXPECT_EQ(Unit1::Form1->game.gamesize, 4);
-        EXPECT_EQ(boardPicture(Unit1::Form1->game), picture(givens));
+        EXPECT_EQ(form().game.gamesize, 4);
+        EXPECT_EQ(boardPicture(form().game), picture(givens));
         EXPECT_EQ(message(), "");
     }
     click(form().playBtn);
     paste();
-    EXPECT_EQ(Unit1::Form1->game.gamesize, 4);
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture(givens));
+    EXPECT_EQ(form().game.gamesize, 4);
+    EXPECT_EQ(boardPicture(form().game), picture(givens));
     EXPECT_EQ(message(), "");
-    EXPECT_EQ(Unit1::Form1->game.mode, game::mdPlay);
+    EXPECT_EQ(form().game.mode, game::mdPlay);
 }

@@ -25,12 +25,12 @@ class Coach : public BoardTest {
 protected:
     int markPixels(int x, int y) const { return countColour(boardImage(), interior(x, y), qt(colors::markGreen)); }
 
-    static int hintCellCount()
+    int hintCellCount() const
     {
         int count = 0;
-        for (int y = 1; y <= Unit1::Form1->game.gamesize; ++y) {
-            for (int x = 1; x <= Unit1::Form1->game.gamesize; ++x) {
-                count += Unit1::Form1->game.board[x][y].kind == binp_unit::ckHint ? 1 : 0;
+        for (int y = 1; y <= form().game.gamesize; ++y) {
+            for (int x = 1; x <= form().game.gamesize; ++x) {
+                count += form().game.board[x][y].kind == binp_unit::ckHint ? 1 : 0;
             }
         }
         return count;
@@ -39,8 +39,8 @@ protected:
     std::vector<std::uint8_t> markedCells() const
     {
         std::vector<std::uint8_t> cells;
-        for (int y = 1; y <= Unit1::Form1->game.gamesize; ++y) {
-            for (int x = 1; x <= Unit1::Form1->game.gamesize; ++x) {
+        for (int y = 1; y <= form().game.gamesize; ++y) {
+            for (int x = 1; x <= form().game.gamesize; ++x) {
                 if (markPixels(x, y) > 0) {
                     cells.push_back(at(x, y));
                 }
@@ -62,9 +62,9 @@ TEST_F(Coach, TheButtonPlacesAStepAsAHintCellAndMarksItsProof)
     startPlay({"1__1", "1___", "____", "____"});
     click(form().coachBtn);
     EXPECT_EQ(message(), pairStep);
-    EXPECT_EQ(Unit1::Form1->game.board[1][3].kind, binp_unit::ckHint);
-    EXPECT_EQ(Unit1::Form1->game.board[1][3].digit, 0);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, at(1, 3));
+    EXPECT_EQ(form().game.board[1][3].kind, binp_unit::ckHint);
+    EXPECT_EQ(form().game.board[1][3].digit, 0);
+    EXPECT_EQ(form().game.lastmove, at(1, 3));
     EXPECT_TRUE(showsColour(1, 3, colors::yellow));
     EXPECT_EQ(ringedCells(), ringOn(1, 3));
     EXPECT_EQ(markedCells(), (std::vector<std::uint8_t>{at(1, 1), at(1, 2)}));
@@ -83,8 +83,8 @@ TEST_F(Coach, OneBackTakesTheStepAndItsMarksAway)
     pressKey(Qt::Key_C);
     ASSERT_EQ(message(), pairStep);
     click(form().BackBtn);
-    EXPECT_EQ(Unit1::Form1->game.board[1][3].kind, binp_unit::ckEmpty);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
+    EXPECT_EQ(form().game.board[1][3].kind, binp_unit::ckEmpty);
+    EXPECT_EQ(form().game.lastmove, 0);
     EXPECT_FALSE(showsColour(1, 3, colors::yellow));
     EXPECT_TRUE(markedCells().empty());
 }
@@ -139,7 +139,7 @@ TEST_F(Coach, AMistakeIsNamedAndMarkedAndNothingIsPlaced)
     EXPECT_EQ(ringedCells(), ringOn(1, 1));  // the mark leaves the head its ring
     EXPECT_EQ(hintCellCount(), 0);
     click(form().BackBtn);
-    EXPECT_EQ(Unit1::Form1->game.board[1][1].kind, binp_unit::ckEmpty);
+    EXPECT_EQ(form().game.board[1][1].kind, binp_unit::ckEmpty);
     click(form().coachBtn);
     EXPECT_FALSE(message().starts_with("mistake"));
     EXPECT_EQ(hintCellCount(), 1);
@@ -158,7 +158,7 @@ TEST_F(Coach, ASecondPressTakesAWrongCellBeforeTheChainAway)
     EXPECT_EQ(markedCells(), ringOn(1, 1));
     click(form().coachBtn);
     EXPECT_EQ(message(), "coach took 1 wrong cell away");
-    EXPECT_EQ(Unit1::Form1->game.board[1][1].kind, binp_unit::ckEmpty);
+    EXPECT_EQ(form().game.board[1][1].kind, binp_unit::ckEmpty);
     EXPECT_TRUE(markedCells().empty());
     EXPECT_EQ(cellImage(1, 1), cellImage(2, 1));  // drawn empty, like its empty neighbour
 }
@@ -168,7 +168,7 @@ TEST_F(Coach, InEntryModeItOnlySaysWhereItHelps)
     enterGivens({"1__1", "1___", "____", "____"});
     pressKey(Qt::Key_C);
     EXPECT_EQ(message(), "the coach helps in play mode: press play");
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1__1", "1___", "____", "____"}));
+    EXPECT_EQ(boardPicture(form().game), picture({"1__1", "1___", "____", "____"}));
     EXPECT_TRUE(markedCells().empty());
 }
 

@@ -14,19 +14,19 @@ TEST_F(EntryMode, ThreePressesCycleAGivenThroughZeroOneAndEmpty)
         SCOPED_TRACE(testing::Message() << "cell (" << x << ", " << y << ")");
         const QImage empty = cellImage(x, y);
         pressCell(x, y);
-        EXPECT_EQ(Unit1::Form1->game.board[x][y], (binp_unit::TCell{binp_unit::ckGiven, 0, 0, 0}));
+        EXPECT_EQ(form().game.board[x][y], (binp_unit::TCell{binp_unit::ckGiven, 0, 0, 0}));
         EXPECT_TRUE(showsColour(x, y, Unit1::colors::maroon));
         const QImage zero = cellImage(x, y);
         EXPECT_NE(zero, empty);
         pressCell(x, y);
-        EXPECT_EQ(Unit1::Form1->game.board[x][y], (binp_unit::TCell{binp_unit::ckGiven, 1, 0, 0}));
-        EXPECT_EQ(Unit1::Form1->game.rows[y].value, 1u << (x - 1));
+        EXPECT_EQ(form().game.board[x][y], (binp_unit::TCell{binp_unit::ckGiven, 1, 0, 0}));
+        EXPECT_EQ(form().game.rows[y].value, 1u << (x - 1));
         EXPECT_TRUE(showsColour(x, y, Unit1::colors::maroon));
         EXPECT_NE(cellImage(x, y), zero);
         pressCell(x, y);
-        EXPECT_EQ(Unit1::Form1->game.board[x][y], binp_unit::TCell{});
-        EXPECT_EQ(Unit1::Form1->game.rows[y], binp_unit::TLine{});
-        EXPECT_EQ(Unit1::Form1->game.columns[x], binp_unit::TLine{});
+        EXPECT_EQ(form().game.board[x][y], binp_unit::TCell{});
+        EXPECT_EQ(form().game.rows[y], binp_unit::TLine{});
+        EXPECT_EQ(form().game.columns[x], binp_unit::TLine{});
         EXPECT_EQ(cellImage(x, y), empty);
         EXPECT_EQ(message(), "");
     }
@@ -54,10 +54,10 @@ TEST_F(EntryMode, EveryPressEmptiesTheMessageAndResetsTheCaptionFirst)
             click(form().playBtn);
             pressCell(2, 1);
         }
-        const std::vector<std::string> before = boardPicture(Unit1::Form1->game);
-        const binp_unit::TLines rows = Unit1::Form1->game.rows;
-        const binp_unit::TLines columns = Unit1::Form1->game.columns;
-        const std::uint8_t head = Unit1::Form1->game.lastmove;
+        const std::vector<std::string> before = boardPicture(form().game);
+        const binp_unit::TLines rows = form().game.rows;
+        const binp_unit::TLines columns = form().game.columns;
+        const std::uint8_t head = form().game.lastmove;
         for (const auto& [X, Y] : closingLine) {
             SCOPED_TRACE(testing::Message() << "pixel (" << X << ", " << Y << ")");
             form().setCaption("Tavrel: sample");
@@ -65,10 +65,10 @@ TEST_F(EntryMode, EveryPressEmptiesTheMessageAndResetsTheCaptionFirst)
             pressBoard(X, Y);
             EXPECT_EQ(caption(), "Tavrel: ");
             EXPECT_EQ(message(), "");
-            EXPECT_EQ(boardPicture(Unit1::Form1->game), before);
-            EXPECT_EQ(Unit1::Form1->game.rows, rows);
-            EXPECT_EQ(Unit1::Form1->game.columns, columns);
-            EXPECT_EQ(Unit1::Form1->game.lastmove, head);
+            EXPECT_EQ(boardPicture(form().game), before);
+            EXPECT_EQ(form().game.rows, rows);
+            EXPECT_EQ(form().game.columns, columns);
+            EXPECT_EQ(form().game.lastmove, head);
         }
         form().setCaption("Tavrel: sample");
         form().msglabel->setCaption("game loaded");
@@ -94,20 +94,20 @@ TEST_F(EntryMode, ClearEmptiesTheBoardOnlyInEntryMode)
             click(form().playBtn);
             pressCell(2, 1);
         }
-        const std::vector<std::string> before = boardPicture(Unit1::Form1->game);
+        const std::vector<std::string> before = boardPicture(form().game);
         const QImage image = boardImage();
         form().setCaption("Tavrel: sample");
         form().msglabel->setCaption("game loaded");
         click(form().clearBtn);
         EXPECT_EQ(caption(), "Tavrel: ");
         if (play) {
-            EXPECT_EQ(boardPicture(Unit1::Form1->game), before);
+            EXPECT_EQ(boardPicture(form().game), before);
             EXPECT_EQ(message(), "game loaded");
             EXPECT_EQ(boardImage(), image);
         } else {
-            EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"____", "____", "____", "____"}));
-            EXPECT_EQ(Unit1::Form1->game.rows[1], binp_unit::TLine{});
-            EXPECT_EQ(Unit1::Form1->game.columns[3], binp_unit::TLine{});
+            EXPECT_EQ(boardPicture(form().game), picture({"____", "____", "____", "____"}));
+            EXPECT_EQ(form().game.rows[1], binp_unit::TLine{});
+            EXPECT_EQ(form().game.columns[3], binp_unit::TLine{});
             EXPECT_EQ(message(), "");
             EXPECT_EQ(countColour(boardImage(), QRect(1, 1, 159, 159), qt(Unit1::colors::maroon)), 0);
         }

@@ -30,8 +30,6 @@
 #include "tests/files/failing_writes.h"
 #include "window/board_view.h"
 #include "window/colors.h"
-#include "window/open_from_outside.h"
-#include "window/unit1.h"
 #include "window_fixture.h"
 
 namespace {
@@ -107,7 +105,7 @@ std::string pictureOf(const binp_unit::TLine& line, int size)
 struct GameState {
     std::uint8_t gamesize;
     std::uint16_t fullmask;
-    decltype(Unit1::Form1->game.board) board;
+    decltype(game::Game::board) board;
     binp_unit::TLines rows;
     binp_unit::TLines columns;
     game::TMode mode;
@@ -202,14 +200,14 @@ protected:
     GameState current() const
     {
         const Unit1::TForm1& f = form();
-        return {Unit1::Form1->game.gamesize,
-                Unit1::Form1->game.fullmask,
-                Unit1::Form1->game.board,
-                Unit1::Form1->game.rows,
-                Unit1::Form1->game.columns,
-                Unit1::Form1->game.mode,
-                Unit1::Form1->game.lastmove,
-                Unit1::ringcell,
+        return {form().game.gamesize,
+                form().game.fullmask,
+                form().game.board,
+                form().game.rows,
+                form().game.columns,
+                form().game.mode,
+                form().game.lastmove,
+                form().view.ringcell,
                 f.sizebox->itemIndex(),
                 f.sizebox->isEnabled(),
                 f.hintBtn->isEnabled(),
@@ -294,7 +292,7 @@ TEST_F(FileButtons, EveryFailureReportsItsTextCaptionAndNameAndLeavesTheGameAlon
 
         EXPECT_EQ(message(), c.message);
         EXPECT_EQ(caption(), c.caption);
-        EXPECT_EQ(Unit1::Form1->game.puzzlename, c.puzzlename);
+        EXPECT_EQ(form().game.puzzlename, c.puzzlename);
         expectSameGame(before, current());
         EXPECT_EQ(filesInFolder(), files);
         if (!c.existing.empty()) {
@@ -349,7 +347,7 @@ TEST_F(FileButtons, SaveReplacesAnExistingFileOnlyAfterOK)
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         writeFile("BIN_taken", oldContent);
-        Unit1::Form1->game.puzzlename = "before";
+        form().game.puzzlename = "before";
         desktop.questions.clear();
         desktop.confirmAnswers.push_back(ok);
         answerWith("taken");
@@ -365,27 +363,27 @@ TEST_F(FileButtons, OpeningASixBySixGameWhileEnteringTenByTenPlaysItAsLoaded)
 {
     pressCell(1, 1);
     pressCell(10, 10);
-    ASSERT_EQ(Unit1::Form1->game.board[10][10].kind, ckGiven);
+    ASSERT_EQ(form().game.board[10][10].kind, ckGiven);
     // Three given 1s side by side: the loaded board goes through no rule check.
     const Bytes brokenRule =
         puzzleFile(6, 0, {{1, 3, {ckGiven, 1}}, {2, 3, {ckGiven, 1}}, {3, 3, {ckGiven, 1}}, {6, 6, {ckGiven, 0}}});
     openFile("BIN_six", brokenRule);
     EXPECT_EQ(message(), "game loaded");
     EXPECT_EQ(caption(), "Tavrel: six");
-    EXPECT_EQ(Unit1::Form1->game.puzzlename, "six");
-    EXPECT_EQ(Unit1::Form1->game.gamesize, 6);
-    EXPECT_EQ(Unit1::Form1->game.fullmask, 63);
-    EXPECT_EQ(Unit1::Form1->game.validlines.size(), 14);
+    EXPECT_EQ(form().game.puzzlename, "six");
+    EXPECT_EQ(form().game.gamesize, 6);
+    EXPECT_EQ(form().game.fullmask, 63);
+    EXPECT_EQ(form().game.validlines.size(), 14);
     EXPECT_EQ(form().gamebox->size(), QSize(241, 241));
     EXPECT_EQ(form().sizebox->itemIndex(), 1);
     EXPECT_EQ(form().sizebox->item(1)->text().toStdString(), " 6 x  6");
     EXPECT_FALSE(form().sizebox->isEnabled());
     EXPECT_TRUE(form().hintBtn->isEnabled());
-    EXPECT_EQ(Unit1::Form1->game.mode, game::mdPlay);
+    EXPECT_EQ(form().game.mode, game::mdPlay);
     EXPECT_TRUE(form().playBtn->isDown());
     EXPECT_FALSE(form().newBtn->isDown());
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
-    EXPECT_EQ(pictureOf(Unit1::Form1->game.rows[3], 6), "111___");
+    EXPECT_EQ(form().game.lastmove, 0);
+    EXPECT_EQ(pictureOf(form().game.rows[3], 6), "111___");
     const QImage image = board();
     EXPECT_GT(countColour(image, interior(6, 6), qt(colors::maroon)), 0);
     EXPECT_EQ(countColour(image, interior(1, 1), qt(colors::white)), 39 * 39);  // the entered given is gone
@@ -401,13 +399,13 @@ TEST_F(FileButtons, ALoadedGameGoesOnFromWhereItWasSaved)
 {
     openFile("BIN_base", gameInPlayFile());
     ASSERT_EQ(message(), "game loaded");
-    EXPECT_EQ(Unit1::Form1->game.lastmove, gameInPlayHead);
-    EXPECT_EQ(Unit1::ringcell, gameInPlayHead);
+    EXPECT_EQ(form().game.lastmove, gameInPlayHead);
+    EXPECT_EQ(form().view.ringcell, gameInPlayHead);
     const char* const rowPictures[] = {"1____0", "00____", "______", "___1__", "____10", "__1___"};
     const char* const columnPictures[] = {"10____", "_0____", "_____1", "___1__", "____1_", "0___0_"};
     for (int i = 1; i <= 6; ++i) {
-        EXPECT_EQ(pictureOf(Unit1::Form1->game.rows[i], 6), rowPictures[i - 1]) << "row " << i;
-        EXPECT_EQ(pictureOf(Unit1::Form1->game.columns[i], 6), columnPictures[i - 1]) << "column " << i;
+        EXPECT_EQ(pictureOf(form().game.rows[i], 6), rowPictures[i - 1]) << "row " << i;
+        EXPECT_EQ(pictureOf(form().game.columns[i], 6), columnPictures[i - 1]) << "column " << i;
     }
 
     struct Look {
@@ -432,11 +430,11 @@ TEST_F(FileButtons, ALoadedGameGoesOnFromWhereItWasSaved)
 
     // One "back" takes the head and the hint beneath it, down to the user cell (2, 2).
     click(form().BackBtn);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, at(2, 2));
+    EXPECT_EQ(form().game.lastmove, at(2, 2));
     image = board();
     const std::pair<int, int> taken[] = {{4, 4}, {6, 5}, {5, 5}};
     for (const auto& [x, y] : taken) {
-        EXPECT_EQ(Unit1::Form1->game.board[x][y], TCell{}) << x << ", " << y;
+        EXPECT_EQ(form().game.board[x][y], TCell{}) << x << ", " << y;
         EXPECT_EQ(countColour(image, interior(x, y), qt(colors::white)), 39 * 39) << x << ", " << y;
     }
     EXPECT_GT(countPixels(image, interior(2, 2), isRing), 0);
@@ -444,7 +442,7 @@ TEST_F(FileButtons, ALoadedGameGoesOnFromWhereItWasSaved)
     // A user 0 beside the loaded user 0s at (1, 2) and (2, 2).
     pressCell(3, 2);
     EXPECT_EQ(message(), "error in row 2: 000 detected");
-    EXPECT_EQ(Unit1::Form1->game.board[3][2], (TCell{ckUser, 0, at(2, 2), 0}));
+    EXPECT_EQ(form().game.board[3][2], (TCell{ckUser, 0, at(2, 2), 0}));
 }
 
 // A puzzle file as tavrel generate --out writes it: play mode with the givens alone
@@ -455,18 +453,18 @@ TEST_F(FileButtons, AGeneratedPuzzleFilePlaysFromItsGivensAndTheHintsSolveAMediu
     const binp_unit::Grid puzzle = binp_unit::generatePuzzle(8, binp_unit::Level::medium, 5).value();
     openFile("BIN_generated", puzzle_file::puzzleFileBytes(puzzle));
     ASSERT_EQ(message(), "game loaded");
-    EXPECT_EQ(Unit1::Form1->game.mode, game::mdPlay);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
-    EXPECT_EQ(Unit1::Form1->game.gamesize, 8);
-    EXPECT_EQ(binp_unit::givensOfBoard(Unit1::Form1->game), puzzle);
-    EXPECT_EQ(binp_unit::filledCellsOfBoard(Unit1::Form1->game), puzzle);
+    EXPECT_EQ(form().game.mode, game::mdPlay);
+    EXPECT_EQ(form().game.lastmove, 0);
+    EXPECT_EQ(form().game.gamesize, 8);
+    EXPECT_EQ(binp_unit::givensOfBoard(form().game), puzzle);
+    EXPECT_EQ(binp_unit::filledCellsOfBoard(form().game), puzzle);
 
     for (int hint = 0; hint < 64 && !message().starts_with("Game Solved"); ++hint) {
         pressKey(Qt::Key_Space);
         ASSERT_TRUE(message().starts_with("Hint found") || message().starts_with("Game Solved")) << message();
     }
     EXPECT_TRUE(message().starts_with("Game Solved. Hints: ")) << message();
-    EXPECT_EQ(binp_unit::filledCellsOfBoard(Unit1::Form1->game), binp_unit::countSolutions(puzzle, 2).solution);
+    EXPECT_EQ(binp_unit::filledCellsOfBoard(form().game), binp_unit::countSolutions(puzzle, 2).solution);
 }
 
 TEST_F(FileButtons, AnyMouseButtonReleasedOverTheButtonsRunsTheirCommands)
@@ -510,7 +508,7 @@ TEST_F(FileButtons, AGameSavedBeforeTheWindowClosesGoesOnInANewWindow)
     platform::ListBox& list = *window->sizebox;
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
     processEvents();
-    ASSERT_EQ(Unit1::Form1->game.gamesize, 6);
+    ASSERT_EQ(window->game.gamesize, 6);
     // Givens 1 1 at the start of row 1, a 0 at (4, 3) and (6, 6); then a user 0 and a
     // user 1, the hint (row 1: 0 at cells 3 and 6), and a user 0 on top.
     const std::tuple<int, int, int> presses[] = {{1, 1, 2}, {2, 1, 2}, {4, 3, 1}, {6, 6, 1}};
@@ -520,24 +518,23 @@ TEST_F(FileButtons, AGameSavedBeforeTheWindowClosesGoesOnInANewWindow)
         }
     }
     click(window->playBtn);
-    ASSERT_EQ(Unit1::Form1->game.mode, game::mdPlay);
+    ASSERT_EQ(window->game.mode, game::mdPlay);
     pressAt(2, 3);
     pressAt(5, 4);
     pressAt(5, 4);
     click(window->hintBtn);
-    ASSERT_EQ(Unit1::Form1->game.board[3][1].kind, ckHint);
+    ASSERT_EQ(window->game.board[3][1].kind, ckHint);
     pressAt(5, 2);
-    const auto savedBoard = Unit1::Form1->game.board;
-    const auto savedRows = Unit1::Form1->game.rows;
-    const auto savedColumns = Unit1::Form1->game.columns;
-    const std::uint8_t savedHead = Unit1::Form1->game.lastmove;
+    const auto savedBoard = window->game.board;
+    const auto savedRows = window->game.rows;
+    const auto savedColumns = window->game.columns;
+    const std::uint8_t savedHead = window->game.lastmove;
     const QImage savedPicture = window->grab(window->gamebox->geometry()).toImage();
     ASSERT_NE(savedHead, 0);
     answerWith("journey");
     mouseUp(window->saveBtn, Qt::LeftButton);
     ASSERT_EQ(window->msglabel->caption(), "puzzle saved");
     window.reset();
-    Unit1::startUp();
     window = std::make_unique<Unit1::TForm1>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -545,17 +542,17 @@ TEST_F(FileButtons, AGameSavedBeforeTheWindowClosesGoesOnInANewWindow)
     mouseUp(window->openBtn, Qt::LeftButton);
     EXPECT_EQ(window->msglabel->caption(), "game loaded");
     EXPECT_EQ(window->caption(), "Tavrel: journey");
-    EXPECT_EQ(Unit1::Form1->game.gamesize, 6);
-    EXPECT_TRUE(Unit1::Form1->game.board == savedBoard);
-    EXPECT_TRUE(Unit1::Form1->game.rows == savedRows);
-    EXPECT_TRUE(Unit1::Form1->game.columns == savedColumns);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, savedHead);
+    EXPECT_EQ(window->game.gamesize, 6);
+    EXPECT_TRUE(window->game.board == savedBoard);
+    EXPECT_TRUE(window->game.rows == savedRows);
+    EXPECT_TRUE(window->game.columns == savedColumns);
+    EXPECT_EQ(window->game.lastmove, savedHead);
     EXPECT_TRUE(window->grab(window->gamebox->geometry()).toImage() == savedPicture);
 
     // The head is still the latest cell: a press flips it to 1.
     pressAt(5, 2);
-    EXPECT_EQ(Unit1::Form1->game.board[5][2].digit, 1);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, savedHead);
+    EXPECT_EQ(window->game.board[5][2].digit, 1);
+    EXPECT_EQ(window->game.lastmove, savedHead);
 }
 
 // "tavrel FILE", as a file manager runs it on a double click: the file goes through
@@ -564,16 +561,16 @@ TEST_F(FileButtons, AGameSavedBeforeTheWindowClosesGoesOnInANewWindow)
 TEST_F(FileButtons, AFileNamedFromOutsideOpensAsIfChosenInTheOpenDialog)
 {
     writeFile("BIN_base", gameInPlayFile());
-    Unit1::openFromOutside(pathOf("BIN_base"));
+    form().openFromOutside(pathOf("BIN_base"));
     processEvents();
     EXPECT_EQ(message(), "game loaded");
     EXPECT_EQ(caption(), "Tavrel: base");
-    EXPECT_EQ(Unit1::Form1->game.mode, game::mdPlay);
+    EXPECT_EQ(form().game.mode, game::mdPlay);
     EXPECT_TRUE(form().playBtn->isDown());
     EXPECT_FALSE(form().sizebox->isEnabled());
-    EXPECT_EQ(Unit1::Form1->game.gamesize, 6);
-    EXPECT_TRUE(Unit1::Form1->game.board[4][4] == (TCell{ckUser, 1, 0x56}));
-    EXPECT_EQ(Unit1::Form1->game.lastmove, gameInPlayHead);
+    EXPECT_EQ(form().game.gamesize, 6);
+    EXPECT_TRUE(form().game.board[4][4] == (TCell{ckUser, 1, 0x56}));
+    EXPECT_EQ(form().game.lastmove, gameInPlayHead);
     EXPECT_GT(countPixels(board(), interior(4, 4), isRing), 0);
     EXPECT_TRUE(desktop.dialogsShown.empty());
 
@@ -597,7 +594,7 @@ TEST_F(FileButtons, TheCaptionLosesOnlyABinPrefixOfAFileNamedFromOutside)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(c.name, gameInPlayFile());
-        Unit1::openFromOutside(pathOf(c.name));
+        form().openFromOutside(pathOf(c.name));
         processEvents();
         EXPECT_EQ(message(), "game loaded");
         EXPECT_EQ(caption(), c.caption);
@@ -628,7 +625,7 @@ TEST_F(FileButtons, AFileNamedFromOutsideThatFailsToOpenLeavesTheGameAsItWas)
             writeFile(c.name, *c.content);
         }
         const GameState before = current();
-        Unit1::openFromOutside(pathOf(c.name));
+        form().openFromOutside(pathOf(c.name));
         processEvents();
         EXPECT_EQ(message(), c.message);
         EXPECT_EQ(caption(), c.caption);
@@ -659,7 +656,7 @@ TEST_F(FileButtons, AFifoOrADeviceIsAReadErrorAtOnceChosenOrNamedFromOutside)
         SCOPED_TRACE(c.what);
         const GameState before = current();
         if (c.fromOutside) {
-            Unit1::openFromOutside(c.path);
+            form().openFromOutside(c.path);
             processEvents();
         } else {
             desktop.fileAnswers.push_back(c.path);
@@ -667,7 +664,7 @@ TEST_F(FileButtons, AFifoOrADeviceIsAReadErrorAtOnceChosenOrNamedFromOutside)
         }
         EXPECT_EQ(message(), "read error");
         EXPECT_EQ(caption(), "Tavrel: ");
-        EXPECT_EQ(Unit1::Form1->game.puzzlename, "");
+        EXPECT_EQ(form().game.puzzlename, "");
         expectSameGame(before, current());
     }
 }

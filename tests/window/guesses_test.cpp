@@ -45,8 +45,8 @@ protected:
     std::vector<std::uint8_t> signedCells() const
     {
         std::vector<std::uint8_t> cells;
-        for (int y = 1; y <= Unit1::Form1->game.gamesize; ++y) {
-            for (int x = 1; x <= Unit1::Form1->game.gamesize; ++x) {
+        for (int y = 1; y <= form().game.gamesize; ++y) {
+            for (int x = 1; x <= form().game.gamesize; ++x) {
                 if (signPixels(x, y) > 0) {
                     cells.push_back(at(x, y));
                 }
@@ -125,7 +125,7 @@ TEST_F(Guesses, ForwardByItsButtonAndBothKeysPutsTheMoveBackWithTheRing)
         ASSERT_EQ(ringedCells(), ringOn(2, 2));
         triggers[i]();
         EXPECT_EQ(message(), "forward: row 3 column 3 = 0 is back");
-        EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "_o__", "__o_", "____"}));
+        EXPECT_EQ(boardPicture(form().game), picture({"1___", "_o__", "__o_", "____"}));
         EXPECT_TRUE(showsColour(3, 3, colors::black));
         EXPECT_EQ(ringedCells(), ringOn(3, 3));
         triggers[i]();
@@ -146,8 +146,8 @@ TEST_F(Guesses, OnlyTheNamedModifiersMakeTheNewKeysCommands)
     pressKey(Qt::Key_M, Qt::ControlModifier);
     pressKey(Qt::Key_K, Qt::AltModifier);
     EXPECT_EQ(message(), "");
-    EXPECT_TRUE(Unit1::Form1->game.guessMarks.empty());
-    EXPECT_FALSE(Unit1::Form1->game.lineCountsShown);
+    EXPECT_TRUE(form().game.guessMarks.empty());
+    EXPECT_FALSE(form().game.lineCountsShown);
     pressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(message(), "forward: row 2 column 2 = 0 is back");
 }
@@ -176,7 +176,7 @@ TEST_F(Guesses, TheMarksSignShowsOnTheMarkedCellBesideTheDigitAndTheRingAndGoesW
         EXPECT_EQ(signedCells(), std::vector<std::uint8_t>{at(2, 2)});
         keys ? pressKey(Qt::Key_M, Qt::ShiftModifier) : click(form().tomarkBtn);
         EXPECT_EQ(message(), "back to the mark: 2 cells taken back");
-        EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "_o__", "____", "____"}));
+        EXPECT_EQ(boardPicture(form().game), picture({"1___", "_o__", "____", "____"}));
         EXPECT_EQ(ringedCells(), ringOn(2, 2));
         EXPECT_EQ(signedCells(), std::vector<std::uint8_t>{at(2, 2)});
         click(form().BackBtn);
@@ -202,7 +202,7 @@ TEST_F(Guesses, NestedMarksShowASignEachOnAHintCellUnderTheCursorToo)
     pressKey(Qt::Key_Up);
     pressKey(Qt::Key_Right);
     pressKey(Qt::Key_Right);
-    ASSERT_EQ(Unit1::cursorcell, at(3, 1));
+    ASSERT_EQ(form().view.cursorcell, at(3, 1));
     const QImage cell = cellImage(3, 1);
     EXPECT_EQ(signPixels(3, 1), 21);
     EXPECT_EQ(cell.pixelColor(0, 0), qt(colors::blue));

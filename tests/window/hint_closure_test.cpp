@@ -37,18 +37,18 @@ protected:
         for (int y = 1; y <= size; ++y) {
             std::string row(rows[static_cast<std::size_t>(y - 1)]);
             std::replace(row.begin(), row.end(), '.', '_');
-            deduction_pictures::fillRow(Unit1::Form1->game, y, row);
+            deduction_pictures::fillRow(form().game, y, row);
         }
         showBoard();
         click(form().playBtn);
-        ASSERT_EQ(Unit1::Form1->game.mode, game::mdPlay);
+        ASSERT_EQ(form().game.mode, game::mdPlay);
     }
 
     // Hint requests until one places nothing; the message of that last one.
     std::string hintUntilNothingIsPlaced()
     {
         for (int request = 0; request <= 196; ++request) {
-            Unit1::runOperation(game::hintCommand);
+            form().runOperation(game::hintCommand);
             const std::string text = message();
             if (text.rfind("Hint found", 0) != 0) {
                 return text;
@@ -84,7 +84,7 @@ TEST_F(HintClosure, EndsWhereRepeatedHintsEnd)
     for (const ClosureCase& c : cases) {
         SCOPED_TRACE(c.name);
         startPlay(c.rows);
-        const binp_unit::Grid puzzle = binp_unit::givensOfBoard(Unit1::Form1->game);
+        const binp_unit::Grid puzzle = binp_unit::givensOfBoard(form().game);
         const std::string last = hintUntilNothingIsPlaced();
         const binp_unit::HintFixpoint closure = binp_unit::hintFixpoint(puzzle);
         EXPECT_EQ(closure.closure, c.closure);
@@ -96,7 +96,7 @@ TEST_F(HintClosure, EndsWhereRepeatedHintsEnd)
             EXPECT_NE(last.find("no valid completion"), std::string::npos) << last;
         }
         if (c.closure != Closure::broken) {
-            EXPECT_EQ(binp_unit::puzzleText(binp_unit::filledCellsOfBoard(Unit1::Form1->game)), binp_unit::puzzleText(closure.board));
+            EXPECT_EQ(binp_unit::puzzleText(binp_unit::filledCellsOfBoard(form().game)), binp_unit::puzzleText(closure.board));
         }
         click(form().newBtn);
     }

@@ -13,7 +13,6 @@
 #include "tests/puzzle/deduction_pictures.h"
 #include "window/board_view.h"
 #include "window/colors.h"
-#include "window/unit1.h"
 #include "window_fixture.h"
 
 namespace colors = Unit1::colors;
@@ -45,7 +44,7 @@ protected:
         const int size = static_cast<int>(rows.size());
         chooseSize(size);
         for (int y = 1; y <= size; ++y) {
-            deduction_pictures::fillRow(Unit1::Form1->game, y, rows[static_cast<std::size_t>(y - 1)]);
+            deduction_pictures::fillRow(form().game, y, rows[static_cast<std::size_t>(y - 1)]);
         }
         showBoard();
         processEvents();
@@ -55,7 +54,7 @@ protected:
     {
         enterGivens(rows);
         click(form().playBtn);
-        ASSERT_EQ(Unit1::Form1->game.mode, game::mdPlay);
+        ASSERT_EQ(form().game.mode, game::mdPlay);
     }
 
     void request(Request how)
@@ -75,11 +74,11 @@ protected:
 
     // The move chain in the order its cells were pushed, each a hint cell whose link
     // names the one before it; the first links to 0.
-    static std::vector<ChainCell> chain()
+    std::vector<ChainCell> chain() const
     {
         std::vector<ChainCell> cells;
-        for (std::uint8_t p = Unit1::Form1->game.lastmove; p != 0 && cells.size() < 196;) {
-            const binp_unit::TCell& cell = Unit1::Form1->game.board[binp_unit::packedColumn(p)][binp_unit::packedRow(p)];
+        for (std::uint8_t p = form().game.lastmove; p != 0 && cells.size() < 196;) {
+            const binp_unit::TCell& cell = form().game.board[binp_unit::packedColumn(p)][binp_unit::packedRow(p)];
             EXPECT_EQ(cell.kind, binp_unit::ckHint) << "at packed position " << int(p);
             cells.insert(cells.begin(), ChainCell{binp_unit::packedColumn(p), binp_unit::packedRow(p), cell.digit});
             p = cell.link;
@@ -87,13 +86,13 @@ protected:
         return cells;
     }
 
-    static std::vector<ChainCell> cellsWhere(const std::function<bool(const binp_unit::TCell&)>& picks)
+    std::vector<ChainCell> cellsWhere(const std::function<bool(const binp_unit::TCell&)>& picks) const
     {
         std::vector<ChainCell> cells;
-        for (int y = 1; y <= Unit1::Form1->game.gamesize; ++y) {
-            for (int x = 1; x <= Unit1::Form1->game.gamesize; ++x) {
-                if (picks(Unit1::Form1->game.board[x][y])) {
-                    cells.push_back({x, y, Unit1::Form1->game.board[x][y].digit});
+        for (int y = 1; y <= form().game.gamesize; ++y) {
+            for (int x = 1; x <= form().game.gamesize; ++x) {
+                if (picks(form().game.board[x][y])) {
+                    cells.push_back({x, y, form().game.board[x][y].digit});
                 }
             }
         }
@@ -101,12 +100,12 @@ protected:
     }
 
     // Cells in rows top to bottom, each row left to right.
-    static std::vector<ChainCell> cellsOfKind(binp_unit::TCellKind kind)
+    std::vector<ChainCell> cellsOfKind(binp_unit::TCellKind kind) const
     {
         return cellsWhere([kind](const binp_unit::TCell& c) { return c.kind == kind; });
     }
 
-    static std::vector<ChainCell> highlighted()
+    std::vector<ChainCell> highlighted() const
     {
         return cellsWhere([](const binp_unit::TCell& c) { return c.highlight != 0; });
     }
@@ -133,7 +132,7 @@ protected:
         for (const ChainCell& c : cellsOfKind(binp_unit::ckHint)) {
             SCOPED_TRACE(testing::Message() << c);
             const Look look = lookOf(c.x, c.y);
-            EXPECT_EQ(look.ground, qt(Unit1::Form1->game.board[c.x][c.y].highlight != 0 ? colors::yellow : colors::white));
+            EXPECT_EQ(look.ground, qt(form().game.board[c.x][c.y].highlight != 0 ? colors::yellow : colors::white));
             EXPECT_TRUE(look.greyDigit);
             EXPECT_EQ(look.ring, binp_unit::packPosition(c.x, c.y) == ringed);
         }
@@ -186,7 +185,7 @@ TEST_P(HintGame, EachRequestPlacesTheFirstDeductionAndNamesItsLine)
         EXPECT_EQ(cellsOfKind(binp_unit::ckGiven), givens);
         EXPECT_EQ(highlighted(), lit);
         const bool headLit = !lit.empty() && lit.back() == placed.back();
-        expectHintLooks(headLit ? Unit1::Form1->game.lastmove : 0);
+        expectHintLooks(headLit ? form().game.lastmove : 0);
     }
 }
 
@@ -221,9 +220,9 @@ TEST_F(HintCommand, FirstHintLinksToTheHeadOfTheChainBeforeIt)
 {
     startPlay({"1__1", "____", "____", "____"});
     request(Request::picture);
-    EXPECT_EQ(Unit1::Form1->game.board[2][1].link, 0);
-    EXPECT_EQ(Unit1::Form1->game.board[3][1].link, 18);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 19);
+    EXPECT_EQ(form().game.board[2][1].link, 0);
+    EXPECT_EQ(form().game.board[3][1].link, 18);
+    EXPECT_EQ(form().game.lastmove, 19);
 }
 
 // Before the first "new" the hint picture is enabled in entry mode: a request checks
@@ -250,9 +249,9 @@ TEST_F(HintCommand, InEntryModeARequestOnlyReportsABrokenRuleOrTheSolvedBoard)
             EXPECT_EQ(message(), how == Request::picture ? c.pictureMessage : earlier);
             EXPECT_EQ(cellsOfKind(binp_unit::ckGiven), givens);
             EXPECT_TRUE(cellsOfKind(binp_unit::ckHint).empty());
-            EXPECT_EQ(Unit1::Form1->game.mode, game::mdEntry);
+            EXPECT_EQ(form().game.mode, game::mdEntry);
         }
-        binp_unit::clearBoard(Unit1::Form1->game);
+        binp_unit::clearBoard(form().game);
     }
 }
 
@@ -261,8 +260,8 @@ TEST_F(HintCommand, RequestOnABrokenBoardReportsTheRuleAndKeepsTheHighlight)
     startPlay({"1__1", "____", "____", "____"});
     request(Request::space);
     for (const int y : {2, 3}) {
-        Unit1::Form1->game.board[2][y] = {binp_unit::ckUser, 0, 0, 0};
-        binp_unit::updateLineMasks(Unit1::Form1->game, 2, y);
+        form().game.board[2][y] = {binp_unit::ckUser, 0, 0, 0};
+        binp_unit::updateLineMasks(form().game, 2, y);
     }
     form().msglabel->setCaption("");
     request(Request::enter);
@@ -280,7 +279,7 @@ TEST_F(HintCommand, EscEndsTheHintAndCutsTheMoveChain)
     request(Request::space);
     pressKey(Qt::Key_Escape);
     const std::vector<ChainCell> hints = {{3, 3, 1}, {4, 3, 0}, {3, 4, 0}};
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
+    EXPECT_EQ(form().game.lastmove, 0);
     EXPECT_TRUE(highlighted().empty());
     EXPECT_EQ(cellsOfKind(binp_unit::ckHint), hints);
     expectHintLooks(0);
@@ -301,16 +300,16 @@ TEST_F(HintCommand, EscRightAfterAUserMoveCutsTheChainJustTheSame)
 {
     startPlay({"____", "____", "____", "____"});
     pressBoard(20, 20);
-    ASSERT_EQ(Unit1::Form1->game.lastmove, binp_unit::packPosition(1, 1));
+    ASSERT_EQ(form().game.lastmove, binp_unit::packPosition(1, 1));
     ASSERT_TRUE(lookOf(1, 1).ring);
     pressKey(Qt::Key_Escape);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
+    EXPECT_EQ(form().game.lastmove, 0);
     EXPECT_FALSE(lookOf(1, 1).ring);
     click(form().BackBtn);
-    EXPECT_EQ(Unit1::Form1->game.board[1][1].kind, binp_unit::ckUser);
+    EXPECT_EQ(form().game.board[1][1].kind, binp_unit::ckUser);
     pressBoard(20, 20);
     EXPECT_EQ(message(), "use <BACK> button.");
-    EXPECT_EQ(Unit1::Form1->game.board[1][1].digit, 0);
+    EXPECT_EQ(form().game.board[1][1].digit, 0);
 }
 
 // The hint's cells sit on the chain above the user's cell, so one "back" takes all of
@@ -321,11 +320,11 @@ TEST_F(HintCommand, OneBackRemovesAWholeHint)
     pressBoard(3 * 40 + 20, 3 * 40 + 20);
     request(Request::enter);
     ASSERT_EQ(cellsOfKind(binp_unit::ckHint), (std::vector<ChainCell>{{2, 1, 0}, {3, 1, 0}}));
-    EXPECT_EQ(Unit1::Form1->game.board[2][1].link, binp_unit::packPosition(4, 4));
+    EXPECT_EQ(form().game.board[2][1].link, binp_unit::packPosition(4, 4));
     click(form().BackBtn);
     EXPECT_TRUE(cellsOfKind(binp_unit::ckHint).empty());
     EXPECT_EQ(cellsOfKind(binp_unit::ckUser), (std::vector<ChainCell>{{4, 4, 0}}));
-    EXPECT_EQ(Unit1::Form1->game.lastmove, binp_unit::packPosition(4, 4));
+    EXPECT_EQ(form().game.lastmove, binp_unit::packPosition(4, 4));
     EXPECT_TRUE(lookOf(4, 4).ring);
     for (const int x : {2, 3}) {
         const Look look = lookOf(x, 1);
@@ -346,12 +345,12 @@ TEST_F(HintCommand, AHintThatWouldBreakARuleNamesTheLinesThatDisagreeAndPlacesNo
     click(form().playBtn);
     pressBoard(20, 20);
     pressBoard(20, 20);
-    ASSERT_EQ(Unit1::Form1->game.board[1][1].digit, 1);
+    ASSERT_EQ(form().game.board[1][1].digit, 1);
     request(Request::enter);
     ASSERT_EQ(message(), "Hint found in row 1" + next);
     request(Request::enter);
     EXPECT_EQ(message(), "error: row 2 and column 3 disagree");
-    EXPECT_EQ(Unit1::Form1->game.board[3][2].kind, binp_unit::ckEmpty);
+    EXPECT_EQ(form().game.board[3][2].kind, binp_unit::ckEmpty);
     EXPECT_EQ(cellsOfKind(binp_unit::ckHint), (std::vector<ChainCell>{{3, 1, 0}, {6, 1, 0}}));
     EXPECT_EQ(lookOf(3, 1).ground, qt(colors::white));
     request(Request::enter);

@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "board_play.h"
-#include "window/board_cursor.h"
+#include "window/board_view.h"
 
 namespace {
-
-using Unit1::cursorcell;
 
 // What a person sees of the game: board, chain, mode, texts, buttons, lists and the
 // desktop's dialogs and pages.
@@ -52,20 +50,20 @@ protected:
     Outcome outcome() const
     {
         std::vector<std::uint8_t> chain;
-        for (std::uint8_t p = Unit1::Form1->game.lastmove; p != 0 && chain.size() <= 196;
-             p = Unit1::Form1->game.board[binp_unit::packedColumn(p)][binp_unit::packedRow(p)].link) {
+        for (std::uint8_t p = form().game.lastmove; p != 0 && chain.size() <= 196;
+             p = form().game.board[binp_unit::packedColumn(p)][binp_unit::packedRow(p)].link) {
             chain.push_back(p);
         }
-        return {boardPicture(Unit1::Form1->game),
+        return {boardPicture(form().game),
                 chain,
-                Unit1::Form1->game.mode,
+                form().game.mode,
                 message(),
                 caption(),
                 form().checklabel->caption(),
                 form().levellabel->caption(),
                 form().newBtn->isDown(),
                 form().playBtn->isDown(),
-                Unit1::Form1->game.gamesize,
+                form().game.gamesize,
                 form().levelbox->itemIndex(),
                 desktop.dialogsShown,
                 desktop.openedUrls};
@@ -88,7 +86,7 @@ protected:
     {
         pressKey(Qt::Key_Up);
         pressKey(Qt::Key_Home);
-        for (int i = 0; i < Unit1::Form1->game.gamesize; ++i) {
+        for (int i = 0; i < form().game.gamesize; ++i) {
             pressKey(Qt::Key_Up);
         }
         for (int i = 1; i < x; ++i) {
@@ -97,7 +95,7 @@ protected:
         for (int i = 1; i < y; ++i) {
             pressKey(Qt::Key_Down);
         }
-        ASSERT_EQ(cursorcell, at(x, y));
+        ASSERT_EQ(form().view.cursorcell, at(x, y));
     }
 
     // The two-pixel frame just inside the grid lines of cell (x, y), in board pixels.
@@ -134,7 +132,7 @@ TEST_F(Keyboard, TheCursorMovesOneCellAStepStopsAtTheEdgesAndHomeAndEndReachTheR
         for (const Qt::Key key : c.keys) {
             pressKey(key);
         }
-        EXPECT_EQ(cursorcell, at(c.cell.first, c.cell.second));
+        EXPECT_EQ(form().view.cursorcell, at(c.cell.first, c.cell.second));
     }
 }
 
@@ -144,9 +142,9 @@ TEST_F(Keyboard, TheFirstArrowShowsTheCursorOnTheHeadOfTheChain)
     pressCell(3, 2);
     pressCell(2, 4);
     pressKey(Qt::Key_Up);
-    EXPECT_EQ(cursorcell, at(2, 4));
+    EXPECT_EQ(form().view.cursorcell, at(2, 4));
     pressKey(Qt::Key_Up);
-    EXPECT_EQ(cursorcell, at(2, 3));
+    EXPECT_EQ(form().view.cursorcell, at(2, 3));
 }
 
 // A mouse user never sees it: nothing but the arrow keys and Home and End shows it,
@@ -161,8 +159,8 @@ TEST_F(Keyboard, NoCursorBeforeTheFirstCursorKey)
     for (const Qt::Key key : {Qt::Key_0, Qt::Key_1, Qt::Key_Delete, Qt::Key_Period, Qt::Key_PageDown}) {
         pressKey(key);
     }
-    EXPECT_EQ(cursorcell, 0);
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "____", "____", "____"}));
+    EXPECT_EQ(form().view.cursorcell, 0);
+    EXPECT_EQ(boardPicture(form().game), picture({"1___", "____", "____", "____"}));
     EXPECT_EQ(boardImage(), before);
 }
 
@@ -173,10 +171,10 @@ TEST_F(Keyboard, TheCursorIsABlueFrameThatCoversNothingElse)
 {
     startPlay({"1__1", "____", "____", "____"});
     click(form().hintBtn);
-    ASSERT_EQ(Unit1::Form1->game.lastmove, at(3, 1));
+    ASSERT_EQ(form().game.lastmove, at(3, 1));
     const QImage without = boardImage();
     pressKey(Qt::Key_Down);
-    ASSERT_EQ(cursorcell, at(3, 1));
+    ASSERT_EQ(form().view.cursorcell, at(3, 1));
     const QImage with = boardImage();
     int framePixels = 0;
     for (int Y = 0; Y < with.height(); ++Y) {
@@ -221,11 +219,11 @@ TEST_F(Keyboard, AMousePressTakesTheShownCursorToItsCell)
     chooseSize(4);
     pressKey(Qt::Key_Down);
     pressCell(3, 2);
-    EXPECT_EQ(cursorcell, at(3, 2));
+    EXPECT_EQ(form().view.cursorcell, at(3, 2));
     EXPECT_EQ(countColour(boardImage(), interior(1, 1), qt(Unit1::colors::blue)), 0);
     EXPECT_GT(countColour(boardImage(), interior(3, 2), qt(Unit1::colors::blue)), 0);
     pressBoard(4 * Unit1::cellPitch, 20);
-    EXPECT_EQ(cursorcell, at(3, 2));
+    EXPECT_EQ(form().view.cursorcell, at(3, 2));
 }
 
 TEST_F(Keyboard, ANewSizePutsTheCursorBackOnTheTopLeftCell)
@@ -234,10 +232,10 @@ TEST_F(Keyboard, ANewSizePutsTheCursorBackOnTheTopLeftCell)
     cursorTo(7, 6);
     chooseSize(4);
     processEvents();
-    EXPECT_EQ(cursorcell, at(1, 1));
+    EXPECT_EQ(form().view.cursorcell, at(1, 1));
     EXPECT_GT(countColour(boardImage(), interior(1, 1), qt(Unit1::colors::blue)), 0);
     pressKey(Qt::Key_End);
-    EXPECT_EQ(cursorcell, at(4, 1));
+    EXPECT_EQ(form().view.cursorcell, at(4, 1));
 }
 
 // Each key against the presses by mouse that reach the same digit, on the same board.
@@ -295,8 +293,8 @@ TEST_F(Keyboard, TheKeysOnACellDoWhatThePressesThatReachItsDigitDo)
         pressKey(c.key);
         EXPECT_EQ(outcome(), byMouse);
         if (c.presses > 0) {
-            EXPECT_EQ(ringedCells(), Unit1::Form1->game.lastmove != 0 ? ringOn(binp_unit::packedColumn(Unit1::Form1->game.lastmove),
-                                                                 binp_unit::packedRow(Unit1::Form1->game.lastmove))
+            EXPECT_EQ(ringedCells(), form().game.lastmove != 0 ? ringOn(binp_unit::packedColumn(form().game.lastmove),
+                                                                 binp_unit::packedRow(form().game.lastmove))
                                                          : std::vector<std::uint8_t>{});
         }
     }
@@ -419,7 +417,7 @@ TEST_F(Keyboard, TheKeysOfNewClearAndOrgAskBeforeTheyTakeCellsAway)
     restart();
     startPlay(givens);
     pressKey(Qt::Key_O);
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture(givens));
+    EXPECT_EQ(boardPicture(form().game), picture(givens));
     EXPECT_EQ(message(), "");
 }
 
@@ -429,8 +427,8 @@ TEST_F(Keyboard, RInEntryModeMakesARandomPuzzleAsTheButtonDoes)
 {
     chooseSize(6);
     pressKey(Qt::Key_R);
-    EXPECT_EQ(Unit1::Form1->game.mode, game::mdEntry);
-    EXPECT_NE(boardPicture(Unit1::Form1->game), picture({"______", "______", "______", "______", "______", "______"}));
+    EXPECT_EQ(form().game.mode, game::mdEntry);
+    EXPECT_NE(boardPicture(form().game), picture({"______", "______", "______", "______", "______", "______"}));
     EXPECT_EQ(form().checklabel->caption(), "1 solution");
 }
 
@@ -441,8 +439,8 @@ TEST_F(Keyboard, TheListKeysStopAtTheListsEnds)
                  "______________", "______________", "______________", "______________", "______________",
                  "______________", "______________", "______________", "______________"});
     pressKey(Qt::Key_G);
-    EXPECT_EQ(Unit1::Form1->game.gamesize, 14);
-    EXPECT_EQ(Unit1::Form1->game.board[1][1].kind, binp_unit::ckGiven);
+    EXPECT_EQ(form().game.gamesize, 14);
+    EXPECT_EQ(form().game.board[1][1].kind, binp_unit::ckGiven);
     for (int i = 0; i < 6; ++i) {
         pressKey(Qt::Key_L, Qt::ShiftModifier);
     }
@@ -473,7 +471,7 @@ TEST_F(Keyboard, APuzzleIsEnteredSolvedSavedAndOpenedWithKeysAlone)
     for (int i = 0; i < 3; ++i) {
         pressKey(Qt::Key_G, Qt::ShiftModifier);
     }
-    ASSERT_EQ(Unit1::Form1->game.gamesize, 4);
+    ASSERT_EQ(form().game.gamesize, 4);
     pressKey(Qt::Key_Right);
     pressKey(Qt::Key_Right);
     pressKey(Qt::Key_0);
@@ -484,16 +482,16 @@ TEST_F(Keyboard, APuzzleIsEnteredSolvedSavedAndOpenedWithKeysAlone)
     pressKey(Qt::Key_Down);
     pressKey(Qt::Key_End);
     pressKey(Qt::Key_1);
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"_0__", "00__", "___1", "____"}));
+    EXPECT_EQ(boardPicture(form().game), picture({"_0__", "00__", "___1", "____"}));
     EXPECT_EQ(form().checklabel->caption(), "1 solution");
 
     pressKey(Qt::Key_P);
-    ASSERT_EQ(Unit1::Form1->game.mode, game::mdPlay);
+    ASSERT_EQ(form().game.mode, game::mdPlay);
     for (int i = 0; i < 16 && !message().starts_with("Game Solved"); ++i) {
         pressKey(Qt::Key_Return);
     }
     ASSERT_TRUE(message().starts_with("Game Solved. Hints: ")) << message();
-    const std::vector<std::string> solved = boardPicture(Unit1::Form1->game);
+    const std::vector<std::string> solved = boardPicture(form().game);
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -504,15 +502,15 @@ TEST_F(Keyboard, APuzzleIsEnteredSolvedSavedAndOpenedWithKeysAlone)
     pressKey(Qt::Key_N);
     EXPECT_TRUE(message().starts_with("press N again to remove your ")) << message();
     pressKey(Qt::Key_N);
-    ASSERT_EQ(Unit1::Form1->game.mode, game::mdEntry);
+    ASSERT_EQ(form().game.mode, game::mdEntry);
     pressKey(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(Unit1::Form1->game.mode, game::mdPlay);
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), solved);
+    EXPECT_EQ(form().game.mode, game::mdPlay);
+    EXPECT_EQ(boardPicture(form().game), solved);
     EXPECT_EQ(caption(), "Tavrel: paper");
     // A key on a cell, as a press there, takes the name out of the caption.
     pressKey(Qt::Key_Up);
     pressKey(Qt::Key_Delete);
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), solved);
+    EXPECT_EQ(boardPicture(form().game), solved);
     EXPECT_EQ(caption(), "Tavrel: ");
 }
 

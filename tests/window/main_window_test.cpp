@@ -11,8 +11,6 @@
 #include "puzzle/binp_unit.h"
 #include "window/colors.h"
 #include "window/game_operation.h"
-#include "window/main_window.h"
-#include "window/unit1.h"
 #include "window_fixture.h"
 
 using Unit1::TForm1;
@@ -111,12 +109,12 @@ TEST_F(WindowTest, StartsInEntryModeOnAnEmptyTenByTenBoard)
 {
     EXPECT_EQ(caption(), "Tavrel: ");
     EXPECT_EQ(message(), "");
-    EXPECT_EQ(Unit1::Form1->game.mode, game::mdEntry);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
-    EXPECT_EQ(Unit1::ringcell, 0);
-    EXPECT_EQ(Unit1::Form1->game.gamesize, 10);
-    EXPECT_EQ(Unit1::Form1->game.fullmask, 1023);
-    EXPECT_EQ(Unit1::Form1->game.validlines.size(), 84);
+    EXPECT_EQ(form().game.mode, game::mdEntry);
+    EXPECT_EQ(form().game.lastmove, 0);
+    EXPECT_EQ(form().view.ringcell, 0);
+    EXPECT_EQ(form().game.gamesize, 10);
+    EXPECT_EQ(form().game.fullmask, 1023);
+    EXPECT_EQ(form().game.validlines.size(), 84);
 
     EXPECT_TRUE(form().newBtn->isDown());
     EXPECT_FALSE(form().playBtn->isDown());
@@ -236,39 +234,39 @@ TEST_F(WindowTest, ASizeChoiceClearsTheBoardOfTheNewSizeAndTouchesNothingElse)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
-        Unit1::Form1->game.board[1][1] = {binp_unit::ckGiven, 1};
-        binp_unit::updateLineMasks(Unit1::Form1->game, 1, 1);
+        form().game.board[1][1] = {binp_unit::ckGiven, 1};
+        binp_unit::updateLineMasks(form().game, 1, 1);
         form().setCaption("Tavrel: kept");
         form().msglabel->setCaption("kept");
-        Unit1::Form1->game.mode = game::mdPlay;
-        Unit1::Form1->game.lastmove = 0x11;
+        form().game.mode = game::mdPlay;
+        form().game.lastmove = 0x11;
 
         clickSizeEntry(c.entry);
 
-        EXPECT_EQ(Unit1::Form1->game.gamesize, c.size);
+        EXPECT_EQ(form().game.gamesize, c.size);
         EXPECT_EQ(form().sizebox->itemIndex(), c.entry);
         EXPECT_EQ(form().gamebox->size(), QSize(c.pixels, c.pixels));
-        EXPECT_EQ(Unit1::Form1->game.fullmask, c.fullmask);
-        EXPECT_EQ(Unit1::Form1->game.validlines.size(), c.validcount);
-        EXPECT_EQ(Unit1::Form1->game.board[1][1], binp_unit::TCell{});
-        EXPECT_EQ(Unit1::Form1->game.rows[1], binp_unit::TLine{});
+        EXPECT_EQ(form().game.fullmask, c.fullmask);
+        EXPECT_EQ(form().game.validlines.size(), c.validcount);
+        EXPECT_EQ(form().game.board[1][1], binp_unit::TCell{});
+        EXPECT_EQ(form().game.rows[1], binp_unit::TLine{});
         EXPECT_EQ(caption(), "Tavrel: kept");
         EXPECT_EQ(message(), "kept");
-        EXPECT_EQ(Unit1::Form1->game.mode, game::mdPlay);
-        EXPECT_EQ(Unit1::Form1->game.lastmove, 0x11);
+        EXPECT_EQ(form().game.mode, game::mdPlay);
+        EXPECT_EQ(form().game.lastmove, 0x11);
         EXPECT_EQ(QApplication::focusWidget(), nullptr);
     }
 }
 
 TEST_F(WindowTest, ASelectionFromTheProgramRunsNoSizeChoice)
 {
-    Unit1::shownsize = Unit1::Form1->game.gamesize = 6;
-    Unit1::Form1->game.board[2][2] = {binp_unit::ckGiven, 0};
-    Unit1::showSize();
+    form().view.shownsize = form().game.gamesize = 6;
+    form().game.board[2][2] = {binp_unit::ckGiven, 0};
+    form().view.showSize();
     processEvents();
     EXPECT_EQ(form().sizebox->itemIndex(), 1);
-    EXPECT_EQ(Unit1::Form1->game.board[2][2].kind, binp_unit::ckGiven);
-    EXPECT_EQ(Unit1::Form1->game.gamesize, 6);
+    EXPECT_EQ(form().game.board[2][2].kind, binp_unit::ckGiven);
+    EXPECT_EQ(form().game.gamesize, 6);
 }
 
 TEST_F(WindowTest, NewAndPlayAreOneGroupThatAllowsBothUp)
@@ -300,13 +298,13 @@ TEST_F(WindowTest, HelpAndLogoOpenTheirPagesOnTheWebHost)
 // the error box shows it, and the window paints again once the size is sound.
 TEST_F(WindowTest, AnErrorInAHandlerIsShownInAnErrorBoxAndTheProgramGoesOn)
 {
-    Unit1::shownsize = 15;
+    form().view.shownsize = 15;
     form().invalidate();
     processEvents();
     ASSERT_EQ(desktop.errors.size(), 1u);
     EXPECT_NE(desktop.errors.front().find("15"), std::string::npos);
 
-    Unit1::shownsize = 10;
+    form().view.shownsize = 10;
     form().invalidate();
     processEvents();
     EXPECT_EQ(desktop.errors.size(), 1u);
@@ -321,7 +319,7 @@ TEST_F(WindowTest, AnErrorInAHandlerIsShownInAnErrorBoxAndTheProgramGoesOn)
 TEST_F(WindowTest, AnOperationThatThrowsPartWayLeavesTheGameAsItWasBefore)
 {
     pressBoard(60, 20);
-    const game::Game before = Unit1::Form1->game;
+    const game::Game before = form().game;
     const QColor shown = boardPixel(60, 20);
     const auto failing = [](game::Game& g) -> game::TChanges {
         g.board[1][1] = {binp_unit::ckUser, 1, 0, 0};
@@ -330,11 +328,11 @@ TEST_F(WindowTest, AnOperationThatThrowsPartWayLeavesTheGameAsItWasBefore)
         g.mode = game::mdPlay;
         throw RangeError("part-way");
     };
-    EXPECT_THROW(Unit1::runOperation(failing), RangeError);
-    EXPECT_EQ(Unit1::Form1->game, before);
+    EXPECT_THROW(form().runOperation(failing), RangeError);
+    EXPECT_EQ(form().game, before);
     processEvents();
     EXPECT_EQ(boardPixel(60, 20), shown);
     EXPECT_EQ(message(), "");
     pressBoard(60, 20);
-    EXPECT_EQ(Unit1::Form1->game.board[2][1].digit, 1);
+    EXPECT_EQ(form().game.board[2][1].digit, 1);
 }

@@ -19,7 +19,6 @@
 #include "puzzle/generator.h"
 #include "puzzle/grid.h"
 #include "window/colors.h"
-#include "window/open_from_outside.h"
 
 namespace colors = Unit1::colors;
 
@@ -51,7 +50,7 @@ class PictureGivens : public BoardTest {
 protected:
     void paste() { pressKey(Qt::Key_V, Qt::ControlModifier); }
 
-    binp_unit::Grid givensOnBoard() const { return binp_unit::givensOfBoard(Unit1::Form1->game); }
+    binp_unit::Grid givensOnBoard() const { return binp_unit::givensOfBoard(form().game); }
 
     int doubtPixels(int x, int y) const
     {
@@ -104,7 +103,7 @@ TEST_F(PictureGivens, AScreenshotOfColouredSquaresIsReadToo)
     const binp_unit::Grid puzzle = puzzleOfSize(6);
     clipboard.picture = board_pictures::pngOf(board_pictures::squaresScreenshot(puzzle, {}));
     paste();
-    EXPECT_EQ(Unit1::Form1->game.gamesize, 6);
+    EXPECT_EQ(form().game.gamesize, 6);
     EXPECT_EQ(givensOf(givensOnBoard()), givensOf(puzzle));
     EXPECT_EQ(message(), readText(puzzle));
 }
@@ -143,7 +142,7 @@ TEST_F(PictureGivens, APictureOfNoPuzzleChangesNothingButTheMessage)
         clipboard.picture = c.bytes;
         paste();
         EXPECT_EQ(message(), c.message);
-        EXPECT_EQ(boardPicture(Unit1::Form1->game), picture(givens));
+        EXPECT_EQ(boardPicture(form().game), picture(givens));
     }
 }
 
@@ -152,8 +151,8 @@ TEST_F(PictureGivens, InPlayModeAPastedPictureChangesNothing)
     startPlay({"1___", "____", "__0_", "____"});
     clipboard.picture = board_pictures::pngOf(board_pictures::printedBoard(puzzleOfSize(6), {}));
     paste();
-    EXPECT_EQ(Unit1::Form1->game.mode, game::mdPlay);
-    EXPECT_EQ(Unit1::Form1->game.gamesize, 4);
+    EXPECT_EQ(form().game.mode, game::mdPlay);
+    EXPECT_EQ(form().game.gamesize, 4);
     EXPECT_EQ(message(), "");
 }
 
@@ -172,7 +171,7 @@ TEST_F(PictureGivens, APictureFileNamedToTheWindowIsRead)
     const binp_unit::Grid puzzle = puzzleOfSize(14);
     const std::string path = pictureFile(board_pictures::photographed(
         board_pictures::printedBoard(puzzle, {}), board_pictures::Photo{15, 5, 1, 4, true, 60, 1}, 3));
-    Unit1::openFromOutside(path);
+    form().openFromOutside(path);
     EXPECT_EQ(givensOnBoard(), puzzle);
     EXPECT_EQ(message(), readText(puzzle));
 }
@@ -190,6 +189,6 @@ TEST_F(PictureGivens, AScreenshotOfTheWindowReadsBackItsGivens)
     click(form().clearBtn);
     clipboard.picture = png.toStdString();
     paste();
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture(givens));
+    EXPECT_EQ(boardPicture(form().game), picture(givens));
     EXPECT_EQ(message(), "read 6 x 6 from the picture: 8 givens");
 }

@@ -13,7 +13,7 @@ class PlayMode : public BoardTest {
 protected:
     void expectMode(game::TMode mode) const
     {
-        EXPECT_EQ(Unit1::Form1->game.mode, mode);
+        EXPECT_EQ(form().game.mode, mode);
         EXPECT_EQ(form().sizebox->isEnabled(), mode == game::mdEntry);
         EXPECT_EQ(form().hintBtn->isEnabled(), mode == game::mdPlay);
     }
@@ -27,18 +27,18 @@ TEST_F(PlayMode, ThreePressesCycleAUserCellAndItsRing)
 {
     startPlay({"____", "____", "____", "____"});
     pressCell(2, 3);
-    EXPECT_EQ(Unit1::Form1->game.board[2][3], (binp_unit::TCell{binp_unit::ckUser, 0, 0, 0}));
-    EXPECT_EQ(Unit1::Form1->game.lastmove, at(2, 3));
+    EXPECT_EQ(form().game.board[2][3], (binp_unit::TCell{binp_unit::ckUser, 0, 0, 0}));
+    EXPECT_EQ(form().game.lastmove, at(2, 3));
     EXPECT_EQ(ringedCells(), ringOn(2, 3));
     EXPECT_TRUE(showsColour(2, 3, Unit1::colors::black));
     pressCell(2, 3);
-    EXPECT_EQ(Unit1::Form1->game.board[2][3].digit, 1);
-    EXPECT_EQ(Unit1::Form1->game.rows[3], (binp_unit::TLine{2, 2}));
+    EXPECT_EQ(form().game.board[2][3].digit, 1);
+    EXPECT_EQ(form().game.rows[3], (binp_unit::TLine{2, 2}));
     EXPECT_EQ(ringedCells(), ringOn(2, 3));
     pressCell(2, 3);
-    EXPECT_EQ(Unit1::Form1->game.board[2][3], binp_unit::TCell{});
-    EXPECT_EQ(Unit1::Form1->game.rows[3], binp_unit::TLine{});
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
+    EXPECT_EQ(form().game.board[2][3], binp_unit::TCell{});
+    EXPECT_EQ(form().game.rows[3], binp_unit::TLine{});
+    EXPECT_EQ(form().game.lastmove, 0);
     EXPECT_TRUE(ringedCells().empty());
     EXPECT_FALSE(showsColour(2, 3, Unit1::colors::black));
 }
@@ -51,7 +51,7 @@ TEST_F(PlayMode, AUserMoveIsCheckedAndGivensStayFixed)
     EXPECT_EQ(message(), "error in row 1: 000 detected");
     pressCell(1, 1);
     EXPECT_EQ(message(), "");
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"00o_", "____", "____", "____"}));
+    EXPECT_EQ(boardPicture(form().game), picture({"00o_", "____", "____", "____"}));
     EXPECT_EQ(ringedCells(), ringOn(3, 1));
 }
 
@@ -79,7 +79,7 @@ TEST_F(PlayMode, PlayAcceptsOnlyABoardThatBreaksNoRule)
         EXPECT_EQ(form().playBtn->isDown(), c.accepted);
         EXPECT_EQ(form().newBtn->isDown(), !c.accepted);
         EXPECT_EQ(message(), report);
-        EXPECT_EQ(boardPicture(Unit1::Form1->game), picture(c.givens));
+        EXPECT_EQ(boardPicture(form().game), picture(c.givens));
         if (c.accepted) {
             click(form().newBtn);
         }
@@ -96,8 +96,8 @@ TEST_F(PlayMode, PlayAgainInPlayModeEmptiesTheChainOrPutsNewDown)
     click(form().playBtn);
     click(form().playBtn);
     expectMode(game::mdPlay);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"0o__", "____", "____", "____"}));
+    EXPECT_EQ(form().game.lastmove, 0);
+    EXPECT_EQ(boardPicture(form().game), picture({"0o__", "____", "____", "____"}));
     pressCell(2, 1);
     EXPECT_EQ(message(), "use <BACK> button.");
 
@@ -109,7 +109,7 @@ TEST_F(PlayMode, PlayAgainInPlayModeEmptiesTheChainOrPutsNewDown)
     expectMode(game::mdPlay);
     EXPECT_TRUE(form().newBtn->isDown());
     EXPECT_FALSE(form().playBtn->isDown());
-    EXPECT_EQ(Unit1::Form1->game.lastmove, at(1, 3));
+    EXPECT_EQ(form().game.lastmove, at(1, 3));
 }
 
 TEST_F(PlayMode, OnlyTheLatestUserCellChangesAndHintsNever)
@@ -122,16 +122,16 @@ TEST_F(PlayMode, OnlyTheLatestUserCellChangesAndHintsNever)
     EXPECT_EQ(message(), "cannot change hint");
     pressCell(2, 1);
     EXPECT_EQ(message(), "use <BACK> button.");
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1ooO", "____", "____", "____"}));
+    EXPECT_EQ(boardPicture(form().game), picture({"1ooO", "____", "____", "____"}));
     EXPECT_EQ(ringedCells(), ringOn(4, 1));
 
     click(form().BackBtn);
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1oo_", "____", "____", "____"}));
+    EXPECT_EQ(boardPicture(form().game), picture({"1oo_", "____", "____", "____"}));
     click(form().BackBtn);
     EXPECT_EQ(ringedCells(), ringOn(2, 1));
     pressCell(2, 1);
     EXPECT_EQ(message(), "");
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1i__", "____", "____", "____"}));
+    EXPECT_EQ(boardPicture(form().game), picture({"1i__", "____", "____", "____"}));
 }
 
 // One "back" takes the latest user cell and every hint cell beneath it, down to the
@@ -146,7 +146,7 @@ TEST_F(PlayMode, BackPopsTheLatestCellWithTheHintsBeneathIt)
         placeHint(2, 2, 0);
         placeHint(3, 2, 1);
         pressCell(4, 3);
-        EXPECT_EQ(Unit1::Form1->game.board[4][3].link, at(3, 2));
+        EXPECT_EQ(form().game.board[4][3].link, at(3, 2));
         const auto goBack = [&] {
             form().msglabel->setCaption("game loaded");
             if (how == Back::button) {
@@ -157,16 +157,16 @@ TEST_F(PlayMode, BackPopsTheLatestCellWithTheHintsBeneathIt)
             EXPECT_EQ(message(), how == Back::button ? "" : "game loaded");
         };
         goBack();
-        EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "o___", "____", "____"}));
-        EXPECT_EQ(Unit1::Form1->game.rows[2], (binp_unit::TLine{0, 1}));
-        EXPECT_EQ(Unit1::Form1->game.lastmove, at(1, 2));
+        EXPECT_EQ(boardPicture(form().game), picture({"1___", "o___", "____", "____"}));
+        EXPECT_EQ(form().game.rows[2], (binp_unit::TLine{0, 1}));
+        EXPECT_EQ(form().game.lastmove, at(1, 2));
         EXPECT_EQ(ringedCells(), ringOn(1, 2));
         goBack();
-        EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "____", "____", "____"}));
-        EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
+        EXPECT_EQ(boardPicture(form().game), picture({"1___", "____", "____", "____"}));
+        EXPECT_EQ(form().game.lastmove, 0);
         EXPECT_TRUE(ringedCells().empty());
         goBack();
-        EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "____", "____", "____"}));
+        EXPECT_EQ(boardPicture(form().game), picture({"1___", "____", "____", "____"}));
         click(form().newBtn);
         click(form().clearBtn);
     }
@@ -178,7 +178,7 @@ TEST_F(PlayMode, BackDoesNothingInEntryMode)
     form().msglabel->setCaption("game loaded");
     click(form().BackBtn);
     pressKey(Qt::Key_Backspace);
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "____", "____", "____"}));
+    EXPECT_EQ(boardPicture(form().game), picture({"1___", "____", "____", "____"}));
     EXPECT_EQ(message(), "game loaded");
 }
 
@@ -192,15 +192,15 @@ TEST_F(PlayMode, OrgStripsUserAndHintCellsAndKeepsTheGivens)
     click(form().orggameBtn);
     expectMode(game::mdPlay);
     EXPECT_EQ(message(), "");
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "____", "__0_", "____"}));
-    EXPECT_EQ(Unit1::Form1->game.rows[1], (binp_unit::TLine{1, 1}));
-    EXPECT_EQ(Unit1::Form1->game.columns[3], (binp_unit::TLine{0, 4}));
+    EXPECT_EQ(boardPicture(form().game), picture({"1___", "____", "__0_", "____"}));
+    EXPECT_EQ(form().game.rows[1], (binp_unit::TLine{1, 1}));
+    EXPECT_EQ(form().game.columns[3], (binp_unit::TLine{0, 4}));
     EXPECT_TRUE(ringedCells().empty());
     EXPECT_FALSE(showsColour(2, 1, Unit1::colors::black));
     EXPECT_FALSE(showsColour(3, 1, Unit1::colors::lightGrey));
     click(form().BackBtn);
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "____", "__0_", "____"}));
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
+    EXPECT_EQ(boardPicture(form().game), picture({"1___", "____", "__0_", "____"}));
+    EXPECT_EQ(form().game.lastmove, 0);
 }
 
 // Regression: "org" used to leave lastmove naming a cell it had emptied, so the next
@@ -211,15 +211,15 @@ TEST_F(PlayMode, OrgEmptiesTheChainSoNoLinkNamesAnEmptiedCell)
     startPlay({"1___", "____", "____", "____"});
     pressCell(2, 1);
     click(form().orggameBtn);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
+    EXPECT_EQ(form().game.lastmove, 0);
     pressCell(3, 3);
-    EXPECT_EQ(Unit1::Form1->game.board[3][3].link, 0);
+    EXPECT_EQ(form().game.board[3][3].link, 0);
     pressCell(3, 3);
     pressCell(3, 3);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
+    EXPECT_EQ(form().game.lastmove, 0);
     EXPECT_TRUE(ringedCells().empty());
     pressCell(2, 1);
-    EXPECT_EQ(Unit1::Form1->game.board[2][1], (binp_unit::TCell{binp_unit::ckUser, 0, 0, 0}));
+    EXPECT_EQ(form().game.board[2][1], (binp_unit::TCell{binp_unit::ckUser, 0, 0, 0}));
 }
 
 TEST_F(PlayMode, NewReturnsToEntryModeWithTheGivensAlone)
@@ -231,12 +231,12 @@ TEST_F(PlayMode, NewReturnsToEntryModeWithTheGivensAlone)
     expectMode(game::mdEntry);
     EXPECT_TRUE(form().newBtn->isDown());
     EXPECT_FALSE(form().playBtn->isDown());
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "____", "____", "____"}));
-    EXPECT_EQ(Unit1::Form1->game.rows[1], (binp_unit::TLine{1, 1}));
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
+    EXPECT_EQ(boardPicture(form().game), picture({"1___", "____", "____", "____"}));
+    EXPECT_EQ(form().game.rows[1], (binp_unit::TLine{1, 1}));
+    EXPECT_EQ(form().game.lastmove, 0);
     EXPECT_TRUE(ringedCells().empty());
     pressCell(2, 1);
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"10__", "____", "____", "____"}));
+    EXPECT_EQ(boardPicture(form().game), picture({"10__", "____", "____", "____"}));
 }
 
 // The window sees every key first and consumes it: the focused size list neither moves
@@ -259,11 +259,11 @@ TEST_F(PlayMode, NoKeyReachesAControl)
         SCOPED_TRACE(QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString());
         pressKey(key, modifiers);
         EXPECT_EQ(form().sizebox->itemIndex(), 0);
-        EXPECT_EQ(Unit1::Form1->game.gamesize, 4);
+        EXPECT_EQ(form().game.gamesize, 4);
         EXPECT_EQ(QApplication::focusWidget(), form().sizebox);
         EXPECT_TRUE(form().isVisible());
-        EXPECT_EQ(Unit1::Form1->game.mode, game::mdEntry);
+        EXPECT_EQ(form().game.mode, game::mdEntry);
         EXPECT_TRUE(form().newBtn->isDown());
-        EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "____", "____", "____"}));
+        EXPECT_EQ(boardPicture(form().game), picture({"1___", "____", "____", "____"}));
     }
 }

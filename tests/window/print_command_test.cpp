@@ -115,8 +115,8 @@ TEST_F(PrintCommand, InPlayModeThePlayersCellsArePrintedOnlyWhenChosen)
     EXPECT_EQ(printedDigits(), "1001");
     ASSERT_EQ(dialog.offered.size(), 2U);
     EXPECT_FALSE(dialog.offered[1].withPlayersCells);
-    EXPECT_EQ(Unit1::Form1->game.mode, game::mdPlay);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, at(2, 1));
+    EXPECT_EQ(form().game.mode, game::mdPlay);
+    EXPECT_EQ(form().game.lastmove, at(2, 1));
 }
 
 TEST_F(PrintCommand, CtrlShiftPOffersThePlayersCellsChosen)
@@ -138,7 +138,7 @@ TEST_F(PrintCommand, ACancelOrAnotherCombinationPrintsNothing)
     EXPECT_EQ(dialog.offered.size(), 1U);
     EXPECT_FALSE(std::filesystem::exists(pdf()));
     EXPECT_TRUE(desktop.errors.empty());
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1___", "____", "____", "____"}));
+    EXPECT_EQ(boardPicture(form().game), picture({"1___", "____", "____", "____"}));
 }
 
 // A print to a full disk once left a PDF cut short, which a reader called damaged, and

@@ -22,7 +22,7 @@ protected:
     // Fills the message line and changes nothing else: the clipboard is empty.
     void pasteNothing() { pressKey(Qt::Key_V, Qt::ControlModifier); }
 
-    static std::string givensText() { return binp_unit::puzzleText(binp_unit::givensOfBoard(Unit1::Form1->game)); }
+    std::string givensText() const { return binp_unit::puzzleText(binp_unit::givensOfBoard(form().game)); }
 };
 
 }  // namespace
@@ -43,21 +43,21 @@ TEST_F(RandomCommand, PutsAUniquePuzzleOfTheChosenLevelOnTheBoardAsGivens)
         pasteNothing();
         form().setCaption("Tavrel: before");
         click(form().randomBtn);
-        const binp_unit::Grid givens = binp_unit::givensOfBoard(Unit1::Form1->game);
-        EXPECT_EQ(binp_unit::filledCellsOfBoard(Unit1::Form1->game), givens);  // givens alone
+        const binp_unit::Grid givens = binp_unit::givensOfBoard(form().game);
+        EXPECT_EQ(binp_unit::filledCellsOfBoard(form().game), givens);  // givens alone
         const binp_unit::SolutionCount count = binp_unit::countSolutions(givens, 2);
         EXPECT_EQ(count.count, 1u);
         EXPECT_EQ(binp_unit::puzzleLevel(givens, count.solution), c.level);
-        EXPECT_EQ(Unit1::Form1->game.gamesize, c.size);
+        EXPECT_EQ(form().game.gamesize, c.size);
         EXPECT_EQ(form().checklabel->caption(), "1 solution");
         EXPECT_EQ(form().levellabel->caption(), binp_unit::levelName(c.level));
-        EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
+        EXPECT_EQ(form().game.lastmove, 0);
         EXPECT_EQ(message(), "");
         EXPECT_EQ(caption(), "Tavrel: ");
-        EXPECT_EQ(Unit1::Form1->game.mode, game::mdEntry);
+        EXPECT_EQ(form().game.mode, game::mdEntry);
         // The line words follow the new givens: "play" accepts them.
         click(form().playBtn);
-        EXPECT_EQ(Unit1::Form1->game.mode, game::mdPlay);
+        EXPECT_EQ(form().game.mode, game::mdPlay);
         click(form().newBtn);
     }
 }
@@ -83,10 +83,10 @@ TEST_F(RandomCommand, DoesNothingInPlayMode)
     pressCell(2, 2);
     const std::string panel = form().checklabel->caption();
     click(form().randomBtn);
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture({"1_____", "_o____", "__0___", "______", "______", "______"}));
-    EXPECT_EQ(Unit1::Form1->game.lastmove, at(2, 2));
+    EXPECT_EQ(boardPicture(form().game), picture({"1_____", "_o____", "__0___", "______", "______", "______"}));
+    EXPECT_EQ(form().game.lastmove, at(2, 2));
     EXPECT_EQ(form().checklabel->caption(), panel);
-    EXPECT_EQ(Unit1::Form1->game.mode, game::mdPlay);
+    EXPECT_EQ(form().game.mode, game::mdPlay);
 }
 
 TEST_F(RandomCommand, ALevelTheSizeCannotHaveIsSaidInThePanelAndChangesNothing)
@@ -98,7 +98,7 @@ TEST_F(RandomCommand, ALevelTheSizeCannotHaveIsSaidInThePanelAndChangesNothing)
     form().setCaption("Tavrel: kept");
     chooseLevel(Level::extreme);
     click(form().randomBtn);
-    EXPECT_EQ(boardPicture(Unit1::Form1->game), picture(givens));
+    EXPECT_EQ(boardPicture(form().game), picture(givens));
     EXPECT_EQ(form().checklabel->caption(), "no extreme");
     EXPECT_EQ(form().levellabel->caption(), "at 4 x 4");
     EXPECT_EQ(message(), "clipboard holds no puzzle");

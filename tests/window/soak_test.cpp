@@ -47,7 +47,7 @@ protected:
                          "); replay with TAVREL_SOAK_SEED=" + std::to_string(seed) +
                          " TAVREL_SOAK_STEPS=" + std::to_string(step + 1));
             checkGame();
-            EXPECT_EQ(record_.problem(Unit1::Form1->game, message()), "");
+            EXPECT_EQ(record_.problem(form().game, message()), "");
             if (HasFailure()) {
                 return;
             }
@@ -78,7 +78,7 @@ private:
 
     std::string takeStep()
     {
-        const int n = Unit1::Form1->game.gamesize;
+        const int n = form().game.gamesize;
         const int edge = Unit1::cellPitch * n;
         switch (below(22)) {
         case 0: {
@@ -153,21 +153,21 @@ private:
 
     std::string askForHint()
     {
-        record_.beforeHint(Unit1::Form1->game);
+        record_.beforeHint(form().game);
         const bool picture = below(2) == 0;
         if (picture) {
             click(form().hintBtn);
         } else {
             pressKey(below(2) == 0 ? Qt::Key_Return : Qt::Key_Space);
         }
-        record_.afterHint(Unit1::Form1->game, message());
+        record_.afterHint(form().game, message());
         return picture ? "hint picture" : "hint key";
     }
 
     // Forward, the marks and the line counts, by button or by key.
     std::string tryAGuess()
     {
-        record_.beforeHint(Unit1::Form1->game);
+        record_.beforeHint(form().game);
         const struct {
             platform::SpeedButton* button;
             Qt::Key key;
@@ -186,20 +186,20 @@ private:
         } else {
             pressKey(command.key, command.modifiers);
         }
-        record_.afterForward(Unit1::Form1->game);
+        record_.afterForward(form().game);
         return command.button->caption() + (button ? " button" : " key");
     }
 
     std::string askTheCoach()
     {
-        record_.beforeHint(Unit1::Form1->game);
+        record_.beforeHint(form().game);
         const bool button = below(2) == 0;
         if (button) {
             click(form().coachBtn);
         } else {
             pressKey(Qt::Key_C);
         }
-        record_.afterCoach(Unit1::Form1->game);
+        record_.afterCoach(form().game);
         return button ? "coach button" : "coach key";
     }
 
@@ -211,7 +211,7 @@ private:
         desktop.confirmAnswers = {below(2) == 0};
         mouseUp(form().saveBtn, anyButton());
         if (message() == "puzzle saved") {
-            record_.saved(Unit1::Form1->game, io_unit::savePathFor(path(names[choice])));
+            record_.saved(form().game, io_unit::savePathFor(path(names[choice])));
         }
         desktop.fileAnswers.clear();
         desktop.confirmAnswers.clear();
@@ -231,7 +231,7 @@ private:
         mouseUp(form().openBtn, anyButton());
         desktop.fileAnswers.clear();
         if (message() == "game loaded") {
-            EXPECT_EQ(record_.loaded(Unit1::Form1->game, *chosen), "");
+            EXPECT_EQ(record_.loaded(form().game, *chosen), "");
         }
         return chosen ? "open " + *chosen : "open cancelled";
     }
@@ -279,8 +279,8 @@ private:
     {
         const QImage image = boardImage();
         std::vector<std::uint8_t> cells;
-        for (int y = 1; y <= Unit1::Form1->game.gamesize; ++y) {
-            for (int x = 1; x <= Unit1::Form1->game.gamesize; ++x) {
+        for (int y = 1; y <= form().game.gamesize; ++y) {
+            for (int x = 1; x <= form().game.gamesize; ++x) {
                 if (countColour(image, interior(x, y), qt(Unit1::colors::guessMark)) > 0) {
                     cells.push_back(at(x, y));
                 }
@@ -294,16 +294,30 @@ private:
     {
         const std::vector<std::uint8_t> ringed = ringedCells();
         for (std::uint8_t cell : ringed) {
-            EXPECT_EQ(cell, Unit1::Form1->game.lastmove) << "ring pixels in " << int{cell};
+            EXPECT_EQ(cell, form().game.lastmove) << "ring pixels in " << int{cell};
         }
         std::vector<std::uint8_t> marked;
-        for (const std::uint8_t mark : Unit1::Form1->game.guessMarks) {
+        for (const std::uint8_t mark : form().game.guessMarks) {
             if (mark != 0) {
                 marked.push_back(mark);
             }
         }
         std::ranges::sort(marked);
         EXPECT_EQ(signedCells(), marked);
+        // The view draws only the cells that differ: its record holds the game's cells,
+        // and whatever it left undrawn, a full repaint of the board would bring to light.
+        const game::Game& g = form().game;
+        for (int y = 1; y <= g.gamesize; ++y) {
+            for (int x = 1; x <= g.gamesize; ++x) {
+                binp_unit::TCell cell = g.board[x][y];
+                cell.link = 0;
+                EXPECT_TRUE(form().view.shownboard[x][y] == cell) << "the view shows another cell at " << x << ", " << y;
+            }
+        }
+        const QImage drawn = boardImage();
+        form().gamebox->invalidate();
+        processEvents();
+        EXPECT_TRUE(boardImage() == drawn) << "a full repaint shows cells the view did not draw";
         EXPECT_TRUE(desktop.errors.empty()) << desktop.errors.front();
     }
 
@@ -343,7 +357,7 @@ TEST_F(SoakRegression, PlayPressedAgainTakesTheRingOffTheCutChain)
     pressCell(2, 3);
     ASSERT_EQ(ringedCells(), ringOn(2, 3));
     click(form().playBtn);
-    EXPECT_EQ(Unit1::Form1->game.lastmove, 0);
+    EXPECT_EQ(form().game.lastmove, 0);
     EXPECT_EQ(ringedCells(), std::vector<std::uint8_t>{});
 }
 
@@ -359,7 +373,7 @@ TEST_F(SoakRegression, AFileCannotHighlightACellThatIsNotAHint)
     ASSERT_EQ(message(), "puzzle saved");
     std::ifstream in(path("BIN_saved"), std::ios::binary);
     const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto board = Unit1::Form1->game.board;
+    const auto board = form().game.board;
     const struct {
         const char* what;
         int x;
@@ -373,8 +387,8 @@ TEST_F(SoakRegression, AFileCannotHighlightACellThatIsNotAHint)
         desktop.fileAnswers = {path("BIN_marked")};
         mouseUp(form().openBtn, Qt::LeftButton);
         EXPECT_EQ(message(), "data error");
-        EXPECT_EQ(soak::highlightedCells(Unit1::Form1->game), Positions{});
-        EXPECT_EQ(Unit1::Form1->game.board, board);
+        EXPECT_EQ(soak::highlightedCells(form().game), Positions{});
+        EXPECT_EQ(form().game.board, board);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "game/game.h"
 #include "puzzle/binp_unit.h"
 #include "window/game_operation.h"
-#include "window/unit1.h"
 
 std::optional<std::string> FakeDesktop::chooseFile(platform::FileDialogKind kind, const platform::FileFilter& filter)
 {
@@ -46,7 +45,6 @@ void FakeDesktop::openUrl(const std::string& url)
 
 void WindowTest::SetUp()
 {
-    Unit1::startUp();
     platform::setDesktop(&desktop);
     platform::setClipboard(&clipboard);
     form_ = std::make_unique<Unit1::TForm1>();
@@ -94,10 +92,10 @@ void WindowTest::clickSizeEntry(int index)
 
 void WindowTest::chooseSize(int size)
 {
-    if (size != Unit1::Form1->game.gamesize) {
+    if (size != form().game.gamesize) {
         clickSizeEntry((size - 4) / 2);
     }
-    ASSERT_EQ(Unit1::Form1->game.gamesize, size);
+    ASSERT_EQ(form().game.gamesize, size);
 }
 
 void WindowTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -138,9 +136,5 @@ void WindowTest::processEvents()
 
 void WindowTest::showBoard()
 {
-    Unit1::runOperation([](game::Game& g) {
-        game::TChanges changes;
-        game::reportAllCells(changes, g);
-        return changes;
-    });
+    form().runOperation([](game::Game&) { return game::TChanges{}; });
 }

@@ -1,5 +1,5 @@
-// The fixture of the window tests: every module at its start-up values, a fresh
-// TForm1 as Unit1::Form1, shown on the offscreen platform, a stand-in desktop that
+// The fixture of the window tests: a fresh TForm1, the window of the running test
+// (form()), shown on the offscreen platform, a stand-in desktop that
 // records opened addresses, error texts and questions and answers the file dialogs
 // and the OK/Cancel box from queues the test fills, and a stand-in clipboard whose
 // text the test reads and sets.

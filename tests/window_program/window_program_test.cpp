@@ -18,7 +18,7 @@
 #include "game/game.h"
 #include "puzzle/binp_unit.h"
 #include "window/form1.h"
-#include "window/unit1.h"
+#include "window/form1.h"
 
 namespace {
 
@@ -61,11 +61,11 @@ std::optional<SeenOnScreen> startWindowProgram(std::vector<std::string> argument
     std::optional<SeenOnScreen> seen;
     status = Project1::runWindowProgram(argc, argv.data(), [&seen](QWidget& window) {
         auto* watch = new QTimer(&window);
-        QObject::connect(watch, &QTimer::timeout, [&seen] {
-            const Unit1::TForm1& form = *Unit1::Form1;
+        QObject::connect(watch, &QTimer::timeout, [&seen, &window] {
+            const auto& form = static_cast<const Unit1::TForm1&>(window);
             if (!form.msglabel->caption().empty()) {
-                seen = SeenOnScreen{form.msglabel->caption(), form.caption(), static_cast<int>(Unit1::Form1->game.mode),
-                                    Unit1::Form1->game.gamesize, Unit1::Form1->game.lastmove, Unit1::ringcell};
+                seen = SeenOnScreen{form.msglabel->caption(), form.caption(), static_cast<int>(form.game.mode),
+                                    form.game.gamesize, form.game.lastmove, form.view.ringcell};
                 QApplication::exit(0);
             }
         });

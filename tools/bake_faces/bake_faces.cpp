@@ -66,7 +66,7 @@ std::string tableEntry(std::size_t index, const platform::Face& face, const plat
            std::to_string(lastBaked - firstBaked + 1) + ", glyphs" + number + ", coverage" + number + "},\n";
 }
 
-// The window's faces name the fonts of the desktop the window was designed on; the
+// The window's faces are named Arial and Courier New, fonts that Debian does not ship; the
 // metric-compatible Liberation fonts stand in for them.
 constexpr std::pair<std::string_view, std::string_view> standIns[] = {
     {"Arial", "Liberation Sans"},

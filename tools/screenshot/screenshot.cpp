@@ -24,7 +24,6 @@
 #include "window/board_view.h"
 #include "window/form1.h"
 #include "window/game_operation.h"
-#include "window/unit1.h"
 
 namespace {
 
@@ -62,36 +61,35 @@ void clickCentre(QWidget& control)
     click(control, control.width() / 2, control.height() / 2);
 }
 
-void pressCell(int x, int y, int presses)
+void pressCell(Unit1::TForm1& form, int x, int y, int presses)
 {
     for (int i = 0; i < presses; ++i) {
-        click(*Unit1::Form1->gamebox, (x - 1) * Unit1::cellPitch + 20, (y - 1) * Unit1::cellPitch + 20);
+        click(*form.gamebox, (x - 1) * Unit1::cellPitch + 20, (y - 1) * Unit1::cellPitch + 20);
     }
 }
 
 // In entry mode a press moves a cell through 0, 1 and empty; in play mode a press on
 // an empty cell writes 0 and a second press on it makes that 1.
-void playWithAHint()
+void playWithAHint(Unit1::TForm1& form)
 {
-    Unit1::TForm1& form = *Unit1::Form1;
-    for (int y = 1; y <= Unit1::Form1->game.gamesize; ++y) {
-        for (int x = 1; x <= Unit1::Form1->game.gamesize; ++x) {
+    for (int y = 1; y <= form.game.gamesize; ++y) {
+        for (int x = 1; x <= form.game.gamesize; ++x) {
             const char mark = givens[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
-            pressCell(x, y, mark == '_' ? 0 : mark - '0' + 1);
+            pressCell(form, x, y, mark == '_' ? 0 : mark - '0' + 1);
         }
     }
     clickCentre(*form.playBtn);
     for (const UserCell& cell : filledByHand) {
-        pressCell(cell.x, cell.y, cell.digit + 1);
+        pressCell(form, cell.x, cell.y, cell.digit + 1);
     }
     clickCentre(*form.hintBtn);
 }
 
 // A few givens, a user cell with the ring and a highlighted hint, so that the
 // picture shows every colour of the board.
-void fillSomeCells()
+void fillSomeCells(Unit1::TForm1& form)
 {
-    auto& board = Unit1::Form1->game.board;
+    auto& board = form.game.board;
     board[1][1] = {binp_unit::ckGiven, 1};
     board[4][1] = {binp_unit::ckGiven, 0};
     board[2][3] = {binp_unit::ckGiven, 1};
@@ -99,12 +97,9 @@ void fillSomeCells()
     board[3][3] = {binp_unit::ckUser, 0};
     board[5][2] = {binp_unit::ckHint, 1, 0, 1};
     board[6][2] = {binp_unit::ckHint, 0, 0, 1};
-    Unit1::runOperation([](game::Game& g) {
+    form.runOperation([](game::Game& g) {
         g.lastmove = binp_unit::packPosition(3, 3);
-        game::TChanges changes;
-        game::reportAllCells(changes, g);
-        changes.ring = g.lastmove;
-        return changes;
+        return game::TChanges{};
     });
 }
 
@@ -125,10 +120,11 @@ int main(int argc, char* argv[])
     return Project1::run(argc, argv, [&file, entry](QWidget& window) {
         QTimer::singleShot(0, &window, [&window, &file, entry] {
             QApplication::processEvents();
+            auto& form = static_cast<Unit1::TForm1&>(window);
             if (entry) {
-                fillSomeCells();
+                fillSomeCells(form);
             } else {
-                playWithAHint();
+                playWithAHint(form);
             }
             QApplication::processEvents();
             QApplication::exit(window.grab().save(file, "PNG") ? 0 : 1);

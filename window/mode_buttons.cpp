@@ -1,9 +1,11 @@
-// "new" and "play", "back" and "org", each handed to the game.
+// The buttons of the two modes: "new" and "play" (told apart by their tags), "clear",
+// "back" and "org", each handed to the game.
 #include <QObject>
 
 #include "board_view.h"
 #include "form1.h"
 #include "game_operation.h"
+#include "game/entry_mode.h"
 #include "game/play_mode.h"
 
 namespace Unit1 {
@@ -26,6 +28,11 @@ void TForm1::playBtnClick(QObject* Sender)
     } else if (button->tag() == playTag) {
         runOperation(game::switchMode, game::mdPlay);
     }
+}
+
+void TForm1::clearBtnClick(QObject*)
+{
+    runOperation(game::clearCommand);
 }
 
 void TForm1::BackBtnClick(QObject*)
