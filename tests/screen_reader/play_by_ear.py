@@ -159,7 +159,9 @@ def play(session, tavrel):
     player.press("c", r"row \d+ column \d+ = [01]")
     player.press("BackSpace", r"row %d, column %d, " % wrong)
 
-    # The original puzzle again, then every empty cell filled.
+    # The original puzzle again: the hint's cells are the player's now, so O asks
+    # first and the same key again takes them away. Then every empty cell filled.
+    player.press("o", r"press O again to remove your \d+ cells?")
     player.press("o", r"row %d, column %d, empty" % wrong)
     last = None
     for row in range(1, SIZE + 1):
