@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -50,6 +51,24 @@ inline std::vector<std::string> cellNames(const std::vector<std::uint8_t>& posit
         names.push_back(cellName(position));
     }
     return names;
+}
+
+// A table's row named as a test: the words of its name run together, each capitalised
+// ("back after a hint" reads BackAfterAHint).
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name;
+    bool upper = true;
+    for (const char* p = info.param.name; *p != '\0'; ++p) {
+        if (*p == ' ') {
+            upper = true;
+        } else if (std::isalnum(static_cast<unsigned char>(*p)) != 0) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
+            upper = false;
+        }
+    }
+    return name;
 }
 
 class GameTest : public ::testing::Test {

@@ -174,22 +174,7 @@ TEST_P(Guesses, LeaveTheBoardChainAndMarksAndSayWhatHappened)
     EXPECT_EQ(changes.message, c.message);
 }
 
-std::string caseName(const ::testing::TestParamInfo<Guess>& info)
-{
-    std::string name;
-    bool upper = true;
-    for (const char* p = info.param.name; *p != '\0'; ++p) {
-        if (*p == ' ') {
-            upper = true;
-        } else if (std::isalnum(static_cast<unsigned char>(*p)) != 0) {
-            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
-            upper = false;
-        }
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Guesses, ::testing::ValuesIn(cases), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, Guesses, ::testing::ValuesIn(cases), caseName<Guess>);
 
 // The whole of what a stuck player does, in one run: a mark, a wrong guess that the
 // coach finds after the mark, back to the mark, the other digit, a back by mistake

@@ -1,7 +1,6 @@
 // The rules of play without a window: a board, a run of operations, and what the last
 // one leaves (board, chain, highlight, mode) and says (message, controls, button put
 // down, the coach's marks). What the window draws of it, the window compares itself.
-#include <cctype>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -222,22 +221,7 @@ TEST_P(GameOperations, LeaveTheBoardAndReportWhatChanged)
     EXPECT_EQ(cellNames(changes.marks), c.marks);
 }
 
-std::string caseName(const ::testing::TestParamInfo<Operations>& info)
-{
-    std::string name;
-    bool upper = true;
-    for (const char* p = info.param.name; *p != '\0'; ++p) {
-        if (*p == ' ') {
-            upper = true;
-        } else if (std::isalnum(static_cast<unsigned char>(*p)) != 0) {
-            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
-            upper = false;
-        }
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, GameOperations, ::testing::ValuesIn(cases), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, GameOperations, ::testing::ValuesIn(cases), caseName<Operations>);
 
 // Every press begins the same way, whatever it then does.
 TEST_F(GameTest, EveryPressEmptiesTheMessageAndTakesTheNameOutOfTheCaption)
