@@ -13,26 +13,10 @@
 //
 // A search that tries cells in one fixed order has corners: a few boards in many
 // thousands lead it, with its first choices, into a part of the board that has no
-// solution but takes millions of steps to see so. The search is therefore run again
-// and again, each run with a budget half as large again as the one before, until one
-// finishes. The first run is the plain search above, so a typical board is counted
-// exactly as before; a run after it chooses differently:
-// - the line to branch on is the one with the fewest entries per conflict seen in it
-//   so far (a set run empty), over every run: the lines that keep failing are decided
-//   first, so that a part without solutions is seen as such near the top;
-// - which digit it tries first depends on its step count, so that it does not walk
-//   into the same corner again;
-// - in the top levels of the search, every open cell is tried with both digits after
-//   propagation; a digit that empties a set gives the cell the other one, and cells
-//   that both trials fill alike take their digit. Each run tries a few levels deeper
-//   than the one before;
-// - every other run (the second, the fourth ...) branches there on the cell whose two
-//   trials filled the most cells (the product of the two counts), which splits a board
-//   without solutions into the fewest parts. The boards that are slow for one way of
-//   branching have been quick for the other, and taking turns costs at most about
-//   twice the better one.
-// Every run is a whole search, so whichever finishes counts right; the budgets grow
-// geometrically, so all runs together take at most about three times the last one.
+// solution but takes millions of steps to see so. So the plain search gets a budget of
+// its own, about fifty times a typical count; a board that it cannot finish within it
+// is counted again by the search that learns from its conflicts (learning_search.h),
+// which never walks into the same part twice.
 #include "solver.h"
 
 #include <array>
@@ -40,6 +24,7 @@
 #include <string>
 #include <utility>
 
+#include "learning_search.h"
 #include "line_sets.h"
 
 namespace binp_unit {
@@ -77,47 +62,25 @@ void setChanged(SearchState& state, int line)
     state.resized |= lineBit(line);
 }
 
-// The conflicts seen in each line, over every run of one count; 1 to start with, so
-// that the ratio of entries to conflicts is defined.
-using ConflictCounts = CheckedArray<std::uint64_t, 0, lineCount - 1>;
-
-// The levels at which a restarted run tries every open cell with both digits, per run
-// since the first: a node of a sparse 14 x 14 board costs a few thousand steps there,
-// so the first restarts try only near the root, and the later, larger runs go deeper.
-constexpr int triedLevelsPerRun = 4;
-
 class Search {
 public:
-    // run: 0 for the first run, the plain search, then 1, 2 ...; conflicts is shared by
-    // the runs of one count.
-    Search(const LineTable& table, std::uint64_t limit, std::uint64_t workBudget, int run, ConflictCounts& conflicts)
-        : table_(table),
-          limit_(limit),
-          workBudget_(workBudget),
-          restarted_(run > 0),
-          triedLevels_(triedLevelsPerRun * run),
-          branchesOnTellingCell_(run % 2 == 1),
-          conflicts_(conflicts)
+    Search(const LineTable& table, std::uint64_t limit, std::uint64_t workBudget)
+        : table_(table), limit_(limit), workBudget_(workBudget)
     {
     }
 
     SolutionCount run(const Grid& puzzle)
     {
         SearchState start = startingState(puzzle);
-        explore(start, 0);
+        explore(start);
+        result_.steps = steps_;
         return result_;
     }
-
-    std::uint64_t steps() const { return steps_; }
 
 private:
     const LineTable& table_;
     const std::uint64_t limit_;
     const std::uint64_t workBudget_;
-    const bool restarted_;
-    const int triedLevels_;
-    const bool branchesOnTellingCell_;
-    ConflictCounts& conflicts_;
     std::uint64_t steps_ = 0;
     SolutionCount result_;
 
@@ -268,7 +231,6 @@ private:
             const ValidLineSet& set = state.sets[line];
             const Entries entries = entriesOf(set);
             if (entries == Entries::none) {
-                ++conflicts_[line];
                 return false;
             }
             if (entries == Entries::one && (state.settled & lineBit(line)) == 0) {
@@ -290,17 +252,8 @@ private:
         return true;
     }
 
-    // Whether line, with entries, is a better line to branch on than best, with fewest.
-    bool branchesBetter(int line, int entries, int best, int fewest) const
-    {
-        if (!restarted_) {
-            return entries < fewest;
-        }
-        return narrow<std::uint64_t>(entries) * conflicts_[best] < narrow<std::uint64_t>(fewest) * conflicts_[line];
-    }
-
-    // The unsettled line to branch on (the one with the fewest entries left, or in a
-    // restarted run the fewest per conflict), or -1 when every line is settled.
+    // The unsettled line with the fewest entries left, to branch on, or -1 when every
+    // line is settled.
     int branchLine(SearchState& state) const
     {
         for (std::uint32_t lines = state.resized; lines != 0; lines &= lines - 1) {
@@ -312,7 +265,7 @@ private:
         int fewest = 0;
         for (std::uint32_t lines = linesInPlay() & ~state.settled; lines != 0; lines &= lines - 1) {
             const int line = std::countr_zero(lines);
-            if (best < 0 || branchesBetter(line, state.sizes[line], best, fewest)) {
+            if (best < 0 || state.sizes[line] < fewest) {
                 best = line;
                 fewest = state.sizes[line];
             }
@@ -339,153 +292,44 @@ private:
         setChanged(state, line);
     }
 
-    enum class Trial { noSolution, nothingLearnt, cellsLearnt };
-
-    // The open cell whose two trials filled the most cells, as a product: the cell to
-    // branch on, since both its branches shrink the board most.
-    struct TellingCell {
-        int row = -1;
-        int cell = -1;
-        int product = -1;
-    };
-
-    // Tries both digits in the open cell of row, each followed by propagation: a digit
-    // that empties a set gives the cell the other one, and a cell that both trials fill
-    // alike takes that digit; a cell that teaches nothing competes for telling. Each
-    // trial's copy of the state costs a step, as much as a look at a line. noSolution
-    // also when the budget runs out.
-    Trial tryCell(SearchState& state, int row, int cell, TellingCell& telling)
-    {
-        std::array<SearchState, 2> trials{state, state};
-        std::array<bool, 2> holds{};
-        for (int digit = 0; digit < 2; ++digit) {
-            if (!takeStep()) {
-                return Trial::noSolution;
-            }
-            choose(trials[digit], row, cell, digit);
-            holds[digit] = propagate(trials[digit]);
-            if (!result_.decided) {
-                return Trial::noSolution;
-            }
-        }
-        if (!holds[0] && !holds[1]) {
-            return Trial::noSolution;
-        }
-        if (holds[0] != holds[1]) {
-            state = trials[holds[0] ? 0 : 1];
-            return Trial::cellsLearnt;
-        }
-        bool learnt = false;
-        std::array<int, 2> filled{};
-        for (int y = 0; y < table_.size; ++y) {
-            const TLine& zero = trials[0].words[y];
-            const TLine& one = trials[1].words[y];
-            const std::uint16_t open = static_cast<std::uint16_t>(~state.words[y].known);
-            filled[0] += std::popcount(static_cast<unsigned>(zero.known & open));
-            filled[1] += std::popcount(static_cast<unsigned>(one.known & open));
-            const auto alike = static_cast<std::uint16_t>(zero.known & one.known & open & ~(zero.value ^ one.value));
-            for (std::uint16_t cells = alike; cells != 0; cells &= static_cast<std::uint16_t>(cells - 1)) {
-                const int x = std::countr_zero(cells);
-                choose(state, y, x, (zero.value >> x) & 1);
-                learnt = true;
-            }
-        }
-        if (!learnt) {
-            if (filled[0] * filled[1] > telling.product) {
-                telling = {row, cell, filled[0] * filled[1]};
-            }
-            return Trial::nothingLearnt;
-        }
-        return propagate(state) ? Trial::cellsLearnt : Trial::noSolution;
-    }
-
-    // Tries every open cell of state until no trial teaches anything more, and names
-    // the telling cell of the last round (row -1 when no cell is open). False when
-    // state has no solution, or the budget runs out.
-    bool tryEveryCell(SearchState& state, TellingCell& telling)
-    {
-        for (bool learnt = true; learnt;) {
-            learnt = false;
-            telling = {};
-            for (int row = 0; row < table_.size; ++row) {
-                for (int cell = 0; cell < table_.size; ++cell) {
-                    if (((state.words[row].known >> cell) & 1) != 0) {
-                        continue;
-                    }
-                    const Trial trial = tryCell(state, row, cell, telling);
-                    if (trial == Trial::noSolution) {
-                        return false;
-                    }
-                    learnt = learnt || trial == Trial::cellsLearnt;
-                }
-            }
-        }
-        return true;
-    }
-
-    // The digit to try first: 0 in the first run; in a restarted one, a bit of the step
-    // count spread by a multiplication, the same for the same board on every machine.
-    int firstDigit() const
-    {
-        if (!restarted_) {
-            return 0;
-        }
-        return static_cast<int>(((steps_ * 0x9E3779B97F4A7C15) >> 63) & 1);
-    }
-
-    // Counts the solutions below state, at level (0 = the root), which it uses up: the
-    // second branch goes on in the node's own state, so a node costs one copy. Each
-    // level fills at least one cell, so the recursion holds at most 196 copies of about
-    // 2.2 KB (under half a megabyte of stack; the boards of the benchmark go no deeper
-    // than 70).
-    void explore(SearchState& state, int level)
+    // Counts the solutions below state, which it uses up: the second branch goes on in
+    // the node's own state, so a node costs one copy. Each level fills at least one
+    // cell, so the recursion holds at most 196 copies of about 2.2 KB (under half a
+    // megabyte of stack; the boards of the benchmark go no deeper than 70).
+    void explore(SearchState& state)
     {
         if (!propagate(state)) {
             return;
         }
-        TellingCell telling;
-        if (level < triedLevels_ && !tryEveryCell(state, telling)) {
-            return;
-        }
-        int line = branchLine(state);
+        const int line = branchLine(state);
         if (line < 0) {
             recordSolution(state);
             return;
         }
-        int cell = std::countr_zero(static_cast<unsigned>(table_.full & ~state.words[line].known));
-        if (branchesOnTellingCell_ && telling.row >= 0) {
-            line = telling.row;
-            cell = telling.cell;
-        }
-        const int digit = firstDigit();
+        const int cell = std::countr_zero(static_cast<unsigned>(table_.full & ~state.words[line].known));
         SearchState first = state;
-        choose(first, line, cell, digit);
-        explore(first, level + 1);
+        choose(first, line, cell, 0);
+        explore(first);
         if (stopped()) {
             return;
         }
-        choose(state, line, cell, 1 - digit);
-        explore(state, level + 1);
+        choose(state, line, cell, 1);
+        explore(state);
     }
 };
 
-// Counts in runs, each with a budget half as large again as the one before, until one
-// finishes or workBudget (0: none) is spent; spent grows by the steps taken.
-SolutionCount countInRuns(const LineTable& table, const Grid& puzzle, std::uint64_t limit, std::uint64_t workBudget,
-                          std::uint64_t& spent)
+// Counts by the plain search within its budget, then, if that is not enough, by the
+// search that learns; workBudget (0: none) bounds them together.
+SolutionCount countWithin(const LineTable& table, const Grid& puzzle, std::uint64_t limit, std::uint64_t workBudget)
 {
-    ConflictCounts conflicts;
-    conflicts.fill(1);
-    std::uint64_t runBudget = firstRunBudget;
-    for (int run = 0;; ++run, runBudget += runBudget / 2) {
-        const bool lastRun = workBudget != 0 && workBudget - spent <= runBudget;
-        Search search(table, limit, lastRun ? workBudget - spent : runBudget, run, conflicts);
-        const SolutionCount counted = search.run(puzzle);
-        spent += search.steps();
-        if (counted.decided || lastRun) {
-            return counted;
-        }
+    const bool budgetFirst = workBudget != 0 && workBudget <= firstRunBudget;
+    const SolutionCount plain = Search(table, limit, budgetFirst ? workBudget : firstRunBudget).run(puzzle);
+    if (plain.decided || budgetFirst) {
+        return plain;
     }
+    SolutionCount learnt = countByLearning(puzzle, limit, workBudget == 0 ? 0 : workBudget - plain.steps);
+    learnt.steps += plain.steps;
+    return learnt;
 }
 
 }  // namespace
@@ -496,26 +340,24 @@ SolutionCount countSolutions(const Grid& puzzle, std::uint64_t limit, std::uint6
         throw RangeError("no puzzle has size " + std::to_string(puzzle.size));
     }
     const LineTable& table = lineTable(puzzle.size);
-    std::uint64_t spent = 0;
     if (limit != 0) {
-        return countInRuns(table, puzzle, limit, workBudget, spent);
+        return countWithin(table, puzzle, limit, workBudget);
     }
-    // Counting every solution walks the whole tree whatever the order, and a restarted
-    // run, with its trials near the root, would walk it many times slower. So the plain
-    // search counts them all, once a count to 2 in runs has settled the boards with
-    // fewer, whose corners (a board without solutions above all) it may not leave for
-    // minutes.
-    SolutionCount few = countInRuns(table, puzzle, 2, workBudget, spent);
+    // Counting every solution walks the whole tree whatever the order, and the search
+    // that learns would keep a clause for every solution. So the plain search counts
+    // them all, once a count to 2 has settled the boards with fewer, whose corners (a
+    // board without solutions above all) it may not leave for minutes.
+    SolutionCount few = countWithin(table, puzzle, 2, workBudget);
     if (!few.decided || few.count < 2) {
         return few;
     }
-    if (workBudget != 0 && spent >= workBudget) {
+    if (workBudget != 0 && few.steps >= workBudget) {
         few.decided = false;  // the budget is spent, and 2 is what is known
         return few;
     }
-    ConflictCounts conflicts;
-    conflicts.fill(1);
-    return Search(table, 0, workBudget == 0 ? 0 : workBudget - spent, 0, conflicts).run(puzzle);
+    SolutionCount all = Search(table, 0, workBudget == 0 ? 0 : workBudget - few.steps).run(puzzle);
+    all.steps += few.steps;
+    return all;
 }
 
 }  // namespace binp_unit

@@ -13,13 +13,15 @@ struct SolutionCount {
     std::uint64_t count = 0;  // solutions found; equal to the limit when the limit stopped the count
     bool decided = true;      // false: the work budget ran out first, and count is a lower bound
     Grid solution{};          // one of the solutions, when count is at least 1
+    std::uint64_t steps = 0;  // the work the count took, in the steps of the work budget
 };
 
-// A step of the search is one look at one row or column, or one trial's copy of the
-// search state: about 55 ns on the 15-core EPYC the benchmarks ran on, whatever the
-// board. A board that the plain search would take long over is searched again in other
-// orders (solver.cpp), so a count takes a few hundred steps as a rule and no board
-// known takes a million.
+// A step is one look at one row or column, or a piece of the search that learns of
+// about that cost (a cell chosen, a conflict traced back): about 55 ns on the 15-core
+// EPYC the benchmarks ran on, whatever the board. A board that the plain search does not
+// finish soon is counted by the search that learns from its conflicts (solver.cpp), so
+// a count takes a few hundred steps as a rule, and no board known takes more than
+// about 40 000.
 //
 // The budget of the window's live check: about 10 ms there, so that no count freezes
 // the window.

@@ -22,13 +22,10 @@
 
 namespace slow_boards {
 
-// The work that no count of any board may take, in the solver's steps, about 55 ms.
-// The live check's budget (binp_unit::liveCheckWorkBudget, about 10 ms) is what the
-// window allows: every board of the table with solutions keeps it when counted to 1 or
-// 2, but the slowest boards without a solution take up to about 600 000 steps, and a
-// board with 79 solutions counted to 100 about 260 000; the window says "not decided"
-// of those.
-inline constexpr std::uint64_t slowBoardWorkBound = 1'000'000;
+// The work that no count of any board may take, in the solver's steps: the budget of
+// the window's live check (about 10 ms), so that no board the table or the fuzzer knows
+// makes the window say "not decided".
+inline constexpr std::uint64_t slowBoardWorkBound = binp_unit::liveCheckWorkBudget;
 
 struct SlowBoard {
     std::string name;  // the file's name without ".txt"

@@ -1,13 +1,15 @@
 // The table of slow boards (slow_boards.h): every board counted to 1, to 2 and to the
-// check panel's limit within the bound that the slowness fuzzer holds the solver to,
-// to what the board holds, with a solution that keeps the rules. The boards are too
-// large for the brute-force counter; its line rules judge the solutions found.
+// check panel's limit within the bound that the slowness fuzzer holds the solver to
+// (the window's live budget), to what the board holds, with a solution that keeps the
+// rules. The boards are too large for the brute-force counter; its line rules judge the
+// solutions found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 
 #include "expect_solves.h"
+#include "puzzle/learning_search.h"
 #include "puzzle/solver.h"
 #include "slow_boards.h"
 
@@ -30,17 +32,17 @@ TEST(SlowBoards, EachIsCountedWithinTheBoundToWhatItHolds)
     }
 }
 
-// The coach's counts (to 1 and to 2) of every board of the table that has solutions,
-// the board that took minutes among them, stay within the window's own budget.
-TEST(SlowBoards, BoardsWithSolutionsCountedToOneAndTwoStayWithinTheLiveBudget)
+// The plain search gives every board of the table up to the search that learns, so
+// the table is the learning search's test as much as the solver's; alone, it counts
+// each board within the same bound, as the slowness fuzzer asks of every board.
+TEST(SlowBoards, EachIsCountedWithinTheBoundByTheLearningSearchAlone)
 {
     for (const slow_boards::SlowBoard& board : slow_boards::slowBoards()) {
-        if (board.solutionsUpTo100 == 0) {
-            continue;
-        }
-        for (const std::uint64_t limit : {1u, 2u}) {
+        for (const std::uint64_t limit : {1u, 2u, 100u}) {
             SCOPED_TRACE(board.name + ", limit " + std::to_string(limit));
-            EXPECT_TRUE(countSolutions(board.grid, limit, liveCheckWorkBudget).decided);
+            const SolutionCount counted = countByLearning(board.grid, limit, slow_boards::slowBoardWorkBound);
+            ASSERT_TRUE(counted.decided);
+            EXPECT_EQ(counted.count, std::min(limit, board.solutionsUpTo100));
         }
     }
 }

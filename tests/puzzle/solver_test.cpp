@@ -11,44 +11,9 @@
 #include "expect_solves.h"
 #include "grid_pictures.h"
 #include "puzzle/solver.h"
+#include "random_boards.h"
 
 using namespace binp_unit;
-
-namespace {
-
-Grid emptyGrid(int size)
-{
-    Grid grid;
-    grid.size = size;
-    return grid;
-}
-
-// A board of size from random cells of a solution, with a random share of them kept
-// and, now and then, one of them turned to the other digit so that some boards cannot
-// be solved.
-Grid randomBoard(const brute_force::Digits& solution, std::mt19937& random)
-{
-    Grid board;
-    board.size = static_cast<int>(solution.size());
-    std::uniform_int_distribution<int> percent(0, 99);
-    const int keep = percent(random);
-    for (int y = 1; y <= board.size; ++y) {
-        for (int x = 1; x <= board.size; ++x) {
-            if (percent(random) < keep) {
-                setCellDigit(board, x, y, solution[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)]);
-            }
-        }
-    }
-    if (percent(random) < 30) {
-        std::uniform_int_distribution<int> place(1, board.size);
-        const int x = place(random);
-        const int y = place(random);
-        setCellDigit(board, x, y, 1 - std::max(0, cellDigit(board, x, y)));
-    }
-    return board;
-}
-
-}  // namespace
 
 TEST(CountSolutions, EmptyBoardsCountedToTheEnd)
 {
