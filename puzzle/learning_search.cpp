@@ -11,14 +11,15 @@
 // line fills has a reason of two cells or of N/2, no larger than the rule that filled
 // it, so what is learnt from a conflict is small and holds in many other places. With
 // the sets' reasons (a cover of the line's cells that rules out every other entry),
-// the clauses learnt were four times as long, and a board without a solution that
-// this search refutes in a few dozen conflicts took a thousand.
+// the clauses learnt were six times as long, and boards without a solution that this
+// search refutes in a few dozen conflicts took thousands.
 //
 // When a line finds a conflict, the conflict is traced back through the trail of
 // filled cells to the first cell of the latest decision that all of it passes through,
 // and the clause "not these cells together" is kept, watched by two of its cells: the
 // search jumps back to the level where the clause fills that cell the other way, and
-// never walks into the same part again. The cells to decide are those that took part
+// never walks into the same part again; the clause's cells that its other cells imply
+// are left out of it, so that it says the same in fewer cells. The cells to decide are those that took part
 // in the most recent conflicts, each with the digit it last held; the search starts
 // again from the root after a number of conflicts that follows the Luby sequence,
 // keeping what it learnt.
