@@ -125,7 +125,7 @@ TAdvice adviceOnBoard(const Game& g, std::uint64_t workBudget)
         advice.kind = TKind::solved;
         return advice;
     }
-    const binp_unit::SolutionCount& givens = givensSolutions(binp_unit::givensOfBoard(g), workBudget);
+    const binp_unit::SolutionCount givens = givensSolutions(binp_unit::givensOfBoard(g), workBudget);
     const binp_unit::Grid filled = binp_unit::filledCellsOfBoard(g);
     const std::vector<TChainMove> chain = chainOfBoard(g);
     advice.mistake = findMistake(givens, filled, chain, workBudget);

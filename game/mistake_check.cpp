@@ -147,10 +147,10 @@ std::vector<TChainMove> chainOfBoard(const Game& g)
     return {chain.rbegin(), chain.rend()};
 }
 
-const binp_unit::SolutionCount& givensSolutions(const Grid& givens, std::uint64_t workBudget)
+binp_unit::SolutionCount givensSolutions(const Grid& givens, std::uint64_t workBudget)
 {
-    static std::optional<std::pair<Grid, std::uint64_t>> counted;
-    static binp_unit::SolutionCount count;
+    thread_local std::optional<std::pair<Grid, std::uint64_t>> counted;
+    thread_local binp_unit::SolutionCount count;
     if (counted != std::pair(givens, workBudget)) {
         count = binp_unit::countSolutions(givens, 2, workBudget);
         counted = std::pair(givens, workBudget);

@@ -70,9 +70,10 @@ int backPressesToRemove(std::span<const TChainMove> chain, std::size_t index);
 std::vector<TChainMove> chainOfBoard(const Game& g);
 
 // countSolutions(givens, 2, workBudget), kept for the givens and budget last asked
-// about: in play the givens stay, and the check runs on every press of the coach.
-const binp_unit::SolutionCount& givensSolutions(const binp_unit::Grid& givens,
-                                                std::uint64_t workBudget = mistakeCheckWorkBudget);
+// about: in play the givens stay, and the check runs on every press of the coach. The
+// memo is the calling thread's own, so that threads may ask at once.
+binp_unit::SolutionCount givensSolutions(const binp_unit::Grid& givens,
+                                         std::uint64_t workBudget = mistakeCheckWorkBudget);
 
 
 }  // namespace game

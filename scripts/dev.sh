@@ -21,8 +21,9 @@ build="$root/build"
 # processor today.
 fixed_fuzz_runs=1250000
 # The same for the slowness fuzzer: about a minute, since its seeds are the slowest
-# boards known and most of its inputs are close to them (some 1,200 a second).
-fixed_slow_board_runs=60000
+# boards known and most of its inputs are close to them (some 1,700 a second, each
+# counted by the solver and by the search that learns alone).
+fixed_slow_board_runs=100000
 
 missing_packages() {
   local package

@@ -3,9 +3,12 @@
 // the move after which no solution agreed any more.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "game/mistake_check.h"
@@ -101,6 +104,28 @@ TEST(MistakeCheck, EachBackPopsTheHeadAndTheHintCellsBeneathItDownToAUserMove)
         SCOPED_TRACE(i);
         EXPECT_EQ(game::backPressesToRemove(chain, i), presses[i]);
     }
+}
+
+// Regression: the memo of the givens' count was one for the whole program, handed out
+// by reference, so a thread asking about other givens changed another thread's answer.
+TEST(MistakeCheck, ThreadsAskingAboutOtherGivensEachGetTheirOwnCount)
+{
+    const binp_unit::Grid unique = gridPicture(uniqueGivens);
+    const binp_unit::Grid open = gridPicture(openFour);
+    const auto ask = [](const binp_unit::Grid& givens, std::uint64_t expected, int& wrong) {
+        for (int round = 0; round < 20000; ++round) {
+            wrong += game::givensSolutions(givens, 0).count == expected ? 0 : 1;
+            wrong += game::givensSolutions(givens, 1000).count == expected ? 0 : 1;
+        }
+    };
+    int wrongUnique = 0;
+    int wrongOpen = 0;
+    std::thread first(ask, std::cref(unique), 1, std::ref(wrongUnique));
+    std::thread second(ask, std::cref(open), 2, std::ref(wrongOpen));
+    first.join();
+    second.join();
+    EXPECT_EQ(wrongUnique, 0);
+    EXPECT_EQ(wrongOpen, 0);
 }
 
 }  // namespace
