@@ -37,6 +37,7 @@
 #include <utility>
 #include <vector>
 
+#include "decision_queue.h"
 #include "line_sets.h"
 
 namespace binp_unit {
@@ -62,13 +63,14 @@ constexpr int lineOfReason(int reason) { return -2 - reason; }
 
 constexpr std::uint32_t lineBit(int line) { return std::uint32_t{1} << line; }
 
-// A step is about what a look at a line costs in the plain search; tracing a conflict
-// back, and taking implied literals out of its clause, cost about that for every few
-// cells whose reasons they ask for.
-constexpr int tracedCellsPerStep = 4;
+// A step is about what a look at a line costs in the plain search. A look here costs
+// about twice that, as it fills the line's cells one rule at a time and the clauses
+// watching each cell are looked at too.
+constexpr std::uint64_t stepsPerLook = 2;
 
-// Choosing the cell to decide looks at every cell, about a dozen of them per step.
-constexpr int cellsLookedAtPerStep = 12;
+// Tracing a conflict back, and taking implied literals out of its clause, cost a step
+// for every few cells whose reasons they ask for.
+constexpr int tracedCellsPerStep = 4;
 
 // Conflicts before the first restart, and the unit of the Luby sequence after it.
 constexpr std::uint64_t restartUnit = 64;
@@ -119,14 +121,13 @@ class LearningSearch {
 public:
     LearningSearch(int size, std::uint64_t limit, std::uint64_t workBudget)
         : size_(size),
-          cells_(size * size),
           full_(narrow<std::uint16_t>((1u << size) - 1)),
           limit_(limit),
-          workBudget_(workBudget)
+          workBudget_(workBudget),
+          queue_(size * size)
     {
         digit_.fill(-1);
         savedDigit_.fill(0);
-        activity_.fill(0.0);
         seen_.fill(false);
     }
 
@@ -160,7 +161,7 @@ private:
                 continue;
             }
             const int cell = cellToDecide();
-            takeSteps(narrow<std::uint64_t>(cells_ / cellsLookedAtPerStep));
+            takeSteps(1);
             if (cell < 0) {
                 recordSolution();
                 if (result_.count == limit_ || level() == 0) {
@@ -175,7 +176,6 @@ private:
     }
 
     const int size_;
-    const int cells_;
     const std::uint16_t full_;
     const std::uint64_t limit_;
     const std::uint64_t workBudget_;
@@ -187,15 +187,15 @@ private:
     CheckedArray<int, 0, maxCells - 1> reason_;
     CheckedArray<std::size_t, 0, maxCells - 1> trailPlace_;
     CheckedArray<int, 0, maxCells - 1> savedDigit_;
-    CheckedArray<double, 0, maxCells - 1> activity_;
     CheckedArray<bool, 0, maxCells - 1> seen_;
-    double bump_ = 1.0;
+    DecisionQueue queue_;
     int traced_ = 0;  // the cells whose reasons the latest conflict asked for
 
     // What dropping implied literals from a learnt clause found of a cell.
     enum class Judgement : std::uint8_t { open, follows, needed };
     CheckedArray<Judgement, 0, maxCells - 1> judgement_{};
     std::vector<int> judged_;
+    std::vector<Literal> reasonStack_;
 
     CheckedArray<TLine, 0, lineCount - 1> words_;  // the filled cells of every line
     std::uint32_t pending_ = 0;                    // lines to examine again
@@ -278,6 +278,7 @@ private:
             trail_.pop_back();
             savedDigit_[cell] = digit_[cell];
             digit_[cell] = -1;
+            queue_.reopened(cell);
             for (const auto& [line, place] : {std::pair{cell / size_, cell % size_}, std::pair{maxGameSize + cell % size_, cell / size_}}) {
                 const auto kept = static_cast<std::uint16_t>(~(1u << place));
                 words_[line].known &= kept;
@@ -408,7 +409,7 @@ private:
                     return {true, conflict};
                 }
             }
-            if (pending_ == 0 || !takeSteps(1)) {
+            if (pending_ == 0 || !takeSteps(stepsPerLook)) {
                 return {};
             }
             const int line = std::countr_zero(pending_);
@@ -421,27 +422,36 @@ private:
     // ---- Learning
 
     // The cells of line that made it fill impliedCell: the two equal digits beside it,
-    // or N/2 cells with the other digit, all filled before it.
+    // or N/2 cells with the other digit, all filled before it. Cells filled since hold
+    // their digits too, so only the trail tells which came first.
     void reasonForCell(int line, int impliedCell, std::vector<Literal>& reasons) const
     {
-        TLine before;
-        for (int place = 0; place < size_; ++place) {
-            const int cell = cellAt(line, place);
-            if (digit_[cell] >= 0 && trailPlace_[cell] < trailPlace_[impliedCell]) {
-                before.known |= narrow<std::uint16_t>(1u << place);
-                before.value |= narrow<std::uint16_t>(digit_[cell] << place);
+        const std::size_t filledAt = trailPlace_[impliedCell];
+        const int other = 1 - digit_[impliedCell];
+        const auto heldBefore = [&](int place) {
+            if (place < 0 || place >= size_) {
+                return false;
             }
-        }
+            const int cell = cellAt(line, place);
+            return digit_[cell] == other && trailPlace_[cell] < filledAt;
+        };
         const int place = placeInLine(line, impliedCell);
-        const std::uint16_t other = cellsWith(before, 1 - digit_[impliedCell]);
         for (const auto& [a, b] : {std::pair{place - 2, place - 1}, std::pair{place - 1, place + 1}, std::pair{place + 1, place + 2}}) {
-            if (a >= 0 && b < size_ && ((other >> a) & (other >> b) & 1) != 0) {
+            if (heldBefore(a) && heldBefore(b)) {
                 reasons.push_back(literalAt(line, a));
                 reasons.push_back(literalAt(line, b));
                 return;
             }
         }
-        pushFirst(line, other, size_ / 2, reasons);
+        int found = 0;
+        for (std::uint16_t places = cellsWith(words_[line], other); places != 0 && found < size_ / 2;
+             places &= static_cast<std::uint16_t>(places - 1)) {
+            const int withOther = std::countr_zero(places);
+            if (trailPlace_[cellAt(line, withOther)] < filledAt) {
+                reasons.push_back(literalAt(line, withOther));
+                ++found;
+            }
+        }
     }
 
     // The cells of line that break a rule now: three equal side by side, N/2 + 1 of one
@@ -522,11 +532,14 @@ private:
     // fill, so the recursion ends, at most as deep as the trail is long.
     bool followsFromSeen(int cell)
     {
-        std::vector<Literal> reasons;
-        reasonsOf(reason_[cell], cell, reasons);
+        // The reasons of every cell on the way down share one vector, each call its own
+        // end of it, so that no call allocates.
+        const std::size_t first = reasonStack_.size();
+        reasonsOf(reason_[cell], cell, reasonStack_);
         ++traced_;
-        for (const Literal literal : reasons) {
-            const int reasonCell = cellOf(literal);
+        const std::size_t last = reasonStack_.size();
+        for (std::size_t k = first; k < last; ++k) {
+            const int reasonCell = cellOf(reasonStack_[k]);
             if (level_[reasonCell] == 0 || seen_[reasonCell] || judgement_[reasonCell] == Judgement::follows) {
                 continue;
             }
@@ -535,21 +548,12 @@ private:
             judgement_[reasonCell] = follows ? Judgement::follows : Judgement::needed;
             judged_.push_back(reasonCell);
             if (!follows) {
+                reasonStack_.resize(first);
                 return false;
             }
         }
+        reasonStack_.resize(first);
         return true;
-    }
-
-    void bumpActivity(int cell)
-    {
-        activity_[cell] += bump_;
-        if (activity_[cell] > 1e100) {
-            for (double& activity : activity_) {
-                activity *= 1e-100;
-            }
-            bump_ *= 1e-100;
-        }
     }
 
     // Traces the conflict back to the first cell of the latest level that all of it
@@ -570,7 +574,7 @@ private:
                     continue;
                 }
                 seen_[cell] = true;
-                bumpActivity(cell);
+                queue_.bump(cell, false);
                 if (level_[cell] == level()) {
                     ++open;
                 } else {
@@ -600,7 +604,6 @@ private:
                 std::swap(learnt[1], learnt[k]);
             }
         }
-        bump_ /= 0.95;
         takeSteps(1 + narrow<std::uint64_t>(traced_ / tracedCellsPerStep));
         backtrackTo(jumpLevel);
         assign(learnt[0], addClause(learnt));
@@ -619,15 +622,9 @@ private:
 
     // ---- Decisions and solutions
 
-    int cellToDecide() const
+    int cellToDecide()
     {
-        int best = -1;
-        for (int cell = 0; cell < cells_; ++cell) {
-            if (digit_[cell] < 0 && (best < 0 || activity_[cell] > activity_[best])) {
-                best = cell;
-            }
-        }
-        return best;
+        return queue_.frontmostOpen([this](int cell) { return digit_[cell] < 0; });
     }
 
     void recordSolution()

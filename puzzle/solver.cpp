@@ -14,7 +14,7 @@
 // A search that tries cells in one fixed order has corners: a few boards in many
 // thousands lead it, with its first choices, into a part of the board that has no
 // solution but takes millions of steps to see so. So the plain search gets a budget of
-// its own, about fifteen times a typical count; a board that it cannot finish within it
+// its own, about fifty times a typical count; a board that it cannot finish within it
 // is counted again by the search that learns from its conflicts (learning_search.h),
 // which never walks into the same part twice.
 #include "solver.h"
@@ -35,12 +35,13 @@ using namespace line_sets;
 
 constexpr int lineCount = 2 * maxGameSize;  // rows 0..13, then columns 14..27
 
-// The plain search's budget: about fifteen times the steps of a typical count to 2 on
-// 14 x 14. Measured over a slowness fuzz run's corpus of 5 400 boards, the generator's
-// extreme puzzles and the benchmark's 1 001 boards, 5 000 steps did best: with 20 000
-// the corpus took 2.6 times the work and its slowest count a third more, while the
-// other two stayed within a few percent.
-constexpr std::uint64_t firstRunBudget = 5'000;
+// The plain search's budget: about fifty times the steps of a typical count to 2 on
+// 14 x 14. The search that learns is the surer of the two, but the plain one is faster
+// wherever it finishes at all: measured over the generator's extreme puzzles and the
+// benchmark's 1 001 boards, handing over at 20 000 steps rather than 5 000 took 0.6
+// and 0.9 of the time. Over a slowness fuzz run's corpus, boards made to be slow, it
+// took three times the time, but its slowest count only a quarter more.
+constexpr std::uint64_t firstRunBudget = 20'000;
 
 constexpr int crossingLine(int line, int cell) { return line < maxGameSize ? maxGameSize + cell : cell; }
 constexpr int placeInLine(int line) { return line % maxGameSize; }
