@@ -44,7 +44,7 @@ namespace binp_unit {
 
 namespace {
 
-constexpr int maxCells = maxGameSize * maxGameSize;
+constexpr int maxCells = DecisionQueue::maxCells;
 constexpr int lineCount = 2 * maxGameSize;  // rows 0..13, then columns 14..27
 
 // A literal says that one cell holds one digit: 2 * cell + digit.

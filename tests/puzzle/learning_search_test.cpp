@@ -29,10 +29,10 @@ TEST(LearningSearch, AgreesWithBruteForceOnRandomBoardsOfFourAndSix)
             const Grid board = randomBoard(solutions[pick(random)], random);
             SCOPED_TRACE(puzzleText(board));
             const std::vector<brute_force::Digits> expected = brute_force::Counter(board).solutions();
-            for (const std::uint64_t limit : {std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{5000}}) {
+            for (const std::uint64_t limit : {std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{0}}) {
                 const SolutionCount counted = countByLearning(board, limit, 0);
                 ASSERT_TRUE(counted.decided);
-                ASSERT_EQ(counted.count, std::min<std::uint64_t>(limit, expected.size()));
+                ASSERT_EQ(counted.count, limit == 0 ? expected.size() : std::min<std::uint64_t>(limit, expected.size()));
                 if (counted.count > 0) {
                     EXPECT_NE(std::find(expected.begin(), expected.end(), brute_force::digitsOf(counted.solution)),
                               expected.end());
