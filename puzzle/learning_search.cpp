@@ -19,10 +19,10 @@
 // and the clause "not these cells together" is kept, watched by two of its cells: the
 // search jumps back to the level where the clause fills that cell the other way, and
 // never walks into the same part again; the clause's cells that its other cells imply
-// are left out of it, so that it says the same in fewer cells. The cells to decide are those that took part
-// in the most recent conflicts, each with the digit it last held; the search starts
-// again from the root after a number of conflicts that follows the Luby sequence,
-// keeping what it learnt.
+// are left out of it, so that it says the same in fewer cells. The cell to decide is
+// the one that took part in a conflict most recently, with 0 or with the digit it last
+// held, the two taking turns (DigitTurns); the search starts again from the root after
+// a number of conflicts that follows the Luby sequence, keeping what it learnt.
 //
 // A solution found is counted, and a clause that the decisions that led to it may not
 // all be taken again keeps the search from finding it twice: every cell follows from
@@ -106,6 +106,31 @@ constexpr std::uint16_t besidePairs(std::uint16_t same)
     return static_cast<std::uint16_t>((pairs << 2) | (pairs >> 1) | (gaps << 1));
 }
 
+// The two ways of choosing a decision's digit take turns: 0 always, or the digit the
+// cell last held, which keeps the search near where it was. Each keeps its turn for a
+// stretch of conflicts, the stretches doubling after each pair. A board on which one
+// way wanders is finished in the other's turn, with everything learnt: the slowness
+// fuzzer found a board of 67 000 conflicts with last digits alone, 36 with turns, and
+// one of 33 000 for a search deciding by activity.
+struct DigitTurns {
+    static constexpr std::uint64_t firstStretch = 64;
+    bool keepsDigits = false;
+    std::uint64_t conflicts = 0;
+    std::uint64_t stretch = firstStretch;
+
+    void conflictSeen()
+    {
+        if (++conflicts < stretch) {
+            return;
+        }
+        conflicts = 0;
+        keepsDigits = !keepsDigits;
+        if (!keepsDigits) {
+            stretch *= 2;
+        }
+    }
+};
+
 struct Clause {
     int start = 0;  // in the literal pool; its first two literals are the watched ones
     int size = 0;
@@ -154,6 +179,7 @@ private:
                     return;
                 }
                 learnFrom(conflict);
+                turn_.conflictSeen();
                 if (--conflictsToRestart == 0) {
                     conflictsToRestart = restartUnit * luby(++restarts + 1);
                     backtrackTo(0);
@@ -171,7 +197,7 @@ private:
                 continue;
             }
             levelStarts_.push_back(trail_.size());
-            assign(literalOf(cell, savedDigit_[cell]), decided);
+            assign(literalOf(cell, turn_.keepsDigits ? savedDigit_[cell] : 0), decided);
         }
     }
 
@@ -189,6 +215,7 @@ private:
     CheckedArray<int, 0, maxCells - 1> savedDigit_;
     CheckedArray<bool, 0, maxCells - 1> seen_;
     DecisionQueue queue_;
+    DigitTurns turn_;
     int traced_ = 0;  // the cells whose reasons the latest conflict asked for
 
     // What dropping implied literals from a learnt clause found of a cell.

@@ -78,6 +78,11 @@ run_benchmarks() {
   echo "== bench/picture/picture_accuracy"
   FONTCONFIG_FILE="$root/window/fonts.conf" "$1/bench/picture/picture_accuracy"
   echo
+  echo "== bench/puzzle/slowest_counts"
+  # The table of slow boards, and the units of the last fixed slowness fuzz run.
+  taskset -c "$(($(nproc) - 1))" "$1/bench/puzzle/slowest_counts" "$root/tests/puzzle/slow_boards" \
+    $(find "$fuzz_folder/slow-board-units" -maxdepth 0 -type d 2>/dev/null)
+  echo
   echo "== bench/startup/tavrel_startup"
   QT_QPA_PLATFORM=offscreen "$1/bench/startup/tavrel_startup" 21 2>/dev/null
   echo
