@@ -24,8 +24,8 @@
 
 namespace game {
 
-// The work budget of each count of the check, in the solver's steps: about 10 ms, as
-// the check panel's.
+// The work budget of each count of the check, in the solver's steps: the check
+// panel's, 6 to 10 ms.
 inline constexpr std::uint64_t mistakeCheckWorkBudget = binp_unit::liveCheckWorkBudget;
 
 // One cell of the move chain, as the check needs it.

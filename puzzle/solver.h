@@ -17,13 +17,13 @@ struct SolutionCount {
 };
 
 // A step is one look at one row or column, or a piece of the search that learns of
-// about that cost (a cell chosen, a conflict traced back): about 55 ns on the 15-core
-// EPYC the benchmarks ran on, whatever the board. A board that the plain search does not
-// finish soon is counted by the search that learns from its conflicts (solver.cpp), so
-// a count takes a few hundred steps as a rule, and no board known takes more than
-// about 40 000.
+// about that cost (a cell chosen, a conflict traced back): 35 to 55 ns on the 15-core
+// EPYC the benchmarks ran on, by the day, whatever the board. A board that the plain
+// search does not finish soon is counted by the search that learns from its conflicts
+// (solver.cpp), so a count takes a few hundred steps as a rule, and no board known
+// takes more than about 40 000.
 //
-// The budget of the window's live check: about 10 ms there, so that no count freezes
+// The budget of the window's live check: 6 to 10 ms there, so that no count freezes
 // the window.
 inline constexpr std::uint64_t liveCheckWorkBudget = 180'000;
 

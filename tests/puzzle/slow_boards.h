@@ -23,7 +23,7 @@
 namespace slow_boards {
 
 // The work that no count of any board may take, in the solver's steps: the budget of
-// the window's live check (about 10 ms), so that no board the table or the fuzzer knows
+// the window's live check (6 to 10 ms), so that no board the table or the fuzzer knows
 // makes the window say "not decided".
 inline constexpr std::uint64_t slowBoardWorkBound = binp_unit::liveCheckWorkBudget;
 
