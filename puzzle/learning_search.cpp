@@ -31,6 +31,7 @@
 #include "learning_search.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <string>
@@ -72,8 +73,23 @@ constexpr std::uint64_t stepsPerLook = 2;
 // for every few cells whose reasons they ask for.
 constexpr int tracedCellsPerStep = 4;
 
-// Conflicts before the first restart, and the unit of the Luby sequence after it.
-constexpr std::uint64_t restartUnit = 64;
+// How one search of the two that take turns chooses: the conflicts before its first
+// restart (the unit of the Luby sequence after it), and the digit it tries first when
+// it does not go by the cell's last digit. The boards the slowness fuzzer found slow
+// for one way of choosing were quick for others, so two searches that choose apart
+// take turns (countByLearning).
+struct Style {
+    std::uint64_t restartUnit = 0;
+    int firstDigit = 0;
+};
+constexpr std::array<Style, 2> styles{{{64, 0}, {32, 1}}};
+
+// The steps of the first search's first turn, in which nearly every board is counted;
+// each search's turns double after that. Turns of 4 000 steps cost the boards that
+// take the first search longer half as much again, and 16 000 kept them as they were
+// while still ending the slowest board known for it (13 600 conflicts alone) in
+// 17 000 steps.
+constexpr std::uint64_t firstTurn = 16'000;
 
 // The Luby sequence 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ..., its i-th term from 1.
 std::uint64_t luby(std::uint64_t i)
@@ -106,8 +122,9 @@ constexpr std::uint16_t besidePairs(std::uint16_t same)
     return static_cast<std::uint16_t>((pairs << 2) | (pairs >> 1) | (gaps << 1));
 }
 
-// The two ways of choosing a decision's digit take turns: 0 always, or the digit the
-// cell last held, which keeps the search near where it was. Each keeps its turn for a
+// Within one search, two ways of choosing a decision's digit take turns: its style's
+// first digit always, or the digit the cell last held, which keeps the search near
+// where it was. Each keeps its turn for a
 // stretch of conflicts, the stretches doubling after each pair. A board on which one
 // way wanders is finished in the other's turn, with everything learnt: the slowness
 // fuzzer found a board of 67 000 conflicts with last digits alone, 36 with turns, and
@@ -144,34 +161,43 @@ struct Conflict {
 
 class LearningSearch {
 public:
-    LearningSearch(int size, std::uint64_t limit, std::uint64_t workBudget)
-        : size_(size),
-          full_(narrow<std::uint16_t>((1u << size) - 1)),
+    LearningSearch(const Grid& puzzle, std::uint64_t limit, Style style)
+        : size_(puzzle.size),
+          full_(narrow<std::uint16_t>((1u << puzzle.size) - 1)),
           limit_(limit),
-          workBudget_(workBudget),
-          queue_(size * size)
+          style_(style),
+          queue_(puzzle.size * puzzle.size),
+          conflictsToRestart_(style.restartUnit)
     {
         digit_.fill(-1);
         savedDigit_.fill(0);
         seen_.fill(false);
+        fillGivens(puzzle);
     }
 
-    SolutionCount run(const Grid& puzzle)
+    // Searches on until the count is known, true, or until its steps reach stopAt.
+    bool advance(std::uint64_t stopAt)
     {
-        search(puzzle);
-        result_.steps = steps_;
-        return result_;
+        stopAt_ = stopAt;
+        paused_ = false;
+        search();
+        return !paused_;
+    }
+
+    // The count so far, the same as the count once advance is true.
+    SolutionCount result() const
+    {
+        SolutionCount counted = result_;
+        counted.steps = steps_;
+        return counted;
     }
 
 private:
-    void search(const Grid& puzzle)
+    void search()
     {
-        fillGivens(puzzle);
-        std::uint64_t conflictsToRestart = restartUnit;
-        std::uint64_t restarts = 0;
         for (;;) {
             const Conflict conflict = propagate();
-            if (!result_.decided) {
+            if (paused_) {
                 return;
             }
             if (conflict.found) {
@@ -180,8 +206,8 @@ private:
                 }
                 learnFrom(conflict);
                 turn_.conflictSeen();
-                if (--conflictsToRestart == 0) {
-                    conflictsToRestart = restartUnit * luby(++restarts + 1);
+                if (--conflictsToRestart_ == 0) {
+                    conflictsToRestart_ = style_.restartUnit * luby(++restarts_ + 1);
                     backtrackTo(0);
                 }
                 continue;
@@ -197,15 +223,17 @@ private:
                 continue;
             }
             levelStarts_.push_back(trail_.size());
-            assign(literalOf(cell, turn_.keepsDigits ? savedDigit_[cell] : 0), decided);
+            assign(literalOf(cell, turn_.keepsDigits ? savedDigit_[cell] : style_.firstDigit), decided);
         }
     }
 
     const int size_;
     const std::uint16_t full_;
     const std::uint64_t limit_;
-    const std::uint64_t workBudget_;
+    const Style style_;
     std::uint64_t steps_ = 0;
+    std::uint64_t stopAt_ = 0;
+    bool paused_ = false;
     SolutionCount result_;
 
     CheckedArray<int, 0, maxCells - 1> digit_;  // -1: open
@@ -216,6 +244,8 @@ private:
     CheckedArray<bool, 0, maxCells - 1> seen_;
     DecisionQueue queue_;
     DigitTurns turn_;
+    std::uint64_t conflictsToRestart_;
+    std::uint64_t restarts_ = 0;
     int traced_ = 0;  // the cells whose reasons the latest conflict asked for
 
     // What dropping implied literals from a learnt clause found of a cell.
@@ -235,11 +265,11 @@ private:
     std::vector<Clause> clauses_;
     CheckedArray<std::vector<int>, 0, 2 * maxCells - 1> watches_;  // the clauses watching each literal
 
-    // Counts work; false, with the count undecided, once the budget is spent.
+    // Counts work; false, and the search paused, once its steps reach stopAt_.
     bool takeSteps(std::uint64_t steps)
     {
-        if (workBudget_ != 0 && steps_ >= workBudget_) {
-            result_.decided = false;
+        if (steps_ >= stopAt_) {
+            paused_ = true;
             return false;
         }
         steps_ += steps;
@@ -686,7 +716,39 @@ SolutionCount countByLearning(const Grid& puzzle, std::uint64_t limit, std::uint
     if (!isGameSize(puzzle.size)) {
         throw RangeError("no puzzle has size " + std::to_string(puzzle.size));
     }
-    return LearningSearch(puzzle.size, limit, workBudget).run(puzzle);
+    // The searches take turns, each going on where it stopped, until one knows the
+    // count: a board costs at most about twice what the quicker of the two takes.
+    std::vector<LearningSearch> searches;
+    searches.reserve(styles.size());
+    for (const Style& style : styles) {
+        searches.emplace_back(puzzle, limit, style);
+    }
+    const auto spent = [&searches] {
+        std::uint64_t steps = 0;
+        for (const LearningSearch& search : searches) {
+            steps += search.result().steps;
+        }
+        return steps;
+    };
+    for (std::uint64_t turn = firstTurn;; turn *= 2) {
+        for (LearningSearch& search : searches) {
+            // Every turn begins within the budget: a spent budget ends the count below.
+            const std::uint64_t left = workBudget == 0 ? turn : std::min(turn, workBudget - spent());
+            if (search.advance(search.result().steps + left)) {
+                SolutionCount counted = search.result();
+                counted.steps = spent();
+                return counted;
+            }
+            if (workBudget != 0 && spent() >= workBudget) {
+                // The budget is spent: what the searches found is a lower bound.
+                SolutionCount counted = std::max(searches[0].result(), searches[1].result(),
+                                                 [](const SolutionCount& a, const SolutionCount& b) { return a.count < b.count; });
+                counted.decided = false;
+                counted.steps = spent();
+                return counted;
+            }
+        }
+    }
 }
 
 }  // namespace binp_unit
