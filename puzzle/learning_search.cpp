@@ -24,6 +24,11 @@
 // held, the two taking turns (DigitTurns); the search starts again from the root after
 // a number of conflicts that follows the Luby sequence, keeping what it learnt.
 //
+// Two such searches, which restart and choose digits apart, take turns on a board, each
+// going on where it stopped: a board that leads one of them astray, as the slowness
+// fuzzer finds for any one way of choosing, is counted by the other in about the time
+// that one alone takes.
+//
 // A solution found is counted, and a clause that the decisions that led to it may not
 // all be taken again keeps the search from finding it twice: every cell follows from
 // the decisions, so that clause rules out that one solution alone. The count ends when
