@@ -21,7 +21,7 @@ struct SolutionCount {
 // EPYC the benchmarks ran on, by the day, whatever the board. A board that the plain
 // search does not finish soon is counted by the search that learns from its conflicts
 // (solver.cpp), so a count takes a few hundred steps as a rule, and no board known
-// takes more than about 40 000.
+// takes more than about 60 000.
 //
 // The budget of the window's live check: 6 to 10 ms there, so that no count freezes
 // the window.
