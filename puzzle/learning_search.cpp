@@ -24,10 +24,10 @@
 // held, the two taking turns (DigitTurns); the search starts again from the root after
 // a number of conflicts that follows the Luby sequence, keeping what it learnt.
 //
-// Two such searches, which restart and choose digits apart, take turns on a board, each
-// going on where it stopped: a board that leads one of them astray, as the slowness
-// fuzzer finds for any one way of choosing, is counted by the other in about the time
-// that one alone takes.
+// Three such searches, which restart and choose digits apart, take turns on a board,
+// each going on where it stopped: a board that leads one of them astray, as the
+// slowness fuzzer finds for any one way of choosing, is counted by another in about
+// the time that one alone takes.
 //
 // A solution found is counted, and a clause that the decisions that led to it may not
 // all be taken again keeps the search from finding it twice: every cell follows from
@@ -78,19 +78,20 @@ constexpr std::uint64_t stepsPerLook = 2;
 // for every few cells whose reasons they ask for.
 constexpr int tracedCellsPerStep = 4;
 
-// How one search of the two that take turns chooses: the conflicts before its first
+// How one search of those that take turns chooses: the conflicts before its first
 // restart (the unit of the Luby sequence after it), and the digit it tries first when
 // it does not go by the cell's last digit. The boards the slowness fuzzer found slow
-// for one way of choosing were quick for others, so two searches that choose apart
-// take turns (countByLearning).
+// for one way of choosing were quick for others, so searches that choose apart take
+// turns (countByLearning). With two, the fuzzer soon found a board slow for both
+// (no_solution_fuzzed_25: 218 000 steps); any third way ended it in 18 000 to 37 000.
 struct Style {
     std::uint64_t restartUnit = 0;
     int firstDigit = 0;
 };
-constexpr std::array<Style, 2> styles{{{64, 0}, {32, 1}}};
+constexpr std::array<Style, 3> styles{{{64, 0}, {32, 1}, {16, 0}}};
 
-// The steps of the first search's first turn, in which nearly every board is counted;
-// each search's turns double after that. Turns of 4 000 steps cost the boards that
+// The steps of each search's first turn (the first search's is where nearly every
+// board is counted); each search's turns double after that. Turns of 4 000 steps cost the boards that
 // take the first search longer half as much again, and 16 000 kept them as they were
 // while still ending the slowest board known for it (13 600 conflicts alone) in
 // 17 000 steps.
@@ -722,7 +723,7 @@ SolutionCount countByLearning(const Grid& puzzle, std::uint64_t limit, std::uint
         throw RangeError("no puzzle has size " + std::to_string(puzzle.size));
     }
     // The searches take turns, each going on where it stopped, until one knows the
-    // count: a board costs at most about twice what the quicker of the two takes.
+    // count: a board costs at most about three times what the quickest takes.
     std::vector<LearningSearch> searches;
     searches.reserve(styles.size());
     for (const Style& style : styles) {
@@ -746,8 +747,10 @@ SolutionCount countByLearning(const Grid& puzzle, std::uint64_t limit, std::uint
             }
             if (workBudget != 0 && spent() >= workBudget) {
                 // The budget is spent: what the searches found is a lower bound.
-                SolutionCount counted = std::max(searches[0].result(), searches[1].result(),
-                                                 [](const SolutionCount& a, const SolutionCount& b) { return a.count < b.count; });
+                SolutionCount counted =
+                    std::max_element(searches.begin(), searches.end(), [](const LearningSearch& a, const LearningSearch& b) {
+                        return a.result().count < b.result().count;
+                    })->result();
                 counted.decided = false;
                 counted.steps = spent();
                 return counted;
