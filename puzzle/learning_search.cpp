@@ -91,10 +91,10 @@ struct Style {
 constexpr std::array<Style, 3> styles{{{64, 0}, {32, 1}, {16, 0}}};
 
 // The steps of each search's first turn (the first search's is where nearly every
-// board is counted); each search's turns double after that. Turns of 4 000 steps cost the boards that
-// take the first search longer half as much again, and 16 000 kept them as they were
-// while still ending the slowest board known for it (13 600 conflicts alone) in
-// 17 000 steps.
+// board is counted); each search's turns double after that. Turns of 4 000 steps cost
+// the boards that take the first search longer half as much again; 16 000 kept them
+// as they were, and still ended the slowest board known for it (13 600 conflicts
+// alone) in 17 000 steps.
 constexpr std::uint64_t firstTurn = 16'000;
 
 // The Luby sequence 1 1 2 1 1 2 4 1 1 2 1 1 2 4 8 ..., its i-th term from 1.
