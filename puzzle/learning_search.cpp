@@ -186,8 +186,7 @@ public:
     {
         stopAt_ = stopAt;
         paused_ = false;
-        search();
-        return !paused_;
+        return search();
     }
 
     // The count so far, the same as the count once advance is true.
@@ -199,16 +198,20 @@ public:
     }
 
 private:
-    void search()
+    // True once the count is known; false when paused. The steps run out between
+    // examinations, so a pause leaves every line and clause ready to go on; a step
+    // taken by a decision may run out too, but the decision is made, and its solution
+    // counted, before the search pauses at the next look.
+    bool search()
     {
         for (;;) {
             const Conflict conflict = propagate();
             if (paused_) {
-                return;
+                return false;
             }
             if (conflict.found) {
                 if (level() == 0) {
-                    return;
+                    return true;
                 }
                 learnFrom(conflict);
                 turn_.conflictSeen();
@@ -223,7 +226,7 @@ private:
             if (cell < 0) {
                 recordSolution();
                 if (result_.count == limit_ || level() == 0) {
-                    return;
+                    return true;
                 }
                 excludeSolution();
                 continue;
