@@ -122,6 +122,16 @@ protected:
         return names;
     }
 
+    // Each operation of steps in turn; what the last one reported.
+    game::TChanges runAll(const std::vector<std::string>& steps)
+    {
+        game::TChanges changes;
+        for (const std::string& step : steps) {
+            changes = run(step);
+        }
+        return changes;
+    }
+
     // One operation by its word: "press X Y", "key X Y 0", "key X Y 1", "key X Y del"
     // (the keys on the cursor's cell), "clear", "new", "play", "back", "backspace",
     // "org", "hint", "hint key", "esc", "coach", "forward", "mark", "to mark", "counts".

@@ -163,10 +163,7 @@ TEST_P(Guesses, LeaveTheBoardChainAndMarksAndSayWhatHappened)
 {
     const Guess& c = GetParam();
     lay(c.start, true);
-    game::TChanges changes;
-    for (const std::string& step : c.steps) {
-        changes = run(step);
-    }
+    const game::TChanges changes = runAll(c.steps);
     EXPECT_EQ(boardPicture(g), picture(c.board));
     EXPECT_EQ(chain(), c.chain);
     EXPECT_EQ(highlighted(), c.highlighted);

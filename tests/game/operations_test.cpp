@@ -207,10 +207,7 @@ TEST_P(GameOperations, LeaveTheBoardAndReportWhatChanged)
 {
     const Operations& c = GetParam();
     lay(c.start, c.play);
-    game::TChanges changes;
-    for (const std::string& step : c.steps) {
-        changes = run(step);
-    }
+    const game::TChanges changes = runAll(c.steps);
     EXPECT_EQ(boardPicture(g), picture(c.board));
     EXPECT_EQ(chain(), c.chain);
     EXPECT_EQ(highlighted(), c.highlighted);
